@@ -1,0 +1,24 @@
+#include "engine/core/main_thread_queue.h"
+
+namespace engine {
+
+void MainThreadQueue::Post(std::function<void()> action) {
+  std::lock_guard lock(mutex_);
+  pending_.push_back(std::move(action));
+}
+
+void MainThreadQueue::Drain() {
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch.swap(pending_);
+  }
+  for (auto& action : batch) action();
+}
+
+bool MainThreadQueue::Empty() const {
+  std::lock_guard lock(mutex_);
+  return pending_.empty();
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+/// Completions that arrive from other threads (an ad network, a store service) are posted here
+/// and run on the main thread at the start of the next frame, before input.
+class MainThreadQueue {
+ public:
+  void Post(std::function<void()> action);
+  /// Runs everything posted so far; actions posted while draining wait for the next frame.
+  void Drain();
+  bool Empty() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+/// Base of everything that lives in a scene (game objects and components). Each object owns a
+/// small shared liveness record that weak references hold, so "is it still there?" is always a
+/// safe question, even after the object was destroyed.
+class Object {
+ public:
+  Object() : liveness_(std::make_shared<Liveness>(Liveness{this})) {}
+  virtual ~Object() { liveness_->object = nullptr; }
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  /// True once the object has been destroyed (its memory may live on until the frame ends).
+  bool IsDestroyed() const { return liveness_->object == nullptr; }
+
+  struct Liveness {
+    Object* object;
+  };
+  const std::shared_ptr<Liveness>& liveness() const { return liveness_; }
+
+ protected:
+  void MarkDestroyed() { liveness_->object = nullptr; }
+
+ private:
+  std::shared_ptr<Liveness> liveness_;
+};
+
+/// A weak reference to an Object: `Get()` answers nullptr once the object is destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT: allows `Ref<T> r = nullptr`
+  Ref(T* object) {        // NOLINT: a raw pointer converts to a weak reference implicitly
+    if (object) liveness_ = object->liveness();
+  }
+  Ref(T& object) : liveness_(object.liveness()) {}  // NOLINT
+
+  T* Get() const {
+    if (!liveness_ || !liveness_->object) return nullptr;
+    return static_cast<T*>(liveness_->object);
+  }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Ref& o) const { return Get() == o.Get(); }
+  bool operator==(const T* o) const { return Get() == o; }
+  void Reset() { liveness_.reset(); }
+
+ private:
+  std::shared_ptr<Object::Liveness> liveness_;
+};
+
+}  // namespace engine

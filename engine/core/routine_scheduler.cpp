@@ -1,0 +1,100 @@
+#include "engine/core/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+namespace {
+// Accumulated frame times drift by a few ulps; a wait of 1 s must end on the 60th 1/60 s frame.
+constexpr double kWaitTolerance = 1e-6;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() = default;
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+  if (!routine.Valid()) return {};
+  Entry entry{nextId_++, Ref<Component>(&owner), std::move(routine)};
+  const RoutineHandle handle{entry.id};
+  Resume(entry);  // runs until its first wait, as the caller expects
+  if (!entry.routine.Done() && !entry.stopped) {
+    (ticking_ ? started_ : entries_).push_back(std::move(entry));
+  }
+  return handle;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  for (auto* list : {&entries_, &started_})
+    for (auto& e : *list)
+      if (e.id == handle.id) e.stopped = true;
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+  for (auto* list : {&entries_, &started_})
+    for (auto& e : *list)
+      if (e.owner.Get() == &owner) e.stopped = true;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+  for (const auto* list : {&entries_, &started_})
+    for (const auto& e : *list)
+      if (e.id == handle.id && !e.stopped && !e.routine.Done()) return true;
+  return false;
+}
+
+void RoutineScheduler::Resume(Entry& entry) {
+  auto& root = entry.routine.handle().promise();
+  root.wait = {};
+  std::coroutine_handle<> next = root.leaf ? root.leaf : std::coroutine_handle<>(entry.routine.handle());
+  next.resume();
+}
+
+bool RoutineScheduler::Ready(Entry& entry, Phase phase, const Clock& clock) {
+  auto& wait = entry.routine.handle().promise().wait;
+  const bool laterFrame = clock.frameCount > wait.armedFrame;
+  switch (wait.kind) {
+    case RoutineWait::Kind::EndOfFrame: return phase == Phase::EndOfFrame;
+    case RoutineWait::Kind::None: return phase == Phase::Frame;
+    case RoutineWait::Kind::NextFrame: return phase == Phase::Frame && laterFrame;
+    case RoutineWait::Kind::Until: return phase == Phase::Frame && laterFrame && wait.predicate();
+    case RoutineWait::Kind::Seconds:
+      if (phase != Phase::Frame || !laterFrame) return false;
+      wait.elapsed += clock.frameDeltaTime;
+      return wait.elapsed + kWaitTolerance >= wait.seconds;
+  }
+  return false;
+}
+
+void RoutineScheduler::Tick(Phase phase, const Clock& clock) {
+  ticking_ = true;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& entry = entries_[i];
+    Component* owner = entry.owner.Get();
+    if (entry.stopped || !owner || entry.routine.Done()) continue;
+    if (!owner->gameObject().activeInHierarchy()) continue;  // hidden: stand still
+    if (Ready(entry, phase, clock)) Resume(entries_[i]);
+  }
+  ticking_ = false;
+  std::erase_if(entries_, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
+  MergeStarted();
+}
+
+void RoutineScheduler::MergeStarted() {
+  for (auto& e : started_) entries_.push_back(std::move(e));
+  started_.clear();
+}
+
+void RoutineScheduler::TickFrame(const Clock& clock) { Tick(Phase::Frame, clock); }
+
+void RoutineScheduler::TickEndOfFrame(const Clock& clock) { Tick(Phase::EndOfFrame, clock); }
+
+void RoutineScheduler::DropOrphans() {
+  if (ticking_) return;
+  std::erase_if(entries_, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
+  std::erase_if(started_, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/main_thread_queue.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/system.h"
+
+namespace engine {
+
+/// Builds the object tree of a scene.
+using SceneBuilder = std::function<void(World&)>;
+/// A template: builds a fresh object tree under the parent and returns its root.
+using Prefab = std::function<GameObject&(Transform* parent)>;
+
+/// One running game: its scenes, objects, clock, routines and engine modules. The frame loop
+/// calls Step once per frame; tests drive it with a simulated clock.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The world whose frame runs now (or that was made last). Game code reaches its engine here.
+  static World& Current();
+  static bool HasCurrent();
+  void MakeCurrent();
+
+  // --- frame -------------------------------------------------------------------------------
+  /// One frame of deltaTime seconds of game time, in this order: main-thread queue, input,
+  /// fixed steps (each: Start of new components, FixedUpdate, physics), Start, Update,
+  /// routines and tweens, LateUpdate, layout and trigger contacts, render, end-of-frame
+  /// routines, deferred destroys, scene change.
+  void Step(float deltaTime);
+  const Clock& clock() const { return clock_; }
+  Clock& mutableClock() { return clock_; }
+
+  // --- scenes ------------------------------------------------------------------------------
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  /// Loads the scene at the end of this frame.
+  void LoadScene(std::string_view name);
+  /// Loads the scene now (start-up and tests, outside a frame).
+  void LoadSceneNow(std::string_view name);
+  const std::string& activeSceneName() const { return activeSceneName_; }
+  /// Hears every completed scene load, after its objects woke.
+  void OnSceneLoaded(std::function<void(const std::string&)> listener);
+
+  // --- objects -----------------------------------------------------------------------------
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  /// Runs the prefab; the new objects wake together once the whole tree is built.
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  /// Builds objects whose Awake / OnEnable wait until the build function returns.
+  void Build(const std::function<void()>& build);
+  /// Marks the object (and so its root) to survive scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  /// The first active object with the tag, in the scene and among the kept objects.
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  /// The first active object with the name.
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+      if (!found && o.activeInHierarchy()) found = o.GetComponent<T>();
+    });
+    return found;
+  }
+  /// Visits every object, active or not, parents before children.
+  void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+  /// Root objects: the scene's first, then the kept ones.
+  std::vector<GameObject*> Roots() const;
+
+  /// Removes the object at the end of the frame.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  /// Removes the object at once: it is gone from the tree and every weak reference to it
+  /// reports it missing. Its memory lives until the frame ends, so callers up the stack stay safe.
+  void DestroyImmediate(GameObject& object);
+  void DestroyImmediate(Component& component);
+
+  // --- routines and threads ----------------------------------------------------------------
+  RoutineScheduler& routines() { return routines_; }
+  MainThreadQueue& mainThread() { return mainThread_; }
+
+  // --- modules and services ----------------------------------------------------------------
+  /// Adds an engine module or service, one per type. Systems also join the frame.
+  template <class T>
+  T& Add(std::unique_ptr<T> service) {
+    T& ref = *service;
+    System* system = nullptr;
+    if constexpr (std::is_base_of_v<System, T>) system = &ref;
+    Remove(std::type_index(typeid(T)));
+    if (system) systems_.push_back(system);
+    services_.push_back({std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service)), system});
+    return ref;
+  }
+  template <class T>
+  T* Get() const {
+    const std::type_index key(typeid(T));
+    for (const auto& s : services_)
+      if (s.type == key) return static_cast<T*>(s.service.get());
+    return nullptr;
+  }
+  /// Values that live as long as this run of the game (what a single-run game keeps static).
+  template <class T>
+  T& RunState() {
+    auto& slot = runState_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
+  // --- used by GameObject and Component ----------------------------------------------------
+  bool building() const { return buildDepth_ > 0; }
+  void ObjectBecameActive(GameObject& object);
+  void ComponentAdded(Component& component);
+
+ private:
+  void Wake(GameObject& object);
+  void RunStarts();
+  template <class F>
+  void ForEachLiveComponent(F&& call);
+  void CollectLive(std::vector<Component*>& out) const;
+  void FlushDestroys();
+  void UnloadScene();
+  void ApplySceneChange();
+  std::vector<std::unique_ptr<GameObject>>& ContainerOf(GameObject& object);
+  std::unique_ptr<GameObject> Detach(GameObject& object);
+  void SendDestroy(GameObject& object, bool wasActive);
+
+  friend class GameObject;
+  friend class Transform;
+
+  Clock clock_;
+  std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
+  std::string activeSceneName_;
+  std::optional<std::string> pendingScene_;
+  std::vector<std::function<void(const std::string&)>> sceneListeners_;
+  std::vector<std::unique_ptr<GameObject>> sceneRoots_;
+  std::vector<std::unique_ptr<GameObject>> keptRoots_;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::vector<Ref<GameObject>> pendingDestroyObjects_;
+  std::vector<Ref<Component>> pendingDestroyComponents_;
+  std::vector<Ref<GameObject>> pendingWake_;
+  std::vector<Component*> scratch_;
+  int buildDepth_ = 0;
+
+  RoutineScheduler routines_;
+  MainThreadQueue mainThread_;
+  std::vector<System*> systems_;
+  struct Service {
+    std::type_index type;
+    std::shared_ptr<void> service;
+    System* system;
+  };
+  void Remove(std::type_index type);
+  std::vector<Service> services_;  // in the order added; removed last first
+  std::map<std::type_index, std::shared_ptr<void>> runState_;
+  World* previousCurrent_ = nullptr;
+};
+
+// Short forms for game code, on the running world.
+inline GameObject& CreateObject(std::string name, Transform* parent = nullptr) {
+  return World::Current().CreateObject(std::move(name), parent);
+}
+inline GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+  return World::Current().Instantiate(prefab, parent);
+}
+inline GameObject* FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+inline void Destroy(GameObject& object) { World::Current().Destroy(object); }
+inline void DestroyImmediate(GameObject& object) { World::Current().DestroyImmediate(object); }
+inline void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+
+/// Scene loading by name, on the running world.
+struct SceneManager {
+  static void LoadScene(std::string_view name) { World::Current().LoadScene(name); }
+  static const std::string& ActiveSceneName() { return World::Current().activeSceneName(); }
+};
+
+}  // namespace engine
