@@ -1,0 +1,57 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Vec2 Screen::Size() {
+  if (World::HasCurrent())
+    if (const Screen* s = World::Current().Get<Screen>())
+      return {static_cast<float>(s->width), static_cast<float>(s->height)};
+  return {1280, 768};
+}
+
+Vec2 Camera::TargetSize() const {
+  if (targetTexture) return {static_cast<float>(targetTexture->width), static_cast<float>(targetTexture->height)};
+  return Screen::Size();
+}
+
+float Camera::HalfWidth() const {
+  const Vec2 size = TargetSize();
+  return size.y > 0 ? orthographicSize * size.x / size.y : orthographicSize;
+}
+
+Affine Camera::WorldToTarget() const {
+  const Vec2 size = TargetSize();
+  const float pixelsPerUnit = size.y / (2 * orthographicSize);
+  const Vec3 eye = transform().position();
+  // x: (world - eye) * ppu + width / 2; y flips because target rows run downwards.
+  Affine a = Affine::Scale({pixelsPerUnit, -pixelsPerUnit, 1});
+  a.t = {size.x / 2 - eye.x * pixelsPerUnit, size.y / 2 + eye.y * pixelsPerUnit, -eye.z};
+  return a;
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+  const Vec3 w = WorldToTarget().Inverse().Apply({screen.x, screen.y, 0});
+  return {w.x, w.y, screen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  const Vec3 s = WorldToTarget().Apply(world);
+  return {s.x, s.y, world.z};
+}
+
+Camera* Camera::main() {
+  World& world = World::Current();
+  if (GameObject* tagged = world.FindWithTag("MainCamera"))
+    if (auto* c = tagged->GetComponent<Camera>()) return c;
+  Camera* found = nullptr;
+  world.ForEachObject([&](GameObject& o) {
+    if (found || !o.activeInHierarchy()) return;
+    if (auto* c = o.GetComponent<Camera>(); c && !c->targetTexture) found = c;
+  });
+  return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// An orthographic camera looking down -z at its transform's x/y. It draws into the screen or,
+/// when `targetTexture` is set, into that render target.
+class Camera : public Component {
+ public:
+  float orthographicSize = 3.84f;  // half the view height in world units (768 px at 100 px/unit)
+  Color backgroundColor = Color::Rgb(0x87CEEB);
+  bool clearBackground = true;
+  int depth = 0;                   // cameras draw in increasing depth
+  std::uint32_t cullingMask = ~0u; // drawables whose layerMask shares no bit are skipped
+  TexturePtr targetTexture;        // none: the screen
+
+  /// Pixel size of what this camera draws into (the screen or its target texture).
+  Vec2 TargetSize() const;
+  /// Half the view width in world units.
+  float HalfWidth() const;
+  /// World units -> target pixels (origin top-left, y down).
+  Affine WorldToTarget() const;
+  /// A screen point (pixels, y down; z kept) to a world point on the camera's plane.
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+
+  /// The camera tagged "MainCamera" (or the first camera drawing to the screen).
+  static Camera* main();
+};
+
+/// The size of the window (or of the headless frame), in pixels. A World service kept current
+/// by the backend; tests set it directly.
+struct Screen {
+  int width = 1280;
+  int height = 768;
+  static Vec2 Size();
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+namespace engine {
+
+DrawCommand& DrawList::Next(DrawCommand::Kind kind) {
+  DrawCommand& c = commands_.emplace_back();
+  c.kind = kind;
+  c.clipped = !clips_.empty();
+  if (c.clipped) c.clip = clips_.back();
+  return c;
+}
+
+void DrawList::AddQuad(const TexturePtr& texture, const Vec2 corners[4], Rect uv, Color color) {
+  DrawCommand& c = Next(DrawCommand::Kind::Triangles);
+  c.texture = texture;
+  const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
+  for (int i : {0, 1, 2, 0, 2, 3}) c.vertices.push_back({corners[i], uvs[i], color});
+}
+
+void DrawList::AddTriangles(const TexturePtr& texture, std::vector<DrawVertex> vertices) {
+  DrawCommand& c = Next(DrawCommand::Kind::Triangles);
+  c.texture = texture;
+  c.vertices = std::move(vertices);
+}
+
+void DrawList::AddText(TextRun run, Color color) {
+  DrawCommand& c = Next(DrawCommand::Kind::Text);
+  c.text = std::move(run);
+  c.color = color;
+}
+
+void DrawList::PushClip(Rect clip) {
+  if (!clips_.empty()) {
+    // Nested clips intersect.
+    const Rect& o = clips_.back();
+    const float x0 = std::max(o.x, clip.x), y0 = std::max(o.y, clip.y);
+    const float x1 = std::min(o.xMax(), clip.xMax()), y1 = std::min(o.yMax(), clip.yMax());
+    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  clips_.push_back(clip);
+}
+
+void DrawList::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawList::Clear() {
+  commands_.clear();
+  clips_.clear();
+}
+
+}  // namespace engine
