@@ -29,30 +29,36 @@ class Object {
   std::shared_ptr<Liveness> liveness_;
 };
 
-/// A weak reference to an Object: `Get()` answers nullptr once the object is destroyed.
+/// A weak reference to an Object: `Get()` answers nullptr once the object is destroyed. It keeps
+/// the typed pointer beside the liveness record, so a Ref to a type that is only declared can
+/// still be read.
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: allows `Ref<T> r = nullptr`
   Ref(T* object) {        // NOLINT: a raw pointer converts to a weak reference implicitly
-    if (object) liveness_ = object->liveness();
+    if (object) {
+      liveness_ = object->liveness();
+      pointer_ = object;
+    }
   }
-  Ref(T& object) : liveness_(object.liveness()) {}  // NOLINT
+  Ref(T& object) : liveness_(object.liveness()), pointer_(&object) {}  // NOLINT
 
-  T* Get() const {
-    if (!liveness_ || !liveness_->object) return nullptr;
-    return static_cast<T*>(liveness_->object);
-  }
+  T* Get() const { return liveness_ && liveness_->object ? pointer_ : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* o) const { return Get() == o; }
-  void Reset() { liveness_.reset(); }
+  void Reset() {
+    liveness_.reset();
+    pointer_ = nullptr;
+  }
 
  private:
   std::shared_ptr<Object::Liveness> liveness_;
+  T* pointer_ = nullptr;
 };
 
 }  // namespace engine
