@@ -1,9 +1,135 @@
-#include "engine/core/world.h"
-#include "scenes/scene_list.h"
+// puzzle-garden: opens the game in a window (or headless), runs the frame loop on the wall clock.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
 
-int main() {
-  engine::World world;
-  scenes::RegisterAll(world);
-  for (int i = 0; i < 60; ++i) world.Step(1 / 60.0f);
+#include "app/options.h"
+#include "engine/audio/audio_system.h"
+#include "engine/backend/platform.h"
+#include "engine/backend/sdl_audio.h"
+#include "engine/backend/sdl_input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/settings_store.h"
+#include "engine/render/render_system.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_setup.h"
+#include "scenes/scene_list.h"
+#include "scenes/test_scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kMaxFrameSeconds = 0.1f;  // a stall never turns into one huge step
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+// Peak resident memory of this process in kB (VmHWM), 0 if unknown.
+long PeakMemoryKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
   return 0;
+}
+
+// Everything after the renderer, in frame order: input and UI events, tweens, sound, and the
+// settings store in the user's data folder.
+void InstallGameServices(engine::World& world, const engine::Platform& platform,
+                         const app::Options& options, const std::filesystem::path& resourceDir) {
+  engine::InstallInteraction(world,
+                             options.touch ? engine::InputMode::Touch : engine::InputMode::Desktop);
+  if (platform.events) engine::ConnectSdlInput(*platform.events, world);
+  engine::InstallTweens(world);
+  // Headless and muted runs make no sound at all, so they open no audio device (probing one
+  // can take a tenth of a second on a machine without a sound card).
+  if (options.headless || options.mute)
+    engine::InstallNullAudio(world, resourceDir).SetMuted(options.mute);
+  else
+    engine::InstallAudio(world, resourceDir);
+  const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
+  engine::DataFolder::Ensure(dataFolder);
+  world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
+}
+
+std::string StartScene(engine::World& world, const app::Options& options) {
+  const std::string wanted = options.scene.empty() ? scenes::kFirstScene : options.scene;
+  if (world.HasScene(wanted)) return wanted;
+  engine::Log::Warning("no scene \"" + wanted + "\" yet; opening \"" + scenes::kTestScene + "\"");
+  return scenes::kTestScene;
+}
+
+int Run(const app::Options& options) {
+  const auto started = Clock::now();
+  if (options.seed)
+    engine::Random::Seed(*options.seed);
+  else
+    engine::Random::SeedFromSystem();
+
+  engine::World world;
+  engine::PlatformOptions platformOptions;
+  platformOptions.display =
+      options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window;
+  platformOptions.resourceDir = options.resources.empty() ? PG_RESOURCE_DIR : options.resources;
+  const engine::Platform platform = engine::SetUpPlatform(world, platformOptions);
+  InstallGameServices(world, platform, options, platformOptions.resourceDir);
+
+  scenes::RegisterAll(world);
+  scenes::RegisterTestScene(world);
+  world.LoadSceneNow(StartScene(world, options));
+
+  // Headless runs make pictures and checks: every frame is the same length of game time, so a
+  // screenshot after N frames always shows the same moment.
+  const int frames = options.frames.value_or(options.headless ? 1 : 0);
+  auto last = Clock::now();
+  for (int frame = 1;; ++frame) {
+    const auto now = Clock::now();
+    const float wall = std::chrono::duration<float>(now - last).count();
+    last = now;
+    const float dt = options.headless ? kHeadlessFrameSeconds : std::min(wall, kMaxFrameSeconds);
+    const bool lastFrame = frames > 0 && frame == frames;
+    if (lastFrame && !options.screenshot.empty())
+      platform.render->backend().RequestScreenshot(options.screenshot);
+    world.Step(frame == 1 ? kHeadlessFrameSeconds : dt);
+    if (frame == 1 && options.timings) {
+      std::printf("timings: first_frame_ms = %.1f\n",
+                  std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+      std::fflush(stdout);
+    }
+    if (lastFrame) break;
+    if (platform.QuitRequested()) {
+      // The window was closed: a wanted screenshot still gets one last frame.
+      if (!options.screenshot.empty()) {
+        platform.render->backend().RequestScreenshot(options.screenshot);
+        world.Step(0);
+      }
+      break;
+    }
+  }
+  if (options.timings) std::printf("timings: peak_memory_kb = %ld\n", PeakMemoryKb());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "puzzle-garden: %s\n", error.c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("puzzle-garden %s\n", PG_VERSION);
+    return 0;
+  }
+  return Run(*options);
 }

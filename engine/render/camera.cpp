@@ -13,7 +13,8 @@ Vec2 Screen::Size() {
 }
 
 Vec2 Camera::TargetSize() const {
-  if (targetTexture) return {static_cast<float>(targetTexture->width), static_cast<float>(targetTexture->height)};
+  if (targetTexture)
+    return {static_cast<float>(targetTexture->width), static_cast<float>(targetTexture->height)};
   return Screen::Size();
 }
 

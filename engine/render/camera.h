@@ -15,9 +15,9 @@ class Camera : public Component {
   float orthographicSize = 3.84f;  // half the view height in world units (768 px at 100 px/unit)
   Color backgroundColor = Color::Rgb(0x87CEEB);
   bool clearBackground = true;
-  int depth = 0;                   // cameras draw in increasing depth
-  std::uint32_t cullingMask = ~0u; // drawables whose layerMask shares no bit are skipped
-  TexturePtr targetTexture;        // none: the screen
+  int depth = 0;                    // cameras draw in increasing depth
+  std::uint32_t cullingMask = ~0u;  // drawables whose layerMask shares no bit are skipped
+  TexturePtr targetTexture;         // none: the screen
 
   /// Pixel size of what this camera draws into (the screen or its target texture).
   Vec2 TargetSize() const;
@@ -38,6 +38,9 @@ class Camera : public Component {
 struct Screen {
   int width = 1280;
   int height = 768;
+  /// Set by the game to keep the display from dimming or sleeping while it runs. The window
+  /// backend already keeps the screensaver off for the whole run; the flag is the game's request.
+  bool neverSleep = false;
   static Vec2 Size();
 };
 

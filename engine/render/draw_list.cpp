@@ -15,8 +15,13 @@ DrawCommand& DrawList::Next(DrawCommand::Kind kind) {
 void DrawList::AddQuad(const TexturePtr& texture, const Vec2 corners[4], Rect uv, Color color) {
   DrawCommand& c = Next(DrawCommand::Kind::Triangles);
   c.texture = texture;
+  AppendQuad(c.vertices, corners, uv, color);
+}
+
+void DrawList::AppendQuad(std::vector<DrawVertex>& out, const Vec2 corners[4], Rect uv,
+                          Color color) {
   const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
-  for (int i : {0, 1, 2, 0, 2, 3}) c.vertices.push_back({corners[i], uvs[i], color});
+  for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({corners[i], uvs[i], color});
 }
 
 void DrawList::AddTriangles(const TexturePtr& texture, std::vector<DrawVertex> vertices) {

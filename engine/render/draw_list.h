@@ -17,8 +17,17 @@ struct DrawVertex {
   Color color;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 /// A text run: laid out by the backend's font renderer inside `box` (local pixels of the text's
 /// own space, y down), then mapped to the target by `transform`.
@@ -27,8 +36,8 @@ struct TextRun {
   float fontSize = 32;  // pixels in the text's own space
   bool bold = false;
   TextAlign align = TextAlign::MiddleCenter;
-  Rect box;             // x, y = top-left corner, y down
-  Affine transform;     // text space -> target pixels
+  Rect box;          // x, y = top-left corner, y down
+  Affine transform;  // text space -> target pixels
 };
 
 /// One thing to draw, in order. Triangles are a list (three vertices each).
@@ -37,9 +46,9 @@ struct DrawCommand {
   TexturePtr texture;  // none: plain colour
   std::vector<DrawVertex> vertices;
   TextRun text;
-  Color color;         // Text: its colour
+  Color color;  // Text: its colour
   bool clipped = false;
-  Rect clip;           // target pixels (x, y top-left), when clipped
+  Rect clip;  // target pixels (x, y top-left), when clipped
 };
 
 /// The ordered draw commands of one camera view. Drawables add to it; the backend draws it.
@@ -48,6 +57,8 @@ class DrawList {
   /// A textured (or plain) quad given by its four corners in target pixels, in the order
   /// top-left, top-right, bottom-right, bottom-left, and the matching texture region.
   void AddQuad(const TexturePtr& texture, const Vec2 corners[4], Rect uv, Color color);
+  /// The six vertices of such a quad, appended to a triangle list.
+  static void AppendQuad(std::vector<DrawVertex>& out, const Vec2 corners[4], Rect uv, Color color);
   void AddTriangles(const TexturePtr& texture, std::vector<DrawVertex> vertices);
   void AddText(TextRun run, Color color);
   /// Commands added while a clip is pushed are limited to the rectangle (scroll views).

@@ -20,8 +20,13 @@ struct DrawContext {
 
 /// Sort key of a drawable: lower draws first. Ties keep hierarchy order.
 struct DrawOrder {
-  int layer = 0;  // coarse band: world renderers 0; canvases add their own (see Canvas)
-  int order = 0;  // sorting order inside the band
+  /// Drawables at or above this layer are drawn once, after every camera, straight onto the
+  /// screen (screen-space overlays such as the scene fade); their context is the last camera
+  /// that drew to the screen.
+  static constexpr int kScreenOverlay = 1 << 24;
+
+  int layer = 0;    // coarse band: world renderers 0; canvases add their own (see Canvas)
+  int order = 0;    // sorting order inside the band
   float depth = 0;  // farther (greater z) first when layer and order tie
 };
 

@@ -19,7 +19,9 @@ std::uint8_t Sprite::AlphaAtLocal(Vec2 local) const {
 std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, float pixelsPerUnit, Vec2 pivot) {
   auto s = std::make_shared<Sprite>();
   s->name = texture ? texture->name : std::string();
-  s->rect = texture ? Rect{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)} : Rect{};
+  s->rect =
+      texture ? Rect{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)}
+              : Rect{};
   s->texture = std::move(texture);
   s->pixelsPerUnit = pixelsPerUnit;
   s->pivot = pivot;

@@ -12,8 +12,8 @@ namespace engine {
 struct Sprite {
   std::string name;
   TexturePtr texture;
-  Rect rect;                 // region of the texture in pixels, origin at the texture's top-left
-  Vec2 pivot{0.5f, 0.5f};    // 0..1 from the region's bottom-left
+  Rect rect;               // region of the texture in pixels, origin at the texture's top-left
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 from the region's bottom-left
   float pixelsPerUnit = 100;
   float border[4] = {0, 0, 0, 0};  // 9-slice borders in pixels: left, bottom, right, top
 

@@ -27,7 +27,8 @@ struct Texture {
     return pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
   }
 
-  static std::shared_ptr<Texture> Create(std::string name, int width, int height, Color fill = Color::Clear());
+  static std::shared_ptr<Texture> Create(std::string name, int width, int height,
+                                         Color fill = Color::Clear());
   static std::shared_ptr<Texture> CreateRenderTarget(std::string name, int width, int height);
 
  private:

@@ -1,10 +1,21 @@
 #include "tests/support/scene_harness.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_setup.h"
 
 namespace testing_support {
 
-SceneHarness::SceneHarness() : world_(std::make_unique<engine::World>()) {}
+SceneHarness::SceneHarness(engine::InputMode mode) : world_(std::make_unique<engine::World>()) {
+  world_->Add(std::make_unique<engine::Screen>());
+  engine::InstallInteraction(*world_, mode);
+  input_ = world_->Get<engine::InputState>();
+}
 
 SceneHarness::~SceneHarness() = default;
 
@@ -13,7 +24,9 @@ void SceneHarness::LoadScene(const std::string& name, engine::SceneBuilder build
   world_->LoadSceneNow(name);
 }
 
-void SceneHarness::LoadScene(const std::string& name) { world_->LoadSceneNow(name); }
+void SceneHarness::LoadScene(const std::string& name) {
+  world_->LoadSceneNow(name);
+}
 
 void SceneHarness::StepFrames(int frames, float frameSeconds) {
   for (int i = 0; i < frames; ++i) world_->Step(frameSeconds);
@@ -23,13 +36,70 @@ void SceneHarness::StepSeconds(double seconds, float frameSeconds) {
   StepFrames(static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6)), frameSeconds);
 }
 
-bool SceneHarness::RunUntil(const std::function<bool()>& condition, double maxSeconds, float frameSeconds) {
+bool SceneHarness::RunUntil(const std::function<bool()>& condition, double maxSeconds,
+                            float frameSeconds) {
   const double end = time() + maxSeconds;
   while (!condition()) {
     if (time() >= end) return false;
     world_->Step(frameSeconds);
   }
   return true;
+}
+
+void SceneHarness::PointerDown(engine::Vec2 screen) {
+  if (input_->mode() == engine::InputMode::Touch) {
+    input_->TouchDown(0, screen);
+  } else {
+    input_->MouseButton(0, true, screen);
+  }
+  StepFrames(1);
+}
+
+void SceneHarness::PointerMove(engine::Vec2 screen) {
+  if (input_->mode() == engine::InputMode::Touch) {
+    input_->TouchMoved(0, screen);
+  } else {
+    input_->MouseMoved(screen);
+  }
+  StepFrames(1);
+}
+
+void SceneHarness::PointerUp(engine::Vec2 screen) {
+  if (input_->mode() == engine::InputMode::Touch) {
+    input_->TouchUp(0, screen);
+  } else {
+    input_->MouseButton(0, false, screen);
+  }
+  StepFrames(1);
+}
+
+engine::Vec2 SceneHarness::ScreenPointOf(const engine::GameObject& object) const {
+  world_->MakeCurrent();
+  const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+  if (const engine::RectTransform* rect = engine::RectOf(object); rect && canvas) {
+    engine::Canvas::RefreshAll(*world_);
+    return canvas->WorldToScreenPoint(rect->TransformPoint(rect->rect().center()));
+  }
+  engine::Vec3 world = object.transform().position();
+  if (const auto* collider = object.GetComponent<engine::Collider2D>()) {
+    const engine::Rect bounds = collider->WorldBounds();
+    world = {bounds.center().x, bounds.center().y, world.z};
+  }
+  const engine::Camera* camera = engine::Camera::main();
+  return camera ? camera->WorldToScreenPoint(world).xy() : world.xy();
+}
+
+void SceneHarness::TapAt(engine::Vec2 screen) {
+  PointerDown(screen);
+  PointerUp(screen);
+}
+
+void SceneHarness::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+  PointerDown(from);
+  frames = std::max(1, frames);
+  for (int i = 1; i <= frames; ++i)
+    PointerMove(engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+  PointerUp(to);
 }
 
 }  // namespace testing_support

@@ -1,0 +1,93 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: puzzle-garden [options]\n"
+         "  --headless         draw offscreen, without a window (frames run at 1/60 s of game "
+         "time)\n"
+         "  --frames N         stop after N frames (headless default: 1)\n"
+         "  --screenshot PATH  save the last frame as a PNG file\n"
+         "  --data-dir DIR     keep progress and saved pictures in DIR\n"
+         "  --scene NAME       open the scene NAME instead of the title page\n"
+         "  --touch            play the mouse as a finger (touch screen behaviour)\n"
+         "  --mute             no sound\n"
+         "  --seed N           seed the random numbers (replays a run)\n"
+         "  --resources DIR    read pictures and sounds from DIR\n"
+         "  --timings          print the time to the first frame and the peak memory\n"
+         "  --help             show this text\n"
+         "  --version          show the version\n"
+         "In the window: F11 fullscreen, F3 frame times.\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    // Options that take a value read the next argument.
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      int n = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseNumber(text, n) || n < 1) {
+        error = "--frames needs a whole number of at least 1, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seed") {
+      std::uint64_t n = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseNumber(text, n)) {
+        error = "--seed needs a whole number, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      o.seed = n;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--resources") {
+      if (!value(o.resources)) return std::nullopt;
+    } else if (a == "--touch") {
+      o.touch = true;
+    } else if (a == "--mute") {
+      o.mute = true;
+    } else if (a == "--timings") {
+      o.timings = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else {
+      error = "unknown option \"" + a + "\" (try --help)";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

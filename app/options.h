@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// The program's command line.
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;  // stop after this many frames
+  std::string screenshot;     // PNG written after the last frame
+  std::string dataDir;        // the user's data folder (settings, saved pictures)
+  std::string scene;          // empty: the game's first scene
+  bool touch = false;         // play the mouse as a finger
+  bool mute = false;
+  std::optional<std::uint64_t> seed;
+  std::string resources;  // picture and sound folder
+  bool timings = false;   // print start-up time and peak memory
+  bool help = false;
+  bool version = false;
+};
+
+/// Parses the arguments (without the program name). On a mistake returns nothing and sets
+/// `error` to a line for the user.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The --help text.
+std::string Usage();
+
+}  // namespace app

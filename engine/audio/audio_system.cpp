@@ -1,0 +1,182 @@
+#include "engine/audio/audio_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/audio/wav_header.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+// Frame times summed in floats drift by a few ulps; a one-second clip ends on the 60th frame.
+constexpr double kTolerance = 1e-6;
+
+struct MissingAudioWarning {
+  bool written = false;
+};
+
+float Level01(float v) {
+  return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
+}  // namespace
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, std::filesystem::path resourceRoot,
+                         const Clock& clock)
+    : backend_(std::move(backend)), root_(std::move(resourceRoot)), clock_(clock) {}
+
+AudioSystem::~AudioSystem() {
+  for (const Voice& v : voices_) backend_->Stop(v.id);
+}
+
+AudioSystem* AudioSystem::Current() {
+  return Of(World::Current());
+}
+
+AudioSystem* AudioSystem::Of(World& world) {
+  if (auto* audio = world.Get<AudioSystem>()) return audio;
+  auto& warning = world.RunState<MissingAudioWarning>();
+  if (!warning.written) {
+    warning.written = true;
+    Log::Error("Audio: this world has no AudioSystem; sounds are not played");
+  }
+  return nullptr;
+}
+
+AudioClipPtr AudioSystem::Load(std::string_view path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  AudioClipPtr& slot = clips_[std::string(path)];
+  std::filesystem::path file = root_ / std::filesystem::path(path);
+  if (file.extension() != ".wav") file += ".wav";
+  const std::optional<WavInfo> info = ReadWavHeader(file);
+  if (!info) {
+    Log::Warning("Audio: no readable WAV sound for \"" + std::string(path) + "\" at " +
+                 file.string());
+    return slot;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = file.stem().string();
+  clip->length = static_cast<float>(info->seconds());
+  if (!backend_->LoadSamples(file, *clip)) {
+    Log::Warning("Audio: the sound \"" + std::string(path) + "\" could not be decoded");
+    return slot;
+  }
+  slot = std::move(clip);
+  return slot;
+}
+
+AudioClipPtr AudioSystem::LoadClip(std::string_view path) {
+  AudioSystem* audio = Current();
+  return audio ? audio->Load(path) : nullptr;
+}
+
+float AudioSystem::LevelOf(const Voice& voice) const {
+  const AudioSource* source = voice.source.Get();
+  if (muted_ || !source) return 0;
+  return Level01(Level01(source->volume) * voice.volumeScale);
+}
+
+void AudioSystem::SyncLevel(Voice& voice) {
+  const float level = LevelOf(voice);
+  if (level == voice.level) return;
+  voice.level = level;
+  backend_->SetVolume(voice.id, level);
+}
+
+void AudioSystem::SetMuted(bool muted) {
+  muted_ = muted;
+  for (Voice& v : voices_) SyncLevel(v);
+}
+
+VoiceId AudioSystem::Start(AudioSource& source, AudioClipPtr clip, float volumeScale,
+                           AudioBackend::Start kind, bool loop) {
+  if (!clip) return 0;
+  Voice voice{nextVoice_++,
+              Ref<AudioSource>(&source),
+              std::move(clip),
+              volumeScale,
+              loop,
+              clock_.frameCount,
+              0};
+  voice.level = LevelOf(voice);
+  backend_->Play(voice.id, *voice.clip, kind, voice.level, loop);
+  voices_.push_back(std::move(voice));
+  return voices_.back().id;
+}
+
+template <class Match, class Act>
+void AudioSystem::ForEachOf(Match&& match, Act&& act) {
+  for (Voice& v : voices_)
+    if (match(v)) act(v);
+}
+
+void AudioSystem::Stop(VoiceId voice) {
+  std::erase_if(voices_, [&](const Voice& v) {
+    if (v.id != voice) return false;
+    backend_->Stop(v.id);
+    return true;
+  });
+}
+
+void AudioSystem::StopAll(const AudioSource& source) {
+  std::erase_if(voices_, [&](const Voice& v) {
+    if (v.source.Get() != &source) return false;
+    backend_->Stop(v.id);
+    return true;
+  });
+}
+
+void AudioSystem::PauseAll(const AudioSource& source) {
+  ForEachOf([&](const Voice& v) { return v.source.Get() == &source && !v.paused; },
+            [&](Voice& v) {
+              v.paused = true;
+              backend_->Pause(v.id);
+            });
+}
+
+void AudioSystem::ResumeAll(const AudioSource& source) {
+  ForEachOf([&](const Voice& v) { return v.source.Get() == &source && v.paused; },
+            [&](Voice& v) {
+              v.paused = false;
+              SyncLevel(v);
+              backend_->Resume(v.id);
+            });
+}
+
+bool AudioSystem::IsPaused(VoiceId voice) const {
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [&](const Voice& v) { return v.id == voice && v.paused; });
+}
+
+bool AudioSystem::IsPlaying(const AudioSource& source) const {
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [&](const Voice& v) { return v.source.Get() == &source && !v.paused; });
+}
+
+void AudioSystem::Animate(World&, float deltaTime) {
+  std::erase_if(voices_, [&](Voice& v) {
+    if (!v.source) {
+      backend_->Stop(v.id);  // its source went without stopping it
+      return true;
+    }
+    if (v.paused) return false;
+    if (v.startFrame != clock_.frameCount) v.elapsed += deltaTime;
+    if (!v.loop && v.elapsed + kTolerance >= v.clip->length) {
+      backend_->Release(v.id);
+      return true;
+    }
+    SyncLevel(v);
+    return false;
+  });
+}
+
+AudioSystem& InstallNullAudio(World& world, std::filesystem::path resourceRoot) {
+  return world.Add(std::make_unique<AudioSystem>(std::make_unique<NullAudioBackend>(world.clock()),
+                                                 std::move(resourceRoot), world.clock()));
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/backend/sdl_events.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/backend/sdl_render_backend.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+void SdlEvents::UpdateScreen(World& world) const {
+  Screen* screen = world.Get<Screen>();
+  if (!screen) return;
+  int w = 0, h = 0;
+  backend_.OutputSize(w, h);
+  if (w > 0 && h > 0) {
+    screen->width = w;
+    screen->height = h;
+  }
+}
+
+void SdlEvents::BeginFrame(World& world) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) quit_ = true;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+      if (event.key.keysym.sym == SDLK_F11 && !backend_.video().headless())
+        backend_.video().ToggleFullscreen();
+      if (event.key.keysym.sym == SDLK_F3) render_.frameTimeReadout().Toggle();
+    }
+    for (const Listener& listener : listeners_) listener(event);
+  }
+  UpdateScreen(world);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <SDL2/SDL_events.h>
+
+#include "engine/core/system.h"
+
+namespace engine {
+
+class SdlRenderBackend;
+class RenderSystem;
+
+/// Pumps the window's events at the start of every frame: closing the window asks to quit, F11
+/// toggles fullscreen, F3 the frame-time readout, and the Screen service follows the window's
+/// size. Every event also goes to the listeners (the input layer).
+class SdlEvents : public System {
+ public:
+  using Listener = std::function<void(const SDL_Event&)>;
+
+  SdlEvents(SdlRenderBackend& backend, RenderSystem& render) : backend_(backend), render_(render) {}
+
+  void BeginFrame(World& world) override;
+  void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+  bool quitRequested() const { return quit_; }
+  /// Makes the Screen service match the renderer's output size now.
+  void UpdateScreen(World& world) const;
+
+ private:
+  SdlRenderBackend& backend_;
+  RenderSystem& render_;
+  std::vector<Listener> listeners_;
+  bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/backend/sdl_render_backend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/ribbon.h"
+
+namespace engine {
+namespace {
+
+Uint8 Byte(float c) {
+  return static_cast<Uint8>(Clamp01(c) * 255.0f + 0.5f);
+}
+
+SDL_Vertex ToSdl(const DrawVertex& v, SDL_Color color) {
+  return {{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}};
+}
+
+SDL_Color ToSdl(const Color& c) {
+  return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+SDL_Rect ClipRect(const Rect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Where a block of the given size sits in the box, by the alignment's column and row.
+Vec2 Align(TextAlign align, const Rect& box, Vec2 size) {
+  const int i = static_cast<int>(align);
+  const float fx = static_cast<float>(i % 3) * 0.5f, fy = static_cast<float>(i / 3) * 0.5f;
+  return {box.x + (box.width - size.x) * fx, box.y + (box.height - size.y) * fy};
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<SdlVideo> video)
+    : video_(std::move(video)),
+      renderer_(video_->renderer()),
+      textures_(renderer_),
+      text_(renderer_) {}
+
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+void SdlRenderBackend::OutputSize(int& width, int& height) const {
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
+}
+
+void SdlRenderBackend::Flush() {
+  if (batch_.empty()) return;
+  SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+                     nullptr, 0);
+  ++drawCalls_;
+  batch_.clear();
+}
+
+void SdlRenderBackend::SetClip(const DrawCommand& command) {
+  const SDL_Rect wanted = command.clipped ? ClipRect(command.clip) : SDL_Rect{};
+  const bool same = command.clipped == clipped_ && (!clipped_ || SDL_RectEquals(&wanted, &clip_));
+  if (same) return;
+  Flush();
+  clipped_ = command.clipped;
+  clip_ = wanted;
+  SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+}
+
+void SdlRenderBackend::DrawText(const DrawCommand& command) {
+  const TextRun& run = command.text;
+  // Render at the size the run will have on the target, so letters stay crisp when scaled.
+  const float scale = PixelsPerUnit(run.transform);
+  if (scale <= 1e-4f || run.fontSize <= 0) return;
+  const float wanted = run.fontSize * scale;
+  // Sizes above 24 px snap to steps of 4 so a scale animation does not render every size.
+  const int pixelSize = std::clamp(wanted <= 24 ? static_cast<int>(std::lround(wanted))
+                                                : static_cast<int>(std::lround(wanted / 4)) * 4,
+                                   4, 400);
+  const float drawnScale =
+      wanted / static_cast<float>(pixelSize);  // rendered pixels -> target pixels
+  const int wrap = run.box.width > 0 ? static_cast<int>(run.box.width * scale / drawnScale) : 0;
+  const int column = static_cast<int>(run.align) % 3;
+  const SdlText::Rendered* rendered = text_.Get(run.utf8, pixelSize, run.bold, wrap, column);
+  if (!rendered) return;
+  const float toText = drawnScale / scale;  // rendered pixels -> text units
+  const Vec2 size{static_cast<float>(rendered->width) * toText,
+                  static_cast<float>(rendered->height) * toText};
+  const Vec2 at = Align(run.align, run.box, size);
+  const Vec2 local[4] = {at, {at.x + size.x, at.y}, at + size, {at.x, at.y + size.y}};
+  const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  if (batchTexture_ != rendered->texture) Flush();
+  batchTexture_ = rendered->texture;
+  const SDL_Color color = ToSdl(command.color);
+  for (int i : {0, 1, 2, 0, 2, 3}) {
+    const Vec3 p = run.transform.Apply(local[i]);
+    batch_.push_back({{p.x, p.y}, color, {uv[i].x, uv[i].y}});
+  }
+}
+
+void SdlRenderBackend::DrawView(const RenderView& view) {
+  SDL_Texture* target = view.target ? textures_.Get(view.target) : nullptr;
+  if (view.target && !target) return;  // logged by the texture cache
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
+  if (view.clear) {
+    const SDL_Color c = ToSdl(view.clearColor);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+  }
+  for (const DrawCommand& command : view.list.commands()) {
+    SetClip(command);
+    if (command.kind == DrawCommand::Kind::Text) {
+      DrawText(command);
+      continue;
+    }
+    SDL_Texture* texture = command.texture ? textures_.Get(command.texture) : nullptr;
+    if (command.texture && !texture) continue;  // a texture that cannot be shown is left out
+    if (texture != batchTexture_) Flush();
+    batchTexture_ = texture;
+    for (const DrawVertex& v : command.vertices) batch_.push_back(ToSdl(v, ToSdl(v.color)));
+  }
+  Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlRenderBackend::SaveScreenshot() {
+  const std::string path = std::move(screenshotPath_);
+  screenshotPath_.clear();
+  int w = 0, h = 0;
+  OutputSize(w, h);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  const bool ok = surface &&
+                  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                       surface->pitch) == 0 &&
+                  IMG_SavePNG(surface, path.c_str()) == 0;
+  if (ok)
+    Log::Info("screenshot saved to " + path);
+  else
+    Log::Error("cannot save the screenshot " + path + ": " + SDL_GetError());
+  if (surface) SDL_FreeSurface(surface);
+}
+
+void SdlRenderBackend::Present() {
+  // Read before presenting: after the swap the back buffer holds nothing reliable.
+  if (!screenshotPath_.empty()) SaveScreenshot();
+  SDL_RenderPresent(renderer_);
+  drawCallsLastFrame_ = drawCalls_;
+  drawCalls_ = 0;
+  textures_.Prune();
+  text_.EndFrame();
+}
+
+bool SdlRenderBackend::ReadPixels(Texture& target) {
+  if (!target.renderTarget) return false;  // its pixels are the truth already
+  target.pixels.assign(
+      static_cast<std::size_t>(std::max(target.width, 0)) * std::max(target.height, 0) * 4, 0);
+  ++target.version;
+  SDL_Texture* gpu = textures_.Find(target);
+  if (!gpu) return true;  // never drawn into: it is still transparent
+  SDL_SetRenderTarget(renderer_, gpu);
+  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       target.pixels.data(), target.width * 4) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!ok)
+    Log::Error(std::string("cannot read back the render target \"") + target.name +
+               "\": " + SDL_GetError());
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/io/resources.h"
+
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/io/image_codec.h"
+
+namespace engine {
+
+Resources::Resources(std::filesystem::path root, const ImageCodec* codec)
+    : root_(std::move(root)), codec_(codec) {}
+
+std::filesystem::path Resources::DefaultRoot() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "resources";
+  return program.parent_path().parent_path() / "resources";
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+  root_ = std::move(root);
+  textures_.clear();
+  sprites_.clear();
+}
+
+std::filesystem::path Resources::FileFor(std::string_view path) const {
+  const std::filesystem::path relative(path);
+  if (relative.has_extension()) return root_ / relative;
+  std::error_code error;
+  for (const char* extension : {".png", ".jpg"}) {
+    std::filesystem::path file = root_ / relative;
+    file += extension;
+    if (std::filesystem::is_regular_file(file, error)) return file;
+  }
+  return {};
+}
+
+TexturePtr Resources::GetTexture(std::string_view path) {
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  TexturePtr texture;
+  const std::filesystem::path file = path.empty() ? std::filesystem::path{} : FileFor(path);
+  if (!codec_)
+    Log::Warning("no image codec to read the picture \"" + std::string(path) + "\"");
+  else if (file.empty() || !(texture = LoadImageFile(*codec_, file)))
+    Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
+  // Named after the picture itself ("star" for "Feedback/star"), as game code compares names.
+  if (texture) texture->name = std::filesystem::path(path).stem().string();
+  textures_.emplace(std::string(path), texture);
+  return texture;
+}
+
+SpritePtr Resources::GetSprite(std::string_view path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  TexturePtr texture = GetTexture(path);
+  SpritePtr sprite = texture ? Sprite::FromTexture(texture) : nullptr;
+  sprites_.emplace(std::string(path), sprite);
+  return sprite;
+}
+
+void Resources::UnloadUnused() {
+  std::erase_if(sprites_,
+                [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+  std::erase_if(textures_,
+                [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+SpritePtr Resources::LoadSprite(std::string_view path) {
+  Resources* resources = World::HasCurrent() ? World::Current().Get<Resources>() : nullptr;
+  return resources ? resources->GetSprite(path) : nullptr;
+}
+
+TexturePtr Resources::LoadTexture(std::string_view path) {
+  Resources* resources = World::HasCurrent() ? World::Current().Get<Resources>() : nullptr;
+  return resources ? resources->GetTexture(path) : nullptr;
+}
+
+}  // namespace engine

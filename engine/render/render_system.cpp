@@ -1,0 +1,90 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Collect(World& world) {
+  cameras_.clear();
+  entries_.clear();
+  int index = 0;
+  // Depth first, parents before children: the hierarchy order that breaks every tie.
+  std::vector<const GameObject*> stack;
+  const auto roots = world.Roots();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components()) {
+      if (c->IsDestroyed() || !c->enabled()) continue;
+      if (const auto* d = dynamic_cast<const Drawable*>(c.get())) {
+        const DrawOrder order = d->Order();
+        entries_.push_back({d, order.layer, order.order, order.depth, index++});
+      } else if (const auto* cam = dynamic_cast<const Camera*>(c.get())) {
+        cameras_.push_back(cam);
+      }
+    }
+    const auto& kids = o->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+  }
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.index < b.index;
+  });
+}
+
+void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay) {
+  DrawContext context{list, camera, camera.WorldToTarget(), camera.TargetSize()};
+  for (const Entry& e : entries_) {
+    if ((e.layer >= DrawOrder::kScreenOverlay) != overlay) continue;
+    if (!overlay && (e.drawable->layerMask & camera.cullingMask) == 0) continue;
+    e.drawable->Draw(context);
+  }
+}
+
+void RenderSystem::Render(World& world) {
+  readout_.Tick();
+  Collect(world);
+  // One list per view, plus the overlay; lists keep their storage from frame to frame.
+  lists_.resize(cameras_.size() + 1);
+  for (DrawList& l : lists_) l.Clear();
+
+  const Camera* lastOnScreen = nullptr;
+  for (std::size_t i = 0; i < cameras_.size(); ++i) {
+    const Camera& camera = *cameras_[i];
+    DrawCamera(camera, lists_[i], false);
+    backend_->DrawView(
+        {camera.targetTexture, camera.clearBackground, camera.backgroundColor, lists_[i]});
+    if (!camera.targetTexture) lastOnScreen = &camera;
+  }
+
+  DrawList& overlay = lists_.back();
+  if (lastOnScreen) DrawCamera(*lastOnScreen, overlay, true);
+  readout_.Paint(overlay);
+  // Without any camera on the screen the frame is cleared to black rather than left stale.
+  if (!lastOnScreen || overlay.size() > 0)
+    backend_->DrawView({nullptr, lastOnScreen == nullptr, Color::Black(), overlay});
+  backend_->Present();
+}
+
+bool ReadPixels(Texture& target) {
+  if (!World::HasCurrent()) return false;
+  const RenderSystem* render = World::Current().Get<RenderSystem>();
+  return render && render->backend().ReadPixels(target);
+}
+
+}  // namespace engine

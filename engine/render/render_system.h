@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_time_readout.h"
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+struct Texture;
+
+/// Draws the frame: every live camera in increasing depth (ties in hierarchy order) clears its
+/// target and draws the live Drawables whose layerMask meets its cullingMask, sorted by
+/// DrawOrder (layer, order, farther z first, then hierarchy order), into its own DrawList, which
+/// goes to the backend. Screen overlays (DrawOrder::kScreenOverlay and up) then draw once over the
+/// screen, and the frame is presented.
+class RenderSystem : public System {
+ public:
+  explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+  ~RenderSystem() override;
+
+  void Render(World& world) override;
+
+  RenderBackend& backend() const { return *backend_; }
+  FrameTimeReadout& frameTimeReadout() { return readout_; }
+
+ private:
+  struct Entry {
+    const Drawable* drawable;
+    int layer, order;
+    float depth;
+    int index;  // hierarchy order
+  };
+  void Collect(World& world);
+  void DrawCamera(const Camera& camera, DrawList& list, bool overlay);
+
+  std::unique_ptr<RenderBackend> backend_;
+  FrameTimeReadout readout_;
+  std::vector<const Camera*> cameras_;
+  std::vector<Entry> entries_;
+  std::vector<DrawList> lists_;
+};
+
+/// Reads a render target back into its pixels on the running world's renderer (see
+/// RenderBackend::ReadPixels). False without a renderer.
+bool ReadPixels(Texture& target);
+
+}  // namespace engine

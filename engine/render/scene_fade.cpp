@@ -1,0 +1,53 @@
+#include "engine/render/scene_fade.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+void SceneFade::Start(World& world, std::string sceneName, Color color, float speed) {
+  if (IsFading(world)) return;
+  if (speed <= 0) {
+    world.LoadScene(sceneName);
+    return;
+  }
+  world.Build([&] {
+    GameObject& object = world.CreateObject("SceneFade");
+    world.DontDestroyOnLoad(object);
+    auto& cover = object.AddComponent<SceneFadeCover>();
+    cover.sceneName = std::move(sceneName);
+    cover.color = color;
+    cover.speed = speed;
+  });
+}
+
+bool SceneFade::IsFading(const World& world) {
+  return world.FindObjectOfType<SceneFadeCover>() != nullptr;
+}
+
+void SceneFadeCover::Update() {
+  const float step = speed * world().clock().frameDeltaTime;
+  if (!loaded_) {
+    cover_ = std::min(1.0f, cover_ + step);
+    // Fully covered: this frame still shows the old scene under full cover; the new scene
+    // arrives at the end of the frame.
+    if (cover_ >= 1) {
+      world().LoadScene(sceneName);
+      loaded_ = true;
+    }
+    return;
+  }
+  cover_ = std::max(0.0f, cover_ - step);
+  if (cover_ <= 0) world().Destroy(gameObject());
+}
+
+void SceneFadeCover::Draw(DrawContext& context) const {
+  if (cover_ <= 0) return;
+  const Vec2 s = context.targetSize;
+  const Vec2 corners[4] = {{0, 0}, {s.x, 0}, {s.x, s.y}, {0, s.y}};
+  context.list.AddQuad(nullptr, corners, {0, 0, 1, 1},
+                       {color.r, color.g, color.b, color.a * cover_});
+}
+
+}  // namespace engine

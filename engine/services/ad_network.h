@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/services/ad_presenter.h"
+#include "engine/services/ad_types.h"
+#include "engine/services/banner_view.h"
+#include "engine/services/interstitial_ad.h"
+
+namespace engine {
+
+class World;
+
+struct AdNetworkOptions {
+  double loadSeconds = 1.5;     // from a load request to its answer, in game time
+  double autoCloseSeconds = 5;  // a shown interstitial closes itself after this long
+  bool adsOff = false;          // every load fails: no banner, no interstitial
+};
+
+/// A simulated, child-safe ad network with the shape of a mobile ads SDK. Its only inventory is
+/// the game's own friendly cards, rated G. The real SDK answers from its own threads; this one
+/// answers after a delay of game time and, like any answer from outside the frame loop, posts
+/// each event through the world's main-thread queue, so handlers run on the main thread at the
+/// start of a frame.
+class AdNetwork : public System {
+ public:
+  static constexpr const char* kAdapterName = "simulated-kids-network";
+
+  AdNetwork(World& world, AdNetworkOptions options = {});
+  ~AdNetwork() override;
+  AdNetwork(const AdNetwork&) = delete;
+  AdNetwork& operator=(const AdNetwork&) = delete;
+
+  void SetRequestConfiguration(RequestConfiguration configuration);
+  const RequestConfiguration& requestConfiguration() const { return configuration_; }
+  /// Starts the network; the completion action runs on the main thread in a later frame.
+  void Initialize(std::function<void(const InitializationStatus&)> onComplete);
+  bool initialized() const { return initialized_; }
+
+  /// "Ads off" (the --no-ads flag, development runs): loads made from now on fail.
+  void SetAdsOff(bool off) { options_.adsOff = off; }
+  bool adsOff() const { return options_.adsOff; }
+  const AdNetworkOptions& options() const { return options_; }
+
+  std::shared_ptr<InterstitialAd> CreateInterstitial(std::string adUnitId);
+  std::shared_ptr<BannerView> CreateBanner(std::string adUnitId, AdSize size, AdPosition position);
+
+  void SetPresenter(std::unique_ptr<AdPresenter> presenter);
+  AdPresenter* presenter() const { return presenter_.get(); }
+  /// The interstitial on the screen now, if any.
+  std::shared_ptr<InterstitialAd> showingInterstitial() const { return showing_.lock(); }
+  /// The close button of the shown card (the presenter calls it; tests may too).
+  void PressClose();
+
+  void BeginFrame(World& world) override;
+
+ private:
+  friend class Ad;
+  friend class InterstitialAd;
+
+  void RequestLoad(Ad& ad);
+  bool BeginShow(InterstitialAd& ad);
+  void CloseShowing();
+  void Forget(Ad& ad);
+  /// Runs the action on the main thread at the start of the next frame, if the ad still exists.
+  void Deliver(Ad& ad, std::function<void(Ad&)> action);
+
+  World& world_;
+  AdNetworkOptions options_;
+  RequestConfiguration configuration_;
+  bool initialized_ = false;
+  std::unique_ptr<AdPresenter> presenter_;
+
+  struct PendingLoad {
+    std::weak_ptr<Ad> ad;
+    double readyAt;
+    bool filled;
+  };
+  std::vector<PendingLoad> loads_;
+  std::weak_ptr<InterstitialAd> showing_;
+  bool cardShown_ = false;  // stays true if the shown ad is dropped, until the card is taken down
+  double closeAt_ = 0;
+  // Cleared when the network goes, so answers still queued for the main thread are dropped.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace engine

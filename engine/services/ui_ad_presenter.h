@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/services/ad_presenter.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+/// Draws the simulated ads with the UI: the interstitial as a friendly full-screen card (a
+/// picture, a short line and a big close button) on an overlay canvas above everything, and
+/// each banner as a plain strip at its edge of the screen. The card's backdrop catches every
+/// tap, so nothing under it can be pressed while it shows. Both are kept across scene loads
+/// until the network takes them down.
+class UiAdPresenter : public AdPresenter {
+ public:
+  /// Above every canvas of the game.
+  static constexpr int kSortingOrder = 30000;
+  /// Banner sizes are density-independent pixels of a phone about 360 of them high; canvas
+  /// units follow the 768 reference height.
+  static constexpr float kCanvasUnitsPerDp = 768.0f / 360.0f;
+
+  explicit UiAdPresenter(World& world, std::string cardPicture = "Feedback/star");
+  ~UiAdPresenter() override;
+  UiAdPresenter(const UiAdPresenter&) = delete;
+  UiAdPresenter& operator=(const UiAdPresenter&) = delete;
+
+  void ShowInterstitialCard(std::function<void()> closePressed) override;
+  void HideInterstitialCard() override;
+  void ShowBanner(const BannerView& banner) override;
+  void HideBanner(const BannerView& banner) override;
+
+  GameObject* card() const { return card_.Get(); }
+  GameObject* bannerStrip(const BannerView& banner) const;
+
+ private:
+  GameObject& CreateOverlay(const std::string& name);
+  void Remove(Ref<GameObject>& object);
+
+  World& world_;
+  std::string cardPicture_;
+  Ref<GameObject> card_;
+  std::map<const BannerView*, Ref<GameObject>> banners_;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/tween/tween_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+struct MissingTweensWarning {
+  bool written = false;
+};
+
+// Entries keep the order they were started in, so ids rise along each list.
+template <class List>
+auto* FindIn(List& list, std::uint64_t id) {
+  auto it =
+      std::lower_bound(list.begin(), list.end(), id,
+                       [](const auto& entry, std::uint64_t value) { return entry.id < value; });
+  return it != list.end() && it->id == id && !it->ended ? &*it : nullptr;
+}
+}  // namespace
+
+TweenSystem::TweenSystem(const Clock& clock) : clock_(clock) {}
+
+TweenSystem::~TweenSystem() = default;
+
+TweenSystem* TweenSystem::Current() {
+  World& world = World::Current();
+  if (auto* tweens = world.Get<TweenSystem>()) return tweens;
+  auto& warning = world.RunState<MissingTweensWarning>();
+  if (!warning.written) {
+    warning.written = true;
+    Log::Error(
+        "Tween: this world has no TweenSystem (add one with engine::InstallTweens); tweens do "
+        "nothing");
+  }
+  return nullptr;
+}
+
+TweenHandle TweenSystem::Start(GameObject& target, std::unique_ptr<TweenProperty> property,
+                               float duration) {
+  // A length that is no number of seconds at all (NaN, negative) makes an instant tween.
+  const float seconds = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
+  Entry& entry = started_.emplace_back();
+  entry.id = nextId_++;
+  entry.target = Ref<GameObject>(&target);
+  entry.property = std::move(property);
+  entry.clock = TweenClock(seconds);
+  entry.startFrame = clock_.frameCount;
+  return {started_.back().id};
+}
+
+TweenSystem::Entry* TweenSystem::Find(TweenHandle handle) {
+  if (auto* e = FindIn(started_, handle.id)) return e;
+  return FindIn(entries_, handle.id);
+}
+
+const TweenSystem::Entry* TweenSystem::Find(TweenHandle handle) const {
+  if (auto* e = FindIn(started_, handle.id)) return e;
+  return FindIn(entries_, handle.id);
+}
+
+TweenSystem::Settings TweenSystem::SettingsOf(TweenHandle handle) {
+  Entry* e = Find(handle);
+  if (!e) return {};
+  return {&e->clock, &e->onComplete, &e->onUpdate};
+}
+
+void TweenSystem::Pause(TweenHandle handle) {
+  if (Entry* e = Find(handle)) e->paused = true;
+}
+
+void TweenSystem::Resume(TweenHandle handle) {
+  if (Entry* e = Find(handle)) e->paused = false;
+}
+
+bool TweenSystem::IsActive(TweenHandle handle) const {
+  const Entry* e = Find(handle);
+  return e && e->target;
+}
+
+bool TweenSystem::IsPaused(TweenHandle handle) const {
+  const Entry* e = Find(handle);
+  return e && e->paused;
+}
+
+template <class Match>
+void TweenSystem::EndWhere(Match&& match, bool callComplete) {
+  // Every matching tween is ended before any completion runs, so a completion that starts a
+  // new tween on the same object keeps it.
+  std::vector<Action> completions;
+  for (auto* list : {&entries_, &started_})
+    for (Entry& e : *list) {
+      if (e.ended || !match(e)) continue;
+      e.ended = true;
+      if (callComplete && e.onComplete && e.target) completions.push_back(std::move(e.onComplete));
+    }
+  for (Action& complete : completions) complete();
+}
+
+void TweenSystem::Cancel(TweenHandle handle, bool callComplete) {
+  EndWhere([&](const Entry& e) { return e.id == handle.id; }, callComplete);
+}
+
+void TweenSystem::Cancel(const GameObject& target, bool callComplete) {
+  EndWhere([&](const Entry& e) { return e.target.Get() == &target; }, callComplete);
+}
+
+void TweenSystem::CancelAll(bool callComplete) {
+  EndWhere([](const Entry&) { return true; }, callComplete);
+}
+
+bool TweenSystem::IsTweening(const GameObject& target) const {
+  for (const auto* list : {&entries_, &started_})
+    for (const Entry& e : *list)
+      if (!e.ended && e.target.Get() == &target) return true;
+  return false;
+}
+
+int TweenSystem::Count() const {
+  int count = 0;
+  for (const auto* list : {&entries_, &started_})
+    for (const Entry& e : *list)
+      if (!e.ended && e.target) ++count;
+  return count;
+}
+
+void TweenSystem::Advance(Entry& entry, float deltaTime) {
+  GameObject* target = entry.target.Get();
+  if (!target) {
+    entry.ended = true;  // its object is gone: dropped without a word
+    return;
+  }
+  if (entry.paused || !target->activeInHierarchy()) return;
+  // The frame a tween was started in does not count towards it.
+  const double dt = entry.startFrame == clock_.frameCount ? 0.0 : deltaTime;
+  const TweenStep step = entry.clock.Step(dt);
+  if (step.begins) entry.property->Begin(*target);
+  if (!step.shows) return;
+  entry.property->Apply(*target, step.progress);
+  if (entry.onUpdate && !entry.ended) entry.onUpdate();
+  if (!step.finished || entry.ended) return;
+  entry.ended = true;  // before the completion, which may ask IsTweening or start a follow-up
+  if (Action complete = std::move(entry.onComplete)) complete();
+}
+
+void TweenSystem::Animate(World&, float deltaTime) {
+  for (Entry& e : started_) entries_.push_back(std::move(e));
+  started_.clear();
+  // Only started_ grows during the loop, so references into entries_ stay valid.
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (!entries_[i].ended) Advance(entries_[i], deltaTime);
+  std::erase_if(entries_, [](const Entry& e) { return e.ended || !e.target; });
+}
+
+TweenSystem& InstallTweens(World& world) {
+  if (auto* tweens = world.Get<TweenSystem>()) return *tweens;
+  return world.Add(std::make_unique<TweenSystem>(world.clock()));
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+/// A sprite (or, without one, a plain colour) drawn over the object's rect.
+class Image : public Graphic {
+ public:
+  enum class Type {
+    Simple,  // the sprite stretched over the rect
+    Sliced,  // 9-slice: corners kept, edges and centre stretched (when the sprite has borders)
+    Filled   // horizontally filled from `fillOrigin` to `fillAmount` of the width
+  };
+  enum class FillOrigin { Left, Right };
+
+  SpritePtr sprite;
+  Type type = Type::Simple;
+  FillOrigin fillOrigin = FillOrigin::Left;
+  /// Keeps the sprite's shape inside the rect instead of stretching it.
+  bool preserveAspect = false;
+
+  float fillAmount() const { return fillAmount_; }
+  /// Kept within 0..1 (not-a-number counts as 0).
+  void SetFillAmount(float amount);
+
+  void Populate(DrawList& list, const Affine& localToTarget) const override;
+
+ private:
+  Rect DrawnRect() const;
+  void PopulateSliced(DrawList& list, const Affine& m, const Rect& r, const Rect& uv) const;
+
+  float fillAmount_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace game {
+
+/// The image-match picture table, 120 names in the order the levels take them; each names the
+/// picture "ImageMatch/" + name.
+std::span<const std::string_view> ImageMatchNames();
+
+}  // namespace game

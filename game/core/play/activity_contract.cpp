@@ -1,0 +1,106 @@
+#include "game/core/play/activity_contract.h"
+
+#include "engine/core/component.h"
+#include "engine/core/world.h"
+#include "game/core/play/dialog_manager.h"
+#include "game/core/play/hint_manager.h"
+#include "game/core/play/stars_manager.h"
+#include "game/core/progress/data_manager.h"
+#include "game/services/analytics/analytics.h"
+
+namespace game {
+
+ActivityContract::ActivityContract(engine::Component& owner, ActivityID activity, Steps steps)
+    : owner_(owner), activity_(activity), steps_(std::move(steps)) {}
+
+void ActivityContract::Start(const engine::World& world) {
+  dataManager_ = DataManager::Find(world);
+  if (engine::GameObject* hint = world.FindWithTag(HintManager::TAG))
+    hintManager_ = hint->GetComponent<HintManager>();
+  if (steps_.buildLevel) steps_.buildLevel();
+  ResetTimer();
+}
+
+void ActivityContract::ShowWin(float delay) {
+  ShowWin(delay, DefaultActions());
+}
+
+void ActivityContract::ShowWin(float delay, WinActions actions) {
+  PauseTimer();
+  if (GameData* d = data()) d->SetActiveActivityGainedStars();
+  if (DialogManager* dialogs = dialogManager.Get())
+    dialogs->ShowWinDialog(StarsLeft(), std::move(actions.onNextLevel), std::move(actions.onReplay),
+                           std::move(actions.onAdClosed), delay);
+}
+
+ActivityContract::WinActions ActivityContract::DefaultActions() {
+  return {Guarded(&ActivityContract::NextLevel), Guarded(&ActivityContract::Replay),
+          Guarded(&ActivityContract::AdClosed)};
+}
+
+std::function<void()> ActivityContract::Guarded(void (ActivityContract::*step)()) {
+  // The contract lives inside its owner, so a live owner means a live contract.
+  return [owner = owner_, this, step] {
+    if (owner) (this->*step)();
+  };
+}
+
+void ActivityContract::NextLevel() {
+  ActivityData* own = record();
+  if (!own) return;
+  // The timer is still paused since the win, so this is the count the dialog showed.
+  own->AdvanceLevel(StarsLeft());
+  if (steps_.buildLevel) steps_.buildLevel();
+  ResetTimer();
+  // The activity's own name: the play scene shows only the panel of the active activity, so
+  // this is the active activity's name, and it stays right even when a test shows another.
+  Analytics::LogLevelEvent(ActivityIDName(activity_), own->currentLevel);
+}
+
+void ActivityContract::Replay() {
+  if (steps_.buildLevel) steps_.buildLevel();
+  ResetTimer();
+}
+
+void ActivityContract::AdClosed() {
+  ResetTimer();
+}
+
+void ActivityContract::ResetTimer() {
+  StarsManager* timer = starsManager.Get();
+  if (!timer) return;
+  int64_t millis = 0;
+  if (steps_.timeForLevel) {
+    millis = steps_.timeForLevel();
+  } else if (const ActivityData* own = record()) {
+    millis = own->GetTimeForLevel();
+  } else {
+    millis = ActivityData{}.GetTimeForLevel();
+  }
+  timer->Reset(millis, steps_.onTimeUp);
+}
+
+void ActivityContract::PauseTimer() {
+  if (StarsManager* timer = starsManager.Get()) timer->Pause();
+}
+
+void ActivityContract::ResumeTimer() {
+  if (StarsManager* timer = starsManager.Get()) timer->Resume();
+}
+
+GameData* ActivityContract::data() const {
+  DataManager* owner = dataManager_.Get();
+  return owner ? &owner->data : nullptr;
+}
+
+ActivityData* ActivityContract::record() const {
+  GameData* d = data();
+  return d ? &d->GetActivityData(activity_) : nullptr;
+}
+
+int ActivityContract::StarsLeft() const {
+  const StarsManager* timer = starsManager.Get();
+  return timer ? timer->GetNumStarsLeft() : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween_system.h"
+
+namespace engine {
+class Canvas;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+/// The hint hand shown to an idle child: it taps a spot (a pulsing hand) or drags from one spot
+/// to another (a gliding hand). Each activity decides when. The hand is shown and hidden by the
+/// sorting order of its canvas, never by hiding its object, and is frozen behind an open dialog.
+/// Lives on the object tagged "HintManager".
+class HintManager : public engine::Component {
+ public:
+  static constexpr const char* TAG = "HintManager";
+  static constexpr int HIDDEN_SORTING_ORDER = -50;
+
+  // Set in the scene.
+  engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::Image> handImage;
+
+  /// A pulsing hand over the point (a world position in the play scene's canvas space).
+  void PlayClickHint(engine::Vec2 position);
+  /// A hand gliding from the start point to the end point, again and again.
+  void PlayMoveHint(engine::Vec2 startPosition, engine::Vec2 endPosition, float tweenTime);
+  void StopHint();
+  /// Hides the hand and freezes its hint, if one runs.
+  void PauseHint();
+  /// Shows a paused hint again; with no hint, nothing.
+  void ResumeHint();
+  /// Whether a hint exists (a paused one counts).
+  bool IsPlaying() const;
+
+ private:
+  void SetSortingOrder(int order) const;
+  /// Puts the hand at the point, keeping its depth.
+  void PlaceHand(engine::Vec2 position) const;
+
+  engine::TweenHandle _handTweenDesc;  // the running hint; none means no hint
+  int _maxZSortingOrder = 1000;
+};
+
+}  // namespace game

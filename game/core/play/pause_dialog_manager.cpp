@@ -1,0 +1,34 @@
+#include "game/core/play/pause_dialog_manager.h"
+
+#include "engine/core/game_object.h"
+#include "game/core/play/play_manager.h"
+#include "game/services/ads/ads_off.h"
+#include "game/services/analytics/analytics.h"
+#include "game/services/analytics/event_strings.h"
+
+namespace game {
+
+void PauseDialogManager::Show() {
+  _isShown = true;
+  gameObject().SetActive(true);
+  if (PlayManager* play = playManager.Get()) play->PauseActivity();
+}
+
+void PauseDialogManager::OnPlayButtonClicked() {
+  if (PlayManager* play = playManager.Get()) play->ResumeActivity();
+  Close();
+  Analytics::LogEvent(EventStrings::PAUSE_DIALOG, "play_clicked");
+}
+
+void PauseDialogManager::OnReplayButtonClicked() {
+  ReplayBeforeAd();
+  if (!AdsOff()) ShowInterstetialThen(nullptr);
+  Analytics::LogEvent(EventStrings::PAUSE_DIALOG, "replay_clicked");
+}
+
+void PauseDialogManager::ReplayBeforeAd() {
+  if (PlayManager* play = playManager.Get()) play->ResetActivity();
+  Close();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+/// The star timer of a level: a bar drains from full to empty on the fixed step, and three stars
+/// go out as it passes fixed marks. The stars still lit when the child wins are the result.
+/// Running out of time never ends a level; it only leaves no stars.
+class StarsManager : public engine::Component {
+ public:
+  /// Element 0 is the last to go out, element 2 the first. A star is lit while its fill is
+  /// above 0; the timer sets it only to 1 or 0.
+  std::array<engine::Ref<engine::Image>, 3> stars;
+  /// The bar: its fill amount is the share of the time left.
+  engine::Ref<engine::Image> fillImage;
+  /// The countdown stands still while set. Activities set it through Pause/Resume or directly.
+  bool _paused = false;
+
+  /// Starts the countdown of a level lasting timeInMillis fixed steps' worth of bar.
+  void Reset(int64_t timeInMillis, std::function<void()> onComplete);
+  void Pause() { _paused = true; }
+  void Resume() { _paused = false; }
+  int GetNumStarsLeft() const;
+
+  void FixedUpdate() override;
+
+ private:
+  float _step = 0;
+  std::function<void()> _onComplete;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace game {
+
+/// The thirteen puzzle activities. The values are stored in the progress record and the names
+/// are the analytics texts ("FIND_ODD_3", the "id" of the activity-chosen event).
+enum class ActivityID : int32_t {
+  EMPTY = -1,
+  DIFF = 0,
+  BLOCKS = 1,
+  SUM = 2,
+  MATCH = 3,
+  CUBE = 4,
+  IMAGE_MATCH = 5,
+  CROSSWORD = 6,
+  SQUARE_PUZZLE = 7,
+  VERTICAL_PUZZLE = 8,
+  FIND_ODD = 9,
+  SHADOW = 10,
+  MATH_MAZE = 11,
+  MEMMORY = 12,
+};
+
+inline constexpr int ACTIVITY_COUNT = 13;
+
+/// The value's name ("DIFF", "MEMMORY", "EMPTY"); an empty text for a value outside the list.
+std::string_view ActivityIDName(ActivityID id);
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "game/activities/spot_difference/diff_activity_data.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_names.h"
+#include "game/core/progress/game_data.h"
+#include "game/core/progress/game_data_json.h"
+
+namespace engine {
+class GameObject;
+class SettingsStore;
+class World;
+}  // namespace engine
+
+namespace game {
+
+/// Owns the progress record for the whole run. Loads it from the settings store when it starts
+/// and, every frame, stores its text again when the text changed. Lives on the object tagged
+/// "DataManager", kept across scene loads; other components change `data` in place.
+class DataManager : public engine::Component {
+ public:
+  static constexpr std::string_view TAG = "DataManager";
+  static constexpr int32_t DIFF_NUM_LEVELS = game::DIFF_NUM_LEVELS;
+  /// Entry L names the picture of vertical-puzzle level L.
+  inline static const std::span<const std::string_view> verticalPuzzleNames = VerticalPuzzleNames();
+
+  GameData data;
+
+  /// Loads the record once: a record already initialized stays in use.
+  void Start() override;
+  /// The per-frame save: late in the frame, so changes made during this frame's updates are
+  /// stored in the same frame.
+  void LateUpdate() override;
+
+  /// The record owner of the world (the object tagged "DataManager"), or nullptr.
+  static DataManager* Find(const engine::World& world);
+  /// Builds the scene object that carries the record owner: tagged "DataManager" and kept
+  /// across scene loads, one per run.
+  static engine::GameObject& CreateObject(engine::World& world);
+
+ private:
+  static constexpr std::string_view _jsonKey = "jsonDatav15";
+
+  engine::SettingsStore* Store() const;
+  void Load();
+  void Save();
+  /// Copies a stored text that yields no record to a key of its own before the fresh record
+  /// replaces it, so the child's stars can still be recovered.
+  void KeepUnreadable(engine::SettingsStore& store, const std::string& text) const;
+
+  std::string _prevJsonData;   // the text last loaded or stored
+  GameDataTextWriter _writer;  // makes this frame's text, reusing its buffers from frame to frame
+};
+
+}  // namespace game

@@ -1,0 +1,355 @@
+#include "game/core/progress/game_data_json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "game/core/progress/game_data.h"
+#include "game/core/progress/record_repair.h"
+
+namespace game {
+namespace {
+
+// --- writing ---------------------------------------------------------------------------------
+
+// Writes through a raw cursor into the caller's buffer: every piece first makes sure there is
+// room for itself, so the hot path is plain stores and small copies with no per-character
+// bookkeeping. Keys are the field names and need no escaping. With remembered lists, a list
+// equal to the one written last time is copied from its remembered text.
+class JsonTextWriter final : public RecordWriter {
+ public:
+  JsonTextWriter(std::string& buffer, GameDataTextWriter::Lists* remembered)
+      : buffer_(buffer), remembered_(remembered) {
+    if (buffer_.size() < kInitialSize) buffer_.resize(kInitialSize);
+    cursor_ = buffer_.data();
+    end_ = cursor_ + buffer_.size();
+  }
+
+  std::string_view Root(const GameData& data) {
+    Open();
+    GameData::VisitFields(data, *this);
+    Close();
+    return {buffer_.data(), static_cast<size_t>(cursor_ - buffer_.data())};
+  }
+
+  [[gnu::always_inline]] void Int(std::string_view key, int32_t value) override {
+    Key(key, kMaxDigits);
+    Number(value);
+  }
+  [[gnu::always_inline]] void Bool(std::string_view key, bool value) {
+    Key(key, 5);
+    Put(value ? std::string_view("true") : std::string_view("false"));
+  }
+  void Id(std::string_view key, ActivityID value) { Int(key, static_cast<int32_t>(value)); }
+  void Texts(std::string_view key, const std::vector<std::string>& texts) override {
+    Key(key, 0);
+    Remembered(remembered_ ? &remembered_->texts : nullptr, textsWritten_++, key, texts,
+               [&] { WriteTexts(texts); });
+  }
+  void Levels(std::string_view key, const LevelsData& levels) override {
+    Key(key, 0);
+    Remembered(remembered_ ? &remembered_->levels : nullptr, levelsWritten_++, key,
+               levels.levelsData, [&] { Fields(levels); });
+  }
+  void Record(std::string_view key, const ActivityData& record) {
+    Key(key, 0);
+    Open();
+    record.Write(*this);
+    Close();
+  }
+  template <class T>
+  void Fields(const T& value) {
+    Open();
+    T::VisitFields(value, *this);
+    Close();
+  }
+  template <class T>
+  void List(std::string_view key, const std::vector<T>& items) {
+    Key(key, 1);
+    Put('[');
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (i) {
+        Room(1);
+        Put(',');
+      }
+      Fields(items[i]);
+    }
+    Room(1);
+    Put(']');
+  }
+
+ private:
+  void WriteTexts(const std::vector<std::string>& texts) {
+    Room(1);
+    Put('[');
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (i) {
+        Room(1);
+        Put(',');
+      }
+      String(texts[i]);
+    }
+    Room(1);
+    Put(']');
+  }
+
+  // Copies the remembered text of the n-th list of its kind when the list is as it was, else
+  // writes it and remembers it (the only allocations, and only when the list changed).
+  template <class T, class WriteList>
+  void Remembered(std::vector<GameDataTextWriter::RememberedList<T>>* lists, size_t n,
+                  std::string_view key, const std::vector<T>& items, WriteList write) {
+    if (!lists) return write();
+    if (n == lists->size()) lists->emplace_back();
+    auto& last = (*lists)[n];
+    if (last.key == key && last.items == items) {
+      Room(last.text.size());
+      Put(last.text);
+      return;
+    }
+    const auto start = static_cast<size_t>(cursor_ - buffer_.data());
+    write();
+    last.key = key;
+    last.items = items;
+    last.text.assign(buffer_.data() + start, cursor_);
+  }
+
+  static constexpr size_t kInitialSize = 8192;
+  static constexpr size_t kMaxDigits = 11;  // "-2147483648"
+
+  [[gnu::always_inline]] void Room(size_t bytes) {
+    if (static_cast<size_t>(end_ - cursor_) < bytes) Grow(bytes);
+  }
+  void Grow(size_t bytes) {
+    const auto used = static_cast<size_t>(cursor_ - buffer_.data());
+    buffer_.resize(std::max(buffer_.size() * 2, used + bytes));
+    cursor_ = buffer_.data() + used;
+    end_ = buffer_.data() + buffer_.size();
+  }
+  // Callers have made room. The small pieces are inlined into the field lists, where keys have
+  // constant lengths and so compile to a few moves instead of library calls.
+  [[gnu::always_inline]] void Put(char c) { *cursor_++ = c; }
+  [[gnu::always_inline]] void Put(std::string_view text) {
+    std::memcpy(cursor_, text.data(), text.size());
+    cursor_ += text.size();
+  }
+  [[gnu::always_inline]] void Number(int32_t value) {
+    if (value >= 0 && value < 10) {
+      Put(static_cast<char>('0' + value));
+    } else {
+      cursor_ = std::to_chars(cursor_, cursor_ + kMaxDigits, value).ptr;
+    }
+  }
+
+  [[gnu::always_inline]] void Open() {
+    Room(1);
+    Put('{');
+    first_ = true;
+  }
+  [[gnu::always_inline]] void Close() {
+    Room(1);
+    Put('}');
+    first_ = false;
+  }
+  // The key with its separator, and room for `valueBytes` after it.
+  [[gnu::always_inline]] void Key(std::string_view key, size_t valueBytes) {
+    Room(key.size() + 4 + valueBytes);
+    if (!first_) Put(',');
+    first_ = false;
+    Put('"');
+    Put(key);
+    Put('"');
+    Put(':');
+  }
+  // Text in JSON form: quotes, backslashes and control characters escaped, everything else
+  // (UTF-8 included) as it is. Names rarely hold anything to escape, so the text is scanned
+  // eight bytes at a time and copied in runs.
+  void String(std::string_view text) {
+    Room(2 + 6 * text.size());  // the longest escape is six bytes
+    Put('"');
+    size_t plain = 0;
+    for (size_t i = NextSpecial(text, 0); i < text.size(); i = NextSpecial(text, plain)) {
+      Put(text.substr(plain, i - plain));
+      Escape(static_cast<unsigned char>(text[i]));
+      plain = i + 1;
+    }
+    Put(text.substr(plain));
+    Put('"');
+  }
+  static bool IsSpecial(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+  // Index of the first byte at or after `from` that needs an escape, or the text's size.
+  static size_t NextSpecial(std::string_view text, size_t from) {
+    constexpr uint64_t ones = 0x0101010101010101u;
+    constexpr uint64_t highs = 0x8080808080808080u;
+    size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      // A byte is flagged when it is below 0x20 or equals '"' or '\\' (bytes of 0x80 and up
+      // are plain, so they are masked out of the "below" test).
+      const uint64_t below = (word - ones * 0x20) & ~word;
+      const uint64_t quote = word ^ (ones * '"');
+      const uint64_t slash = word ^ (ones * '\\');
+      const uint64_t found =
+          (below | ((quote - ones) & ~quote) | ((slash - ones) & ~slash)) & highs;
+      if (found) break;
+    }
+    for (; i < text.size(); ++i)
+      if (IsSpecial(static_cast<unsigned char>(text[i]))) return i;
+    return text.size();
+  }
+  void Escape(unsigned char c) {
+    switch (c) {
+      case '"':
+        return Put("\\\"");
+      case '\\':
+        return Put("\\\\");
+      case '\n':
+        return Put("\\n");
+      case '\t':
+        return Put("\\t");
+      case '\r':
+        return Put("\\r");
+      default: {
+        constexpr char hex[] = "0123456789abcdef";
+        const char code[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+        Put(std::string_view(code, sizeof code));
+      }
+    }
+  }
+
+  std::string& buffer_;
+  GameDataTextWriter::Lists* remembered_;
+  size_t textsWritten_ = 0;
+  size_t levelsWritten_ = 0;
+  char* cursor_ = nullptr;
+  char* end_ = nullptr;
+  bool first_ = true;
+};
+
+// --- reading ---------------------------------------------------------------------------------
+
+// Reads the fields of one stored object. A field absent from the text is left alone; one of the
+// wrong type is left alone with a warning.
+class JsonTextReader final : public RecordReader {
+ public:
+  JsonTextReader(const nlohmann::json& object, std::string path)
+      : object_(object), path_(std::move(path)) {}
+
+  void Int(std::string_view key, int32_t& value) override {
+    const nlohmann::json* found = Find(key);
+    if (!found) return;
+    int64_t number = 0;
+    if (found->is_number_unsigned()) {
+      const auto u = found->get<uint64_t>();
+      number = u > uint64_t{INT32_MAX} ? int64_t{INT32_MAX} + 1 : static_cast<int64_t>(u);
+    } else if (found->is_number_integer()) {
+      number = found->get<int64_t>();
+    } else {
+      return WrongType(key, *found);
+    }
+    if (number < std::numeric_limits<int32_t>::min() ||
+        number > std::numeric_limits<int32_t>::max())
+      return WarnReplaced(Path(key), "is outside the 32-bit range");
+    value = static_cast<int32_t>(number);
+  }
+  void Bool(std::string_view key, bool& value) {
+    const nlohmann::json* found = Find(key);
+    if (!found) return;
+    if (!found->is_boolean()) return WrongType(key, *found);
+    value = found->get<bool>();
+  }
+  void Id(std::string_view key, ActivityID& value) {
+    auto raw = static_cast<int32_t>(value);
+    Int(key, raw);
+    value = static_cast<ActivityID>(raw);
+  }
+  void Texts(std::string_view key, std::vector<std::string>& texts) override {
+    const nlohmann::json* found = Find(key);
+    if (!found) return;
+    if (!found->is_array()) return WrongType(key, *found);
+    std::vector<std::string> read;
+    read.reserve(found->size());
+    for (const auto& item : *found) {
+      if (!item.is_string()) return WrongType(key, item);
+      read.push_back(item.get<std::string>());
+    }
+    texts = std::move(read);
+  }
+  void Levels(std::string_view key, LevelsData& levels) override { Object(key, levels); }
+  void Record(std::string_view key, ActivityData& record) {
+    const nlohmann::json* found = Find(key);
+    if (!found) return;
+    if (!found->is_object()) return WrongType(key, *found);
+    JsonTextReader inner(*found, Path(key));
+    record.Read(inner);
+  }
+  template <class T>
+  void Object(std::string_view key, T& value) {
+    const nlohmann::json* found = Find(key);
+    if (!found) return;
+    if (!found->is_object()) return WrongType(key, *found);
+    JsonTextReader inner(*found, Path(key));
+    T::VisitFields(value, inner);
+  }
+  template <class T>
+  void List(std::string_view key, std::vector<T>& items) {
+    const nlohmann::json* found = Find(key);
+    if (!found) return;
+    if (!found->is_array()) return WrongType(key, *found);
+    std::vector<T> read(found->size());
+    for (size_t i = 0; i < read.size(); ++i) {
+      const nlohmann::json& item = (*found)[i];
+      const std::string where = Path(key) + "[" + std::to_string(i) + "]";
+      // A broken entry still takes its place: entry i belongs to level i.
+      if (!item.is_object()) {
+        WarnReplaced(where, "is not an object, read as a fresh entry");
+        continue;
+      }
+      JsonTextReader inner(item, where);
+      T::VisitFields(read[i], inner);
+    }
+    items = std::move(read);
+  }
+
+ private:
+  const nlohmann::json* Find(std::string_view key) const {
+    const auto found = object_.find(key);
+    return found == object_.end() ? nullptr : &*found;
+  }
+  std::string Path(std::string_view key) const {
+    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+  }
+  void WrongType(std::string_view key, const nlohmann::json& value) const {
+    WarnReplaced(Path(key), std::string("has the wrong kind of value (") + value.type_name() + ")");
+  }
+
+  const nlohmann::json& object_;
+  std::string path_;
+};
+
+}  // namespace
+
+std::string_view WriteGameDataJson(const GameData& data, std::string& buffer) {
+  return JsonTextWriter(buffer, nullptr).Root(data);
+}
+
+std::string_view GameDataTextWriter::Write(const GameData& data) {
+  return JsonTextWriter(buffer_, &lists_).Root(data);
+}
+
+bool ReadGameDataJson(std::string_view text, GameData& data) {
+  data = GameData();
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!root.is_object()) return false;
+  JsonTextReader reader(root, "");
+  GameData::VisitFields(data, reader);
+  RepairStoredValues(data);
+  return true;
+}
+
+}  // namespace game

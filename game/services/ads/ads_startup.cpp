@@ -1,0 +1,19 @@
+#include "game/services/ads/ads_startup.h"
+
+#include <string>
+
+#include "engine/services/ad_network.h"
+#include "game/services/service_lookup.h"
+
+namespace game {
+
+void AdsStartup::Start() {
+  auto* network = FindService<engine::AdNetwork>("ad network");
+  if (!network) return;
+  engine::RequestConfiguration configuration;
+  configuration.maxAdContentRating = std::string(engine::MaxAdContentRating::G);
+  network->SetRequestConfiguration(configuration);
+  network->Initialize([](const engine::InitializationStatus&) {});
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/services/ads/interstetial_ads.h"
+
+#include "engine/services/ad_network.h"
+#include "game/services/analytics/analytics.h"
+#include "game/services/service_lookup.h"
+
+namespace game {
+
+void InterstetialAds::Start() {
+  RequestInterstitial();
+}
+
+void InterstetialAds::OnDestroy() {
+  if (!interstitial) return;
+  interstitial->OnAdClosed.Unsubscribe(_closeSubscription);
+  interstitial->Destroy();
+  interstitial.reset();
+}
+
+void InterstetialAds::RequestInterstitial() {
+  auto* network = FindService<engine::AdNetwork>("ad network");
+  if (!network) return;
+  interstitial = network->CreateInterstitial(CurrentServiceSettings().interstitialAdUnitId);
+  interstitial->LoadAd(engine::AdRequest{});
+}
+
+void InterstetialAds::ShowInterstetial(std::function<void()> onClosedAction) {
+  _onClosedAction = std::move(onClosedAction);
+  if (interstitial && !interstitial->OnAdClosed.IsSubscribed(_closeSubscription)) {
+    _closeSubscription = interstitial->OnAdClosed.Subscribe(
+        [this](const engine::InterstitialAd& sender, const engine::AdEventArgs& e) {
+          CloseEventHandler(sender, e);
+        });
+  }
+  ShowInterstitialAd();
+}
+
+void InterstetialAds::ShowInterstitialAd() {
+  if (interstitial && interstitial->IsLoaded()) {
+    interstitial->Show();
+    // The network shows one card at a time; if it refused this one, go on without it.
+    if (interstitial->IsShowing()) {
+      Analytics::LogEvent("interstetial_shown");
+      return;
+    }
+  }
+  RunClosedAction();
+}
+
+void InterstetialAds::CloseEventHandler(const engine::InterstitialAd& /*sender*/,
+                                        const engine::AdEventArgs& /*e*/) {
+  if (interstitial) interstitial->OnAdClosed.Unsubscribe(_closeSubscription);
+  RunClosedAction();
+}
+
+void InterstetialAds::RunClosedAction() {
+  // A copy: the action may store a new one (a dialog asking for the next ad) while it runs.
+  std::function<void()> action = _onClosedAction;
+  if (action) action();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/services/analytics/analytics.h"
+
+#include "engine/services/analytics_client.h"
+#include "game/services/service_lookup.h"
+
+namespace game {
+
+void Analytics::LogEvent(std::string_view name) {
+  if (auto* client = FindService<engine::AnalyticsClient>("analytics")) client->LogEvent(name);
+}
+
+void Analytics::LogEvent(std::string_view name, std::string_view id) {
+  if (auto* client = FindService<engine::AnalyticsClient>("analytics"))
+    client->LogEvent(name, PARAMETER_ID, id);
+}
+
+std::string Analytics::LevelEventName(std::string_view activityName, int currentLevel) {
+  return std::string(activityName) + "_" + std::to_string(currentLevel);
+}
+
+void Analytics::LogLevelEvent(std::string_view activityName, int currentLevel) {
+  LogEvent(LevelEventName(activityName, currentLevel));
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/services/service_lookup.h"
+
+#include <set>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace game {
+namespace {
+
+struct ReportedServices {
+  std::set<std::string, std::less<>> names;
+};
+
+}  // namespace
+
+void ReportMissingService(std::string_view what) {
+  if (!engine::World::HasCurrent()) {
+    engine::Log::Warning("services: no running world; " + std::string(what) + " skipped");
+    return;
+  }
+  auto& reported = engine::World::Current().RunState<ReportedServices>().names;
+  if (reported.contains(what)) return;
+  reported.emplace(what);
+  engine::Log::Warning("services: no " + std::string(what) +
+                       " service installed; its calls do nothing");
+}
+
+const engine::ServiceSettings& CurrentServiceSettings() {
+  static const engine::ServiceSettings defaults;
+  const auto* settings = FindService<engine::ServiceSettings>("settings");
+  return settings ? *settings : defaults;
+}
+
+}  // namespace game

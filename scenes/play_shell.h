@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace engine {
+class Button;
+class Camera;
+class Canvas;
+class World;
+}  // namespace engine
+
+namespace game {
+class BubblesEmittor;
+class DialogManager;
+class HintManager;
+class InterstetialAds;
+class PauseDialogManager;
+class PlayManager;
+class SoundsPlayer;
+class StarsManager;
+class WinDialogManager;
+}  // namespace game
+
+namespace scenes {
+
+/// Where the shell goes.
+struct PlayShellOptions {
+  /// The play scene's camera: the shell's canvases then lie in its space, as the activity
+  /// panels do. None: screen overlays.
+  engine::Camera* camera = nullptr;
+  /// The sorting order of the shell's canvas: above the activity panels.
+  int sortingOrder = 10;
+};
+
+/// What the play scene keeps around its activity panels, as built into a scene.
+struct PlayShell {
+  engine::Ref<game::PlayManager> playManager;  // `_activities` is the caller's to fill
+  engine::Ref<game::DialogManager> dialogManager;
+  engine::Ref<game::WinDialogManager> winDialog;
+  engine::Ref<game::PauseDialogManager> pauseDialog;
+  engine::Ref<game::InterstetialAds> interstetialAds;
+  engine::Ref<game::HintManager> hintManager;    // tagged "HintManager"
+  engine::Ref<game::SoundsPlayer> soundsPlayer;  // tagged "SoundsPlayer"
+  engine::Ref<game::BubblesEmittor> bubbles;
+  engine::Ref<game::StarsManager> starsManager;  // the star bar
+  engine::Ref<engine::Button> pauseButton;
+  engine::Ref<engine::Canvas> canvas;
+  // The dialogs' buttons.
+  engine::Ref<engine::Button> nextButton, winReplayButton, winMenuButton;
+  engine::Ref<engine::Button> playButton, pauseReplayButton, pauseMenuButton;
+};
+
+/// Adds the play shell to the scene being built: the star bar, the pause button, the win and
+/// pause dialogs with their coordinator and the visit's interstitial, the hint hand, the sound
+/// player, the celebration bubbles and the PlayManager. Adds an "AppReviewManager" object
+/// unless the world already has one. Laid out for the 1280 x 768 reference screen.
+PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options = {});
+
+}  // namespace scenes

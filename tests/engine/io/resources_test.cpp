@@ -1,0 +1,101 @@
+#include "engine/io/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backend/sdl_image_codec.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+using engine::Resources;
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  ResourcesTest()
+      : root_(fs::path(::testing::TempDir()) / ("pg_resources_" + std::to_string(::getpid()))) {
+    fs::create_directories(root_ / "Feedback");
+    Write("Feedback/star.png",
+          codec_.EncodePng(*engine::Texture::Create("s", 40, 20, engine::Color::White())));
+    Write("Photos/beach.jpg",
+          codec_.EncodeJpeg(*engine::Texture::Create("b", 8, 8, engine::Color::Black()), 90));
+    Write("Broken/bad.png", {1, 2, 3, 4});
+  }
+  ~ResourcesTest() override { fs::remove_all(root_); }
+
+  void Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
+    fs::create_directories((root_ / relative).parent_path());
+    std::ofstream out(root_ / relative, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+
+  engine::SdlImageCodec codec_;
+  fs::path root_;
+};
+
+TEST_F(ResourcesTest, LoadsASpriteByPathWithCentrePivotAndHundredPixelsPerUnit) {
+  Resources resources(root_, &codec_);
+  const auto star = resources.GetSprite("Feedback/star");
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->name, "star");
+  EXPECT_EQ(star->pivot, (engine::Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(star->pixelsPerUnit, 100);
+  EXPECT_EQ(star->size(), (engine::Vec2{0.4f, 0.2f}));
+  EXPECT_EQ(star->texture->pixels.size(), 40u * 20 * 4);
+  // A JPEG is found when there is no PNG of that name.
+  EXPECT_NE(resources.GetTexture("Photos/beach"), nullptr);
+}
+
+TEST_F(ResourcesTest, SpritesAndTexturesAreCachedByPath) {
+  Resources resources(root_, &codec_);
+  const auto first = resources.GetSprite("Feedback/star");
+  fs::remove(root_ / "Feedback/star.png");  // no second read
+  EXPECT_EQ(resources.GetSprite("Feedback/star"), first);
+  EXPECT_EQ(resources.GetTexture("Feedback/star"), first->texture);
+}
+
+TEST_F(ResourcesTest, MissingOrBrokenPicturesGiveNothingAndOneLogLineEach) {
+  engine::LogCapture log;
+  Resources resources(root_, &codec_);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(resources.GetSprite("Feedback/nothing"), nullptr);
+    EXPECT_EQ(resources.GetTexture("Feedback/nothing"), nullptr);
+    EXPECT_EQ(resources.GetSprite("Broken/bad"), nullptr);
+    EXPECT_EQ(resources.GetSprite(""), nullptr);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Feedback/nothing"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Broken/bad"), 1);
+  EXPECT_EQ(log.lines().size(), 3u);
+}
+
+TEST_F(ResourcesTest, LetsGoOfPicturesNobodyHoldsAndReadsThemAgainWhenAsked) {
+  Resources resources(root_, &codec_);
+  const auto held = resources.GetSprite("Feedback/star");
+  std::weak_ptr<engine::Texture> dropped = resources.GetTexture("Photos/beach");
+  resources.UnloadUnused();
+  EXPECT_EQ(resources.GetSprite("Feedback/star"), held);
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_NE(resources.GetTexture("Photos/beach"), nullptr);
+}
+
+TEST_F(ResourcesTest, StaticLoadUsesTheRunningWorldAndNothingWithoutOne) {
+  {
+    engine::World world;
+    world.Add(std::make_unique<Resources>(root_, &codec_));
+    EXPECT_NE(Resources::LoadSprite("Feedback/star"), nullptr);
+    world.Get<Resources>()->SetRoot(root_ / "Photos");
+    engine::LogCapture log;
+    EXPECT_EQ(Resources::LoadSprite("Feedback/star"), nullptr);
+    EXPECT_NE(Resources::LoadTexture("beach"), nullptr);
+  }
+  engine::World bare;
+  EXPECT_EQ(Resources::LoadSprite("Feedback/star"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "engine/render/render_system.h"
+
+#include "engine/render/render_layers.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace render_test {
+namespace {
+
+using engine::Color;
+using engine::Texture;
+
+class RenderSystemTest : public RenderFixture {};
+
+TEST_F(RenderSystemTest, SortsBySortingOrderThenFartherDepthThenHierarchy) {
+  AddCamera("camera");
+  AddSprite("front", {0, 0, 0}, 5);
+  AddSprite("back", {0, 0, 0}, -3);
+  AddSprite("near", {0, 0, -1}, 0);
+  AddSprite("far", {0, 0, 4}, 0);
+  AddSprite("first", {0, 0, 1}, 0);
+  AddSprite("second", {0, 0, 1}, 0);
+  auto& layered = AddSprite("layered", {0, 0, 9}, -100);
+  layered.sortingLayer = 1;
+  harness_.StepFrames(1);
+  EXPECT_EQ(DrawnOnScreen(), "back far first second near front layered");
+}
+
+TEST_F(RenderSystemTest, ChildrenFollowTheirParentWhenAllElseTies) {
+  AddCamera("camera");
+  auto& parent = AddSprite("parent");
+  AddSprite("child", {}, 0, &parent.transform());
+  AddSprite("sibling");
+  harness_.StepFrames(1);
+  EXPECT_EQ(DrawnOnScreen(), "parent child sibling");
+}
+
+TEST_F(RenderSystemTest, SkipsHiddenDisabledAndCulledDrawables) {
+  auto& camera = AddCamera("camera");
+  camera.cullingMask = engine::RenderLayers::Mask("Default");
+  AddSprite("shown");
+  AddSprite("hidden").gameObject().SetActive(false);
+  AddSprite("disabled").SetEnabled(false);
+  AddSprite("other layer").layerMask = engine::RenderLayers::Mask("MiddleCamera");
+  auto& noPicture = AddSprite("no picture");
+  noPicture.sprite = nullptr;
+  harness_.StepFrames(1);
+  EXPECT_EQ(DrawnOnScreen(), "shown");
+}
+
+TEST_F(RenderSystemTest, CamerasDrawInDepthOrderIntoTheirTargets) {
+  auto& top = AddCamera("top", 2);
+  top.clearBackground = false;
+  top.cullingMask = engine::RenderLayers::Mask("Default");
+  auto& offscreen = AddCamera("offscreen", -1);
+  offscreen.targetTexture = Texture::CreateRenderTarget("target", 64, 32);
+  offscreen.backgroundColor = Color::Rgb(0xFF0000);
+  offscreen.cullingMask = engine::RenderLayers::Mask("Offscreen");
+  AddCamera("base", 0);
+  AddSprite("everywhere").layerMask = ~0u;
+  AddSprite("offscreen only").layerMask = engine::RenderLayers::Mask("Offscreen");
+  harness_.StepFrames(1);
+
+  const auto views = recorder_->lastFrame();
+  ASSERT_EQ(views.size(), 3u);
+  EXPECT_EQ(views[0].target, offscreen.targetTexture);
+  EXPECT_EQ(Drawn(views[0]), "everywhere offscreen only");
+  EXPECT_EQ(views[1].target, nullptr);
+  EXPECT_TRUE(views[1].clear);
+  EXPECT_EQ(views[2].target, nullptr);
+  EXPECT_FALSE(views[2].clear);
+  EXPECT_EQ(Drawn(views[2]), "everywhere");
+}
+
+TEST_F(RenderSystemTest, ReadPixelsGivesARecordedTargetItsClearColour) {
+  auto& camera = AddCamera("offscreen");
+  camera.targetTexture = Texture::CreateRenderTarget("target", 4, 2);
+  camera.backgroundColor = Color::Rgb(0x336699);
+  harness_.StepFrames(1);
+  const auto before = camera.targetTexture->version;
+  ASSERT_TRUE(engine::ReadPixels(*camera.targetTexture));
+  ASSERT_EQ(camera.targetTexture->pixels.size(), 4u * 2 * 4);
+  EXPECT_EQ(camera.targetTexture->pixels[4], 0x33);
+  EXPECT_EQ(camera.targetTexture->pixels[5], 0x66);
+  EXPECT_EQ(camera.targetTexture->pixels[6], 0x99);
+  EXPECT_NE(camera.targetTexture->version, before);
+
+  // A plain texture is no render target: its pixels are left as they are.
+  auto plain = Texture::Create("plain", 1, 1, Color::White());
+  EXPECT_FALSE(engine::ReadPixels(*plain));
+  EXPECT_EQ(plain->pixels[0], 255);
+}
+
+TEST_F(RenderSystemTest, WithoutACameraTheScreenIsClearedToBlack) {
+  AddSprite("unseen");
+  harness_.StepFrames(1);
+  const auto* view = recorder_->screenView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->clear);
+  EXPECT_EQ(view->clearColor, Color::Black());
+  EXPECT_EQ(view->list.size(), 0u);
+}
+
+}  // namespace
+}  // namespace render_test

@@ -1,0 +1,149 @@
+// The SDL renderer on the offscreen video driver: real pixels, no display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/backend/platform.h"
+#include "engine/backend/sdl_render_backend.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "tests/support/scene_harness.h"
+
+namespace {
+
+using engine::Color;
+using engine::Texture;
+
+class SdlPixelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::PlatformOptions options;
+    options.display = engine::DisplayMode::Headless;
+    options.width = 320;
+    options.height = 192;
+    platform_ = engine::SetUpPlatform(world(), options);
+    if (!platform_.sdl) GTEST_SKIP() << "no accelerated SDL renderer on the offscreen driver here";
+  }
+
+  engine::World& world() { return harness_.world(); }
+
+  // A camera whose view is 3.2 x 1.92 units: 100 px per unit on a 320 x 192 target.
+  engine::Camera& AddCamera(Color background, engine::TexturePtr target = nullptr) {
+    engine::GameObject& o = world().CreateObject("camera");
+    o.transform().localPosition = {0, 0, -10};
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.orthographicSize = 0.96f;
+    camera.backgroundColor = background;
+    camera.targetTexture = std::move(target);
+    return camera;
+  }
+
+  engine::SpriteRenderer& AddSquare(Color color, float pixels) {
+    auto& sprite = world().CreateObject("square").AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = engine::Sprite::FromTexture(Texture::Create("white", 8, 8, Color::White()),
+                                                8 / pixels * 100);
+    sprite.color = color;
+    return sprite;
+  }
+
+  // Draws one frame into a render target of the screen's size and reads it back.
+  engine::TexturePtr RenderToTexture(Color background) {
+    auto target = Texture::CreateRenderTarget("frame", 320, 192);
+    AddCamera(background, target);
+    harness_.StepFrames(1);
+    EXPECT_TRUE(engine::ReadPixels(*target));
+    return target;
+  }
+
+  static std::uint32_t Pixel(const Texture& t, int x, int y) {
+    const std::uint8_t* p = &t.pixels[(static_cast<std::size_t>(y) * t.width + x) * 4];
+    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+  }
+
+  testing_support::SceneHarness harness_;
+  engine::Platform platform_;
+};
+
+TEST_F(SdlPixelsTest, RedSpriteOnBlueReadsBackRedAtTheCentreAndBlueInTheCorner) {
+  AddSquare(Color::Rgb(0xFF0000), 64);
+  const auto frame = RenderToTexture(Color::Rgb(0x0000FF));
+  EXPECT_EQ(Pixel(*frame, 160, 96), 0xFF0000u);
+  EXPECT_EQ(Pixel(*frame, 2, 2), 0x0000FFu);
+  EXPECT_EQ(Pixel(*frame, 160 + 40, 96), 0x0000FFu);  // just outside the 64 px square
+  EXPECT_EQ(frame->pixels[3], 255);                   // opaque
+}
+
+TEST_F(SdlPixelsTest, ATargetDrawnByOneCameraIsShownByAnother) {
+  // The first camera draws a green frame into a small target; a sprite shows that target on the
+  // screen camera's view, which is what gets read back.
+  auto small = Texture::CreateRenderTarget("small", 16, 16);
+  auto& first = AddCamera(Color::Rgb(0x00FF00), small);
+  first.depth = -1;
+  first.cullingMask = 0;  // draws nothing but its background
+  auto& shown = world().CreateObject("shows target").AddComponent<engine::SpriteRenderer>();
+  shown.sprite = engine::Sprite::FromTexture(small, 16.0f / 64 * 100);
+  const auto frame = RenderToTexture(Color::Rgb(0x000000));
+  EXPECT_EQ(Pixel(*frame, 160, 96), 0x00FF00u);
+  EXPECT_EQ(Pixel(*frame, 5, 5), 0x000000u);
+}
+
+TEST_F(SdlPixelsTest, TextureChangesAreUploadedAgainWhenTheVersionMoves) {
+  auto& square = AddSquare(Color::White(), 64);
+  auto frame = RenderToTexture(Color::Black());
+  EXPECT_EQ(Pixel(*frame, 160, 96), 0xFFFFFFu);
+  Texture& picture = *square.sprite->texture;
+  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) picture.pixels[i + 2] = 0;  // no blue
+  ++picture.version;
+  harness_.StepFrames(1);
+  ASSERT_TRUE(engine::ReadPixels(*frame));
+  EXPECT_EQ(Pixel(*frame, 160, 96), 0xFFFF00u);
+}
+
+TEST_F(SdlPixelsTest, SpritesSharingATextureGoOutAsOneDrawCall) {
+  AddCamera(Color::Black());
+  auto& a = AddSquare(Color::Rgb(0xFF0000), 16);
+  for (int i = 0; i < 5; ++i) {
+    auto& s = world().CreateObject("copy").AddComponent<engine::SpriteRenderer>();
+    s.sprite = a.sprite;
+    s.transform().localPosition = {0.2f * static_cast<float>(i), 0, 0};
+  }
+  harness_.StepFrames(1);
+  EXPECT_EQ(platform_.sdl->drawCallsLastFrame(), 1);
+}
+
+TEST_F(SdlPixelsTest, TextIsDrawnInItsColour) {
+  auto& label = world().CreateObject("label").AddComponent<engine::TextRenderer>();
+  label.text = "Hello";
+  label.fontSize = 0.8f;
+  label.boxSize = {3, 1.5f};
+  label.color = Color::Rgb(0xFF0000);
+  label.bold = true;
+  const auto frame = RenderToTexture(Color::Black());
+  int red = 0;
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 320; ++x) red += Pixel(*frame, x, y) == 0xFF0000u;
+  EXPECT_GT(red, 200) << "letters in red";
+  EXPECT_EQ(Pixel(*frame, 2, 2), 0x000000u);
+}
+
+TEST_F(SdlPixelsTest, ScreenshotsAreSavedAsPng) {
+  AddCamera(Color::Rgb(0x0000FF));
+  const std::string path = ::testing::TempDir() + "/pg_screenshot_test.png";
+  std::remove(path.c_str());
+  platform_.render->backend().RequestScreenshot(path);
+  harness_.StepFrames(1);
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char magic[4] = {};
+  EXPECT_EQ(std::fread(magic, 1, 4, f), 4u);
+  std::fclose(f);
+  EXPECT_EQ(magic[1], 'P');
+  EXPECT_EQ(magic[2], 'N');
+  std::remove(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/backend/sdl_image_codec.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/io/settings_store.h"
+#include "engine/services/ad_network.h"
+#include "engine/services/analytics_client.h"
+#include "engine/services/review_service.h"
+#include "engine/services/service_settings.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/play/activity_contract.h"
+#include "game/core/play/activity_life_cycle.h"
+#include "game/core/play/play_manager.h"
+#include "game/core/play/single_dialog_manager.h"
+#include "game/core/progress/data_manager.h"
+#include "game/core/sound/sounds_player.h"
+#include "scenes/play_shell.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/support/scene_harness.h"
+
+namespace play_test {
+
+/// A stand-in activity that follows the contract: building a level only writes down its
+/// number. Its win actions wrap the contract's own and count the calls, as an activity with
+/// extras of its own would.
+class FakeActivity : public engine::Component, public game::IActivityLifeCycle {
+ public:
+  static constexpr game::ActivityID ID = game::ActivityID::MEMMORY;
+
+  game::ActivityContract contract{
+      *this, ID, {.buildLevel = [this] { builtLevels.push_back(Level()); }}};
+  std::vector<int> builtLevels;
+  int pauses = 0, resumes = 0, resets = 0, nextLevels = 0, replays = 0, adsClosed = 0;
+
+  void Start() override { contract.Start(world()); }
+  void Pause() override {
+    ++pauses;
+    contract.PauseTimer();
+  }
+  void Resume() override {
+    ++resumes;
+    contract.ResumeTimer();
+  }
+  void Reset() override {
+    ++resets;
+    contract.Replay();
+  }
+  /// The last right move: the win sound, then the show-win step.
+  void Win(float delay) {
+    if (game::SoundsPlayer* sounds = game::SoundsPlayer::Find()) sounds->PlayWinSound();
+    contract.ShowWin(delay, {[this] {
+                               ++nextLevels;
+                               contract.NextLevel();
+                             },
+                             [this] {
+                               ++replays;
+                               contract.Replay();
+                             },
+                             [this] {
+                               ++adsClosed;
+                               contract.AdClosed();
+                             }});
+  }
+  int Level() const {
+    const game::ActivityData* record = contract.record();
+    return record ? record->currentLevel : -1;
+  }
+};
+
+/// A run of the game reaching the play scene the way the menus do: the record owner is made in
+/// the activity menu and kept; the menu picks the activity and its level; the play scene holds
+/// the shell and one panel with the fake activity. Platform stand-ins record what happens.
+class PlayShellTest : public ::testing::Test {
+ protected:
+  static constexpr game::ActivityID ID = FakeActivity::ID;
+
+  PlayShellTest() {
+    engine::World& w = h.world();
+    w.Add(std::make_unique<engine::SettingsStore>(folder.path()));
+    analytics = &w.Add(std::make_unique<engine::AnalyticsClient>([&w] {
+                    return w.clock().time;
+                  })).AddSink(std::make_unique<engine::AnalyticsRecorder>());
+    engine::AdNetworkOptions ads;
+    ads.loadSeconds = 1.5;
+    ads.autoCloseSeconds = 5;
+    network = &w.Add(std::make_unique<engine::AdNetwork>(w, ads));
+    review = &w.Add(std::make_unique<engine::ReviewService>(engine::ReviewOutcome::Succeed, 0.0));
+    w.Add(std::make_unique<engine::ServiceSettings>());
+    const engine::ImageCodec& codec =
+        w.Add<engine::ImageCodec>(std::make_unique<engine::SdlImageCodec>());
+    w.Add(std::make_unique<engine::Resources>(PG_RESOURCE_DIR, &codec));
+    engine::InstallTweens(w);
+    audio = static_cast<engine::NullAudioBackend*>(
+        &engine::InstallNullAudio(w, PG_RESOURCE_DIR).backend());
+    w.RegisterScene(game::SingleDialogManager::MENU_SCENE,
+                    [](engine::World& world) { game::DataManager::CreateObject(world); });
+    h.LoadScene(game::SingleDialogManager::MENU_SCENE);
+    h.StepFrames(1);
+  }
+
+  game::GameData& data() { return game::DataManager::Find(h.world())->data; }
+  game::ActivityData& record() { return data().GetActivityData(ID); }
+
+  /// Picks the activity and level as the menus do and opens the play scene.
+  void OpenPlayScene(int level, bool adsOn = true) {
+    network->SetAdsOff(!adsOn);
+    data().activeActivityID = ID;
+    record().currentLevel = level;
+    h.LoadScene("PlayScene", [this](engine::World& w) {
+      shell = scenes::BuildPlayShell(w);
+      engine::GameObject& panel = engine::CreateUIObject(w, "MemoryPanel");
+      panel.SetActive(false);
+      activity = &panel.AddComponent<FakeActivity>();
+      activity->contract.starsManager = shell.starsManager;
+      activity->contract.dialogManager = shell.dialogManager;
+      shell.playManager->_activities = {{ID, &panel}};
+    });
+    // The panel is shown when the PlayManager starts; the activity starts in a frame after.
+    ASSERT_TRUE(h.RunUntil([&] { return !activity->builtLevels.empty(); }, 0.2));
+  }
+
+  /// Steps frame by frame until the condition holds (at most maxSeconds); the time it first
+  /// held, or -1.
+  double TimeWhen(const std::function<bool()>& condition, double maxSeconds) {
+    return h.RunUntil(condition, maxSeconds) ? h.time() : -1;
+  }
+  std::vector<std::string> Events() const { return analytics->Lines(); }
+  /// Times at which the clip started, as one-shots.
+  std::vector<double> OneShotTimes(const std::string& clip) const {
+    std::vector<double> times;
+    for (const auto& e : audio->events())
+      if (e.clip == clip && e.kind == engine::NullAudioBackend::Kind::OneShot)
+        times.push_back(e.time);
+    return times;
+  }
+
+  testing_support::TempFolder folder;
+  testing_support::SceneHarness h;
+  engine::AnalyticsRecorder* analytics = nullptr;
+  engine::AdNetwork* network = nullptr;
+  engine::ReviewService* review = nullptr;
+  engine::NullAudioBackend* audio = nullptr;
+  scenes::PlayShell shell;
+  FakeActivity* activity = nullptr;
+};
+
+}  // namespace play_test

@@ -1,0 +1,61 @@
+#include "scenes/play_shell.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/core/play/hint_manager.h"
+#include "game/core/play/pause_dialog_manager.h"
+#include "game/core/play/win_dialog_manager.h"
+#include "game/services/review/app_review_manager.h"
+#include "tests/game/core/play/play_shell_fixture.h"
+
+using play_test::PlayShellTest;
+
+namespace {
+
+// Where a UI object lies on the 1280 x 768 screen.
+engine::Rect ScreenRect(const engine::GameObject& object, const engine::Canvas& canvas) {
+  engine::Vec3 corners[4];
+  engine::RectOf(object)->GetWorldCorners(corners);
+  const engine::Vec2 a = canvas.WorldToScreenPoint(corners[0]);
+  const engine::Vec2 b = canvas.WorldToScreenPoint(corners[2]);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+TEST_F(PlayShellTest, ButtonsAreBigAndOnTheScreenAndEveryPictureIsThere) {
+  OpenPlayScene(0, false);
+  const engine::Canvas& canvas = *shell.canvas;
+  for (const auto* button :
+       {&shell.pauseButton, &shell.nextButton, &shell.winReplayButton, &shell.winMenuButton,
+        &shell.playButton, &shell.pauseReplayButton, &shell.pauseMenuButton}) {
+    const engine::GameObject& object = (*button)->gameObject();
+    const engine::Rect r = ScreenRect(object, canvas);
+    SCOPED_TRACE(object.parent()->name + "/" + object.name);
+    EXPECT_GE(r.width, 96.0f);
+    EXPECT_GE(r.height, 96.0f);
+    EXPECT_GE(r.x, 0.0f);
+    EXPECT_GE(r.y, 0.0f);
+    EXPECT_LE(r.x + r.width, 1280.0f);
+    EXPECT_LE(r.y + r.height, 768.0f);
+    EXPECT_NE(object.GetComponent<engine::Image>()->sprite, nullptr);
+  }
+  // Every picture is loaded; only the pause dialog's shade is a plain colour.
+  int plain = 0;
+  for (const engine::Canvas* root : {shell.canvas.Get(), shell.hintManager->canvas.Get()})
+    for (const engine::Image* image :
+         root->gameObject().GetComponentsInChildren<engine::Image>(true))
+      if (!image->sprite) ++plain;
+  EXPECT_EQ(plain, 1);
+
+  engine::World& w = h.world();
+  EXPECT_EQ(w.FindWithTag(game::HintManager::TAG), &shell.hintManager->gameObject());
+  EXPECT_EQ(game::SoundsPlayer::Find(), shell.soundsPlayer.Get());
+  EXPECT_NE(w.FindWithTag(game::AppReviewManager::TAG), nullptr);
+  EXPECT_FALSE(shell.winDialog->gameObject().activeSelf());
+  EXPECT_FALSE(shell.pauseDialog->gameObject().activeSelf());
+  EXPECT_EQ(shell.hintManager->canvas->sortingOrder, game::HintManager::HIDDEN_SORTING_ORDER);
+}

@@ -1,0 +1,279 @@
+#include "game/core/progress/game_data_json.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/core/progress/game_data.h"
+#include "tests/game/core/progress/fresh_record_text.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+using game::ActivityID;
+using game::GameData;
+
+namespace {
+
+std::string Write(const GameData& data) {
+  std::string buffer;
+  return std::string(game::WriteGameDataJson(data, buffer));
+}
+
+GameData Read(const std::string& text) {
+  GameData data;
+  EXPECT_TRUE(game::ReadGameDataJson(text, data)) << text;
+  return data;
+}
+
+}  // namespace
+
+TEST(GameDataJson, AFreshRecordWritesTheStoredForm) {
+  GameData data;
+  data.activeActivityID = ActivityID::EMPTY;
+  data.initialized = true;
+  std::string buffer = "left over from an earlier frame";
+  EXPECT_EQ(game::WriteGameDataJson(data, buffer), testing_support::kFirstStartRecordText);
+  // The buffer is only scratch space: a second write into it gives the same text.
+  EXPECT_EQ(game::WriteGameDataJson(data, buffer), testing_support::kFirstStartRecordText);
+}
+
+TEST(GameDataJson, AnEntryOfTheLevelListHasItsThreeFields) {
+  GameData data;
+  data.cubeActivityData.AdvanceLevel(3);
+  EXPECT_NE(
+      Write(data).find(
+          R"("cubeActivityData":{"currentLevel":1,"starCollected":3,"numLevels":40,)"
+          R"("levelsData":{"levelsData":[{"levelNum":0,"played":true,"starsCollected":3}]}})"),
+      std::string::npos);
+}
+
+TEST(GameDataJson, ARecordWithProgressReadsBackAsItWasWritten) {
+  GameData data;
+  data.activeActivityID = ActivityID::SHADOW;
+  for (int i = 0; i < 5; ++i) data.shadowData.AdvanceLevel(i % 4);
+  data.mathMazeActivityData.AdvanceLevel(2);
+  data.sortImageActivityData.GetImagesNamesForLevel();
+  data.findTheOddData.GetCurrentImageName();
+  data.squarePuzzleData.starCollected = -3;
+  data.isActiveActivityGainedStras = true;
+  data.showNewBadgesv2 = false;
+  // Names from an older version could hold anything JSON can carry.
+  data.verticalPuzzleData.puzzleNames = {"quote\"back\\slash", "tab\tnew\nline\x01", "caf\xC3\xA9",
+                                         ""};
+
+  const std::string text = Write(data);
+  ASSERT_FALSE(nlohmann::json::parse(text, nullptr, false).is_discarded()) << text;
+  const GameData back = Read(text);
+  EXPECT_EQ(Write(back), text);
+  EXPECT_EQ(back.shadowData.currentLevel, 5);
+  EXPECT_EQ(back.shadowData.starCollected, 0 + 1 + 2 + 3 + 0);
+  EXPECT_EQ(back.mathMazeActivityData.currCharacterIndex, 2);
+  EXPECT_EQ(back.sortImageActivityData.imageIndex(), 2);
+  EXPECT_EQ(back.findTheOddData.index, 0);
+  EXPECT_EQ(back.squarePuzzleData.starCollected, -3);
+  EXPECT_EQ(back.verticalPuzzleData.puzzleNames, data.verticalPuzzleData.puzzleNames);
+  EXPECT_EQ(back.activeActivityID, ActivityID::SHADOW);  // the reader keeps it; the load resets it
+}
+
+TEST(GameDataJson, AReadStartsFreshAndTakesOnlyWhatTheTextHolds) {
+  GameData data;
+  data.blocksActivityData.currentLevel = 9;  // must not survive: a read starts from a fresh record
+  ASSERT_TRUE(game::ReadGameDataJson(
+      R"({"sumActivityData":{"currentLevel":3},"unknownKey":{"x":1},)"
+      R"("colorMatchActivityData":{"setCounters":[1,1]},)"
+      R"("crosswordActivityData":{"_words":["zzz"],"_currWordIndex":400,"currentLevel":2}})",
+      data));
+  EXPECT_EQ(data.blocksActivityData.currentLevel, 0);
+  EXPECT_EQ(data.sumActivityData.currentLevel, 3);
+  EXPECT_EQ(data.sumActivityData.numLevels, 50);
+  EXPECT_TRUE(data.showNewBadgesv2);  // absent from the text, so the badges show again
+  EXPECT_EQ(data.memmoryActivityData.numLevels, 50);
+  // Fields that are never stored keep the program's values even when a text names them.
+  EXPECT_EQ(data.colorMatchActivityData.GetLevelImagesNum(), 5);
+  EXPECT_EQ(data.crosswordActivityData.GetLevelWords(), (std::vector<std::string>{"book", "box"}));
+}
+
+TEST(GameDataJson, ATextThatIsNoObjectYieldsNoRecord) {
+  for (const char* text : {"", "not json", "{\"a\":", "[]", "5", "null", "\"{}\""}) {
+    GameData data;
+    data.blocksActivityData.currentLevel = 4;
+    EXPECT_FALSE(game::ReadGameDataJson(text, data)) << text;
+    EXPECT_EQ(data.blocksActivityData.currentLevel, 0) << text;  // a fresh record
+  }
+}
+
+TEST(GameDataJson, AValueOfTheWrongTypeKeepsItsConstructorValueAndTheRestLoads) {
+  struct Case {
+    const char* text;
+    std::function<void(const GameData&)> check;
+  };
+  const Case cases[] = {
+      {R"({"blocksActivityData":{"currentLevel":"3","starCollected":7}})",
+       [](const GameData& d) {
+         EXPECT_EQ(d.blocksActivityData.currentLevel, 0);
+         EXPECT_EQ(d.blocksActivityData.starCollected, 7);
+       }},
+      {R"({"blocksActivityData":{"currentLevel":2.5,"numLevels":99999999999,"starCollected":1}})",
+       [](const GameData& d) {
+         EXPECT_EQ(d.blocksActivityData.currentLevel, 0);
+         EXPECT_EQ(d.blocksActivityData.numLevels, 50);
+         EXPECT_EQ(d.blocksActivityData.starCollected, 1);
+       }},
+      {R"({"cubeActivityData":{"levelsData":5,"currentLevel":2}})",
+       [](const GameData& d) {
+         EXPECT_TRUE(d.cubeActivityData.levelsData.levelsData.empty());
+         EXPECT_EQ(d.cubeActivityData.currentLevel, 2);
+       }},
+      {R"({"cubeActivityData":{"levelsData":{"levelsData":[{"starsCollected":2},7,{"starsCollected":"x"}]}}})",
+       [](const GameData& d) {  // a broken entry keeps its place: entry i is level i
+         const auto& levels = d.cubeActivityData.levelsData.levelsData;
+         ASSERT_EQ(levels.size(), 3u);
+         EXPECT_EQ(levels[0].starsCollected, 2);
+         EXPECT_EQ(levels[1].starsCollected, 0);
+         EXPECT_TRUE(levels[1].played);
+         EXPECT_EQ(levels[2].starsCollected, 0);
+       }},
+      {R"({"sortImageActivityData":{"_imagesNames":["words_apple",2],"_imageIndex":7}})",
+       [](const GameData& d) {
+         EXPECT_EQ(d.sortImageActivityData.imagesNames().size(), 120u);
+         EXPECT_EQ(d.sortImageActivityData.imageIndex(), 7);
+       }},
+      {R"({"memmoryActivityData":[],"showNewBadgesv2":"no","shadowData":{"currentLevel":4}})",
+       [](const GameData& d) {
+         EXPECT_EQ(d.memmoryActivityData.numLevels, 50);
+         EXPECT_TRUE(d.showNewBadgesv2);
+         EXPECT_EQ(d.shadowData.currentLevel, 4);
+       }},
+      {R"({"activeActivityID":"CUBE","isActiveActivityGainedStras":1,"findTheOddData":null})",
+       [](const GameData& d) {
+         EXPECT_EQ(d.activeActivityID, ActivityID::DIFF);
+         EXPECT_FALSE(d.isActiveActivityGainedStras);
+         EXPECT_EQ(d.findTheOddData.index, -1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LogCapture log;
+    c.check(Read(c.text));
+    EXPECT_GE(log.Count(LogLevel::Warning, "progress: "), 1);
+  }
+}
+
+TEST(GameDataJson, ValuesThatWouldIndexPastATableAreBroughtIntoRange) {
+  struct Case {
+    const char* text;
+    const char* warned;  // the field the warning names
+    std::function<void(const GameData&)> check;
+  };
+  const Case cases[] = {
+      {R"({"blocksActivityData":{"currentLevel":-4,"starCollected":6}})",
+       "blocksActivityData.currentLevel",
+       [](const GameData& d) {
+         EXPECT_EQ(d.blocksActivityData.currentLevel, 0);
+         EXPECT_EQ(d.blocksActivityData.starCollected, 6);
+       }},
+      {R"({"blocksActivityData":{"currentLevel":99}})", "blocksActivityData.currentLevel",
+       [](const GameData& d) { EXPECT_EQ(d.blocksActivityData.currentLevel, 50); }},
+      {R"({"blocksActivityData":{"numLevels":40,"currentLevel":45}})",
+       "blocksActivityData.currentLevel",
+       [](const GameData& d) {
+         EXPECT_EQ(d.blocksActivityData.getNumLevels(), 40);  // the stored count is kept
+         EXPECT_EQ(d.blocksActivityData.currentLevel, 40);
+       }},
+      {R"({"diffActivityData":{"numLevels":15,"currentLevel":40}})",
+       "diffActivityData.currentLevel",
+       [](const GameData& d) {
+         EXPECT_EQ(d.diffActivityData.currentLevel, 37);  // bounded by the program's 37 levels
+         EXPECT_EQ(d.diffActivityData.numLevels, 15);
+       }},
+      {R"({"sumActivityData":{"numLevels":-3}})", "sumActivityData.numLevels",
+       [](const GameData& d) { EXPECT_EQ(d.sumActivityData.numLevels, 0); }},
+      {R"({"shadowData":{"levelsData":{"levelsData":[{"starsCollected":7},{"starsCollected":-1},{"starsCollected":2}]}}})",
+       "shadowData.levelsData[0].starsCollected",
+       [](const GameData& d) {
+         const auto& levels = d.shadowData.levelsData.levelsData;
+         ASSERT_EQ(levels.size(), 3u);
+         EXPECT_EQ(levels[0].starsCollected, 3);
+         EXPECT_EQ(levels[1].starsCollected, 0);
+         EXPECT_EQ(levels[2].starsCollected, 2);
+       }},
+      {R"({"sortImageActivityData":{"_imageIndex":500}})", "sortImageActivityData._imageIndex",
+       [](const GameData& d) { EXPECT_EQ(d.sortImageActivityData.imageIndex(), 119); }},
+      {R"({"sortImageActivityData":{"_imagesNames":["a","b","c"],"_imageIndex":5}})",
+       "sortImageActivityData._imageIndex",
+       [](const GameData& d) {
+         EXPECT_EQ(d.sortImageActivityData.imagesNames(),
+                   (std::vector<std::string>{"a", "b", "c"}));
+         EXPECT_EQ(d.sortImageActivityData.imageIndex(), 2);
+       }},
+      {R"({"sortImageActivityData":{"_imagesNames":[],"_imageIndex":0}})",
+       "sortImageActivityData._imagesNames",
+       [](const GameData& d) { EXPECT_EQ(d.sortImageActivityData.imagesNames().size(), 120u); }},
+      {R"({"findTheOddData":{"index":40}})", "findTheOddData.index",
+       [](const GameData& d) { EXPECT_EQ(d.findTheOddData.index, 36); }},
+      {R"({"findTheOddData":{"index":-5}})", "findTheOddData.index",
+       [](const GameData& d) { EXPECT_EQ(d.findTheOddData.index, -1); }},
+      {R"({"findTheOddData":{"imageName":[]}})", "findTheOddData.imageName",
+       [](const GameData& d) { EXPECT_EQ(d.findTheOddData.imageName.size(), 37u); }},
+      {R"({"mathMazeActivityData":{"currCharacterIndex":0}})",
+       "mathMazeActivityData.currCharacterIndex",
+       [](const GameData& d) { EXPECT_EQ(d.mathMazeActivityData.currCharacterIndex, 1); }},
+      {R"({"mathMazeActivityData":{"currCharacterIndex":20}})",
+       "mathMazeActivityData.currCharacterIndex",
+       [](const GameData& d) { EXPECT_EQ(d.mathMazeActivityData.currCharacterIndex, 13); }},
+      {R"({"mathMazeActivityData":{"currCharacterIndex":5,"maxCharacterIndex":0}})",
+       "mathMazeActivityData.maxCharacterIndex",
+       [](const GameData& d) {
+         EXPECT_EQ(d.mathMazeActivityData.maxCharacterIndex, 1);
+         EXPECT_EQ(d.mathMazeActivityData.currCharacterIndex, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LogCapture log;
+    c.check(Read(c.text));
+    EXPECT_GE(log.Count(LogLevel::Warning, c.warned), 1);
+  }
+}
+
+TEST(GameDataJson, AStoredRecordInRangeLoadsWithoutAWarning) {
+  GameData data;
+  data.blocksActivityData.numLevels = 40;
+  data.blocksActivityData.currentLevel = 40;
+  data.diffActivityData.currentLevel = 30;  // past the stored 15, inside the program's 37
+  data.findTheOddData.index = 36;
+  data.mathMazeActivityData.currCharacterIndex = 13;
+  LogCapture log;
+  const GameData back = Read(Write(data));
+  EXPECT_EQ(log.lines().size(), 0u);
+  EXPECT_EQ(back.blocksActivityData.currentLevel, 40);
+  EXPECT_EQ(back.diffActivityData.currentLevel, 30);
+}
+
+TEST(GameDataJson, ThePerFrameWriterFollowsEveryChangeOfItsRememberedLists) {
+  GameData data;
+  game::GameDataTextWriter writer;
+  const std::function<void(GameData&)> changes[] = {
+      [](GameData&) {},  // unchanged: the remembered texts are copied
+      [](GameData& d) { d.blocksActivityData.AdvanceLevel(3); },
+      [](GameData& d) { d.blocksActivityData.levelsData.levelsData[0].starsCollected = 1; },
+      [](GameData& d) { d.blocksActivityData.levelsData.levelsData[0].played = false; },
+      [](GameData& d) { d.sortImageActivityData = game::SortImageActivityData(); },
+      [](GameData& d) { d.findTheOddData.imageName[5] = "renamed \"odd\""; },
+      [](GameData& d) { d.findTheOddData.imageName.pop_back(); },
+      [](GameData& d) { d.verticalPuzzleData.puzzleNames.clear(); },
+      [](GameData& d) { d.memmoryActivityData.levelsData = d.blocksActivityData.levelsData; },
+      [](GameData& d) { d.blocksActivityData.levelsData.levelsData.clear(); },
+      [](GameData& d) { d.shadowData.currentLevel = 7; },
+  };
+  int step = 0;
+  for (const auto& change : changes) {
+    change(data);
+    EXPECT_EQ(writer.Write(data), Write(data)) << "after change " << step;
+    EXPECT_EQ(writer.Write(data), Write(data)) << "again after change " << step;
+    ++step;
+  }
+}

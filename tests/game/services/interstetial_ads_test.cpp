@@ -1,0 +1,145 @@
+#include "game/services/ads/interstetial_ads.h"
+
+#include "game/services/ads/ad_banner.h"
+#include "game/services/ads/ads_off.h"
+#include "game/services/ads/ads_startup.h"
+#include "tests/game/services/services_fixture.h"
+
+using namespace engine;
+using services_test::QuietLog;
+using services_test::ServicesTest;
+
+namespace {
+
+// A play-scene visit: the dialogs' object carries the visit's InterstetialAds.
+class InterstetialAdsTest : public ServicesTest {
+ protected:
+  void Visit() {
+    h.LoadScene("PlayScene", [this](World& w) {
+      ads = &w.CreateObject("Dialogs").AddComponent<game::InterstetialAds>();
+    });
+    h.StepFrames(1);
+  }
+  void WaitForLoad() {
+    ASSERT_TRUE(h.RunUntil([&] { return ads->interstitial->IsLoaded(); }, 2));
+  }
+
+  game::InterstetialAds* ads = nullptr;
+  int adClosed = 0;
+};
+
+}  // namespace
+
+TEST_F(InterstetialAdsTest, NextBeforeTheAdLoadedGoesOnAtOnceAndLaterTheAdShowsFirst) {
+  Visit();
+  ads->ShowInterstetial([&] { ++adClosed; });
+  EXPECT_EQ(adClosed, 1);
+  EXPECT_TRUE(Events().empty());
+
+  WaitForLoad();
+  ads->ShowInterstetial([&] { ++adClosed; });
+  EXPECT_EQ(adClosed, 1);  // waits for the ad
+  EXPECT_EQ(Events(), std::vector<std::string>{"interstetial_shown"});
+  ASSERT_TRUE(h.RunUntil([&] { return adClosed == 2; }, 6));  // closes itself after 5 s
+  h.StepSeconds(10);
+  EXPECT_EQ(adClosed, 2);                                // once per closed ad
+  EXPECT_EQ(ads->interstitial->OnAdClosed.Count(), 0u);  // the handler left again
+}
+
+TEST_F(InterstetialAdsTest, AfterTheVisitsAdWasShownRequestsGoOnAtOnceAndLogNothing) {
+  Visit();
+  WaitForLoad();
+  ads->ShowInterstetial([&] { ++adClosed; });
+  network->PressClose();
+  h.StepFrames(1);
+  ASSERT_EQ(adClosed, 1);
+
+  int menu = 0;
+  ads->ShowInterstetial([&] { ++menu; });
+  EXPECT_EQ(menu, 1);
+  h.StepSeconds(10);  // never reloaded within the visit
+  ads->ShowInterstetial([&] { ++menu; });
+  EXPECT_EQ(menu, 2);
+  EXPECT_EQ(adClosed, 1);
+  EXPECT_EQ(Events(), std::vector<std::string>{"interstetial_shown"});
+  EXPECT_EQ(ads->interstitial->OnAdClosed.Count(), 1u);  // subscribed at most once
+}
+
+TEST_F(InterstetialAdsTest, AnActionThatAsksForTheNextAdWhileItRunsIsSafe) {
+  Visit();
+  WaitForLoad();
+  int second = 0;
+  ads->ShowInterstetial([&] {
+    ++adClosed;
+    ads->ShowInterstetial([&] { ++second; });  // replaces the action that is running
+  });
+  network->PressClose();
+  h.StepFrames(1);
+  EXPECT_EQ(adClosed, 1);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(InterstetialAdsTest, ANewVisitLoadsItsOwnAdAndALeftVisitRunsNothing) {
+  Visit();
+  WaitForLoad();
+  ads->ShowInterstetial([&] { ++adClosed; });
+  Visit();  // the scene goes while the card is up
+  h.StepSeconds(6);
+  EXPECT_EQ(adClosed, 0);
+  EXPECT_EQ(network->showingInterstitial(), nullptr);
+
+  WaitForLoad();
+  ads->ShowInterstetial([&] { ++adClosed; });
+  EXPECT_EQ(adClosed, 0);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"interstetial_shown", "interstetial_shown"}));
+}
+
+TEST_F(InterstetialAdsTest, WithAdsOffEveryRequestGoesOnAtOnce) {
+  network->SetAdsOff(true);
+  EXPECT_TRUE(game::AdsOff());
+  Visit();
+  h.StepSeconds(3);
+  ads->ShowInterstetial([&] { ++adClosed; });
+  EXPECT_EQ(adClosed, 1);
+  EXPECT_TRUE(Events().empty());
+}
+
+TEST(InterstetialAdsWithoutNetwork, EveryRequestGoesOnAtOnceWithOneLine) {
+  QuietLog log;
+  testing_support::SceneHarness h;  // no platform services at all
+  game::InterstetialAds* ads = nullptr;
+  h.LoadScene("PlayScene", [&](World& w) {
+    ads = &w.CreateObject("Dialogs").AddComponent<game::InterstetialAds>();
+  });
+  h.StepFrames(1);
+  EXPECT_TRUE(game::AdsOff());
+  int adClosed = 0;
+  ads->ShowInterstetial([&] { ++adClosed; });
+  ads->ShowInterstetial([&] { ++adClosed; });
+  EXPECT_EQ(adClosed, 2);
+  EXPECT_EQ(log.capture.Count(LogLevel::Warning, "ad network"), 1);
+}
+
+TEST_F(ServicesTest, AdsStartupAsksForChildSafeAdsAndTheBannerSitsAtTheBottom) {
+  h.LoadScene("ActivityMenuScene", [](World& w) {
+    GameObject& o = w.CreateObject("Ads");
+    o.AddComponent<game::AdsStartup>();
+    o.AddComponent<game::AdBanner>();
+  });
+  h.StepSeconds(2);
+  EXPECT_EQ(network->requestConfiguration().maxAdContentRating, "G");
+  EXPECT_TRUE(network->initialized());
+  EXPECT_FALSE(game::AdsOff());
+
+  auto* bannerComponent = h.world().FindObjectOfType<game::AdBanner>();
+  ASSERT_TRUE(bannerComponent && bannerComponent->bannerView);
+  std::shared_ptr<BannerView> banner = bannerComponent->bannerView;
+  EXPECT_EQ(banner->adUnitId(), settings->bannerAdUnitId);
+  EXPECT_EQ(banner->position(), AdPosition::Bottom);
+  EXPECT_EQ(banner->size().width, AdSize::Banner().width);
+  EXPECT_TRUE(banner->IsVisible());
+
+  h.LoadScene("ActivityMenuScene");  // the scene goes, and its banner with it
+  EXPECT_TRUE(banner->destroyed());
+  EXPECT_FALSE(banner->IsVisible());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/artgen/src/layer.h"
+
+namespace artgen {
+
+/// One picture to make: its size, its layers, and the files it goes to. A picture cut into a
+/// grid writes one file per piece, row by row, in `files`; otherwise `files` has one entry.
+struct PictureJob {
+  std::string where;  // manifest and entry, for messages
+  int width = 0;
+  int height = 0;
+  std::vector<Layer> layers;
+  int cutRows = 1;
+  int cutCols = 1;
+  std::vector<std::string> files;  // paths relative to the output folder, with ".png"
+};
+
+}  // namespace artgen

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/artgen/src/picture.h"
+#include "tools/artgen/src/sprite_library.h"
+#include "tools/artgen/src/surface.h"
+
+namespace artgen {
+
+/// Draws all layers of a picture. Only reads the sprite library, so pictures can be drawn
+/// on several threads at once.
+Surface RenderPicture(const PictureJob& job, const SpriteLibrary& sprites);
+
+}  // namespace artgen
