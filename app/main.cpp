@@ -16,6 +16,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/settings_store.h"
 #include "engine/render/render_system.h"
+#include "engine/services/platform_services.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_setup.h"
 #include "scenes/scene_list.h"
@@ -54,6 +55,10 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
   const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
   engine::DataFolder::Ensure(dataFolder);
   world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
+  engine::ServiceSettings services =
+      engine::LoadServiceSettings(options.config.empty() ? PG_SERVICES_CONFIG : options.config);
+  if (options.noAds) services.adsOff = true;
+  engine::InstallPlatformServices(world, std::move(services), dataFolder);
 }
 
 std::string StartScene(engine::World& world, const app::Options& options) {

@@ -24,6 +24,8 @@ std::string Usage() {
          "  --scene NAME       open the scene NAME instead of the title page\n"
          "  --touch            play the mouse as a finger (touch screen behaviour)\n"
          "  --mute             no sound\n"
+         "  --no-ads           show no ads\n"
+         "  --config FILE      read ad units and the store identifier from FILE\n"
          "  --seed N           seed the random numbers (replays a run)\n"
          "  --resources DIR    read pictures and sounds from DIR\n"
          "  --timings          print the time to the first frame and the peak memory\n"
@@ -76,6 +78,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.touch = true;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--no-ads") {
+      o.noAds = true;
+    } else if (a == "--config") {
+      if (!value(o.config)) return std::nullopt;
     } else if (a == "--timings") {
       o.timings = true;
     } else if (a == "--help" || a == "-h") {

@@ -16,6 +16,8 @@ struct Options {
   std::string scene;          // empty: the game's first scene
   bool touch = false;         // play the mouse as a finger
   bool mute = false;
+  bool noAds = false;
+  std::string config;  // the services file (ad units, package identifier); empty: the built-in path
   std::optional<std::uint64_t> seed;
   std::string resources;  // picture and sound folder
   bool timings = false;   // print start-up time and peak memory

@@ -75,7 +75,7 @@ void ActivityContract::ResetTimer() {
   } else if (const ActivityData* own = record()) {
     millis = own->GetTimeForLevel();
   } else {
-    millis = ActivityData{}.GetTimeForLevel();
+    millis = ActivityData{}.GetTimeForLevel();  // no record owner: the budget of a first level
   }
   timer->Reset(millis, steps_.onTimeUp);
 }

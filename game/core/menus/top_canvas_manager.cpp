@@ -1,0 +1,146 @@
+#include "game/core/menus/top_canvas_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "game/core/progress/data_manager.h"
+#include "game/core/sound/sounds_player.h"
+#include "game/effects/bubbles_emittor.h"
+#include "game/services/analytics/analytics.h"
+
+namespace game {
+
+namespace {
+
+engine::RectTransform* TileOf(const ActivityStageParams& entry) {
+  engine::Text* label = entry.stageText.Get();
+  engine::Transform* tile = label ? label->transform().parent() : nullptr;
+  return tile ? engine::RectOf(tile->gameObject()) : nullptr;
+}
+
+bool IsShown(const engine::Ref<engine::Canvas>& canvas) {
+  return canvas && canvas->gameObject().activeInHierarchy();
+}
+
+void SetShown(const engine::Ref<engine::Canvas>& canvas, bool shown) {
+  if (canvas) canvas->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+int TopCanvasManager::NextLevelNumber(const ActivityData& record) {
+  // With every level completed there is no next one; the tile then keeps the last level's number.
+  const int completed = static_cast<int>(record.levelsData.levelsData.size());
+  return std::min(completed + 1, std::max(record.getNumLevels(), 1));
+}
+
+void TopCanvasManager::Start() {
+  _dataManager = DataManager::Find(world());
+  if (!_dataManager) return;
+  GameData& data = _dataManager->data;
+
+  for (const ActivityStageParams& entry : activityStars)
+    if (engine::Text* label = entry.stageText.Get())
+      label->text = std::to_string(NextLevelNumber(data.GetActivityData(entry.activityID)));
+
+  if (data.activeActivityID == ActivityID::EMPTY) {
+    // From the title page: the tiles roll by from the end of the strip to its start.
+    if (endMarker) SnapTo(*endMarker);
+    if (startMarker) TweenTo(*startMarker, ROLL_IN_SECONDS);
+  } else {
+    // Back from a level: the strip stands at that activity's tile.
+    const auto entry = std::find_if(
+        activityStars.begin(), activityStars.end(),
+        [&](const ActivityStageParams& e) { return e.activityID == data.activeActivityID; });
+    if (engine::RectTransform* tile = entry != activityStars.end() ? TileOf(*entry) : nullptr) {
+      SnapTo(*tile);
+      if (data.IsActiveActivityGainedStars()) {
+        CelebrateGainedStars(*tile);
+        data.UnsetActiveActivityGainedStars();
+      }
+    }
+  }
+  data.activeActivityID = ActivityID::EMPTY;
+  ShowTotalStars();
+  if (!data.showNewBadgesv2)
+    for (const auto& badge : newBadgesObjects)
+      if (badge) world().Destroy(*badge);
+}
+
+void TopCanvasManager::CelebrateGainedStars(engine::RectTransform& tile) {
+  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayStarsAddedSound();
+  for (int part : {PULSE_PART_A, PULSE_PART_B}) {
+    if (part >= tile.childCount()) continue;
+    const float s = PULSE_SCALE;
+    engine::Tween::Scale(tile.GetChild(part).gameObject(), {s, s, s}, PULSE_SECONDS)
+        .Ease(engine::Ease::Linear)
+        .PingPong(2);
+  }
+}
+
+float TopCanvasManager::StripXFor(engine::RectTransform& target) const {
+  engine::Canvas::ForceUpdateCanvases(world());
+  const engine::Transform& view = scrollRect->transform();
+  const float d = view.InverseTransformPoint(contentPanel->position()).x -
+                  view.InverseTransformPoint(target.position()).x;
+  return d + target.rect().width;
+}
+
+void TopCanvasManager::SnapTo(engine::RectTransform& target) {
+  if (!scrollRect || !contentPanel) return;
+  const float x = StripXFor(target);
+  contentPanel->SetAnchoredPosition({x, contentPanel->anchoredPosition().y});
+}
+
+void TopCanvasManager::TweenTo(engine::RectTransform& target, float time) {
+  if (!scrollRect || !contentPanel) return;
+  const float to = StripXFor(target);
+  const float from = contentPanel->anchoredPosition().x;
+  engine::Tween::Value(*contentPanel, from, to, time, [content = contentPanel](float x) {
+    if (content) content->SetAnchoredPosition({x, content->anchoredPosition().y});
+  }).Ease(engine::Ease::Linear);
+}
+
+void TopCanvasManager::OnBackClicked() {
+  if (!IsShown(selectLevelCanvas)) {
+    world().LoadScene(TITLE_SCENE);
+    return;
+  }
+  SetShown(selectLevelCanvas, false);
+  SetShown(selectActivityCanvas, true);
+}
+
+void TopCanvasManager::OnStarCountClicked() {
+  GameData* data = _dataManager ? &_dataManager->data : nullptr;
+  SoundsPlayer* sounds = soundsPlayer.Get();
+  if (!data || data->GetTotalStars() <= 0) {
+    if (sounds) sounds->PlayClickHeavy();
+  } else {
+    if (BubblesEmittor* bubbles = bubblesEmittor.Get()) bubbles->EmitBubbles(true);
+    data->DecreaseStarCount(1);
+    if (sounds) sounds->PlayLoseStarSound();
+    ShowTotalStars();
+    engine::Transform* counter = starCountText ? starCountText->transform().parent() : nullptr;
+    if (counter && !engine::Tween::IsTweening(counter->gameObject())) {
+      const engine::Vec3 scale = counter->localScale;
+      engine::Tween::Scale(counter->gameObject(), {scale.x * COUNTER_PULSE_SCALE, scale.y, scale.z},
+                           COUNTER_PULSE_SECONDS)
+          .PingPong(2);
+    }
+  }
+  Analytics::LogEvent("star_count_clicked");
+}
+
+void TopCanvasManager::ShowTotalStars() {
+  if (engine::Text* label = starCountText.Get())
+    label->text = std::to_string(_dataManager ? _dataManager->data.GetTotalStars() : 0);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "scenes/play_scene.h"
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/activities/activity_panel.h"
+#include "game/core/play/dialog_manager.h"
+#include "game/core/play/play_manager.h"
+#include "game/core/play/stars_manager.h"
+#include "scenes/first_page_scene.h"
+#include "scenes/play_shell.h"
+
+namespace scenes {
+
+namespace {
+constexpr engine::Color BACKGROUND = engine::Color::Rgb(0xE8F6D8);
+}  // namespace
+
+void BuildPlayScene(engine::World& world) {
+  BuildKeptObjects(world);
+  menu_ui::AddCamera(world, BACKGROUND);
+  // Every canvas of the scene lies in the camera's space, so the panels' pieces, the hint hand
+  // and the dialogs' particles share world units and draw in sorting order.
+  engine::Camera* camera = engine::Camera::main();
+  auto cameraCanvas = [&](const char* name, int sortingOrder) -> engine::Canvas& {
+    engine::Canvas& canvas = menu_ui::AddCanvas(world, name, sortingOrder);
+    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = camera;
+    return canvas;
+  };
+  engine::Canvas& backdrop = cameraCanvas("Backdrop", -10);
+  menu_ui::Picture(menu_ui::Fill(world, "Garden", backdrop.transform()), "UI/background_garden");
+  engine::Canvas& panels = cameraCanvas("ActivityPanels", 0);
+
+  PlayShell shell = BuildPlayShell(world, {.camera = camera});
+  // Only one panel shows at a time, so they share the shell's star bar.
+  const engine::Ref<game::StarsManager> starBar = shell.starsManager;
+  const game::PanelContext context{world, panels.transform(), *shell.dialogManager,
+                                   [starBar](engine::Transform&) -> game::StarsManager& { return *starBar; }};
+  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+    engine::GameObject& panel = entry.buildPanel(context);
+    panel.SetActive(false);
+    shell.playManager->_activities.push_back({entry.id, &panel});
+  }
+}
+
+}  // namespace scenes

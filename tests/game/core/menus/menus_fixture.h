@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/backend/sdl_image_codec.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/io/settings_store.h"
+#include "engine/services/analytics_client.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/activities/activity_panel.h"
+#include "game/core/menus/activity_level_panel.h"
+#include "game/core/menus/levels_page.h"
+#include "game/core/menus/select_activity_manager.h"
+#include "game/core/menus/top_canvas_manager.h"
+#include "game/core/progress/data_manager.h"
+#include "scenes/activity_menu_scene.h"
+#include "scenes/first_page_scene.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/support/scene_harness.h"
+
+namespace menus_test {
+
+/// The menu's tiles in these tests: a strip longer than the screen, so it can scroll.
+inline const std::vector<game::ActivityEntry> kTestTiles = {
+    {game::ActivityID::DIFF, "Tiles/spot_difference", nullptr},
+    {game::ActivityID::BLOCKS, "Tiles/blocks", nullptr},
+    {game::ActivityID::MEMMORY, "Tiles/memory", nullptr},
+    {game::ActivityID::SUM, "Tiles/sums", nullptr},
+    {game::ActivityID::SHADOW, "Tiles/shadow", nullptr},
+    {game::ActivityID::CUBE, "Tiles/cube", nullptr},
+    {game::ActivityID::CROSSWORD, "Tiles/crossword", nullptr},
+    {game::ActivityID::FIND_ODD, "Tiles/find_odd", nullptr},
+};
+
+/// A run of the game on the menus: the title page, the activity menu with the test tiles and an
+/// empty play scene, with pictures, silent recorded sound, tweens, a settings store and an
+/// analytics recorder.
+class MenuTest : public ::testing::Test {
+ protected:
+  MenuTest() {
+    engine::World& w = h.world();
+    w.Add(std::make_unique<engine::SettingsStore>(folder.path()));
+    w.Add(std::make_unique<engine::Resources>(PG_RESOURCE_DIR, &codec));
+    analytics = &w.Add(std::make_unique<engine::AnalyticsClient>())
+                     .AddSink(std::make_unique<engine::AnalyticsRecorder>());
+    engine::InstallTweens(w);
+    audio = static_cast<engine::NullAudioBackend*>(
+        &engine::InstallNullAudio(w, PG_RESOURCE_DIR).backend());
+    w.RegisterScene(scenes::kFirstPageScene, scenes::BuildFirstPageScene);
+    w.RegisterScene(scenes::kActivityMenuScene, [this](engine::World& world) {
+      menu = scenes::BuildActivityMenu(world, kTestTiles);
+    });
+    w.RegisterScene(game::LevelsPage::PLAY_SCENE, [](engine::World&) {});
+    // The run begins on the title page, where the record is loaded.
+    h.LoadScene(scenes::kFirstPageScene);
+    h.StepFrames(1);
+  }
+
+  game::GameData& data() { return game::DataManager::Find(h.world())->data; }
+  game::ActivityData& record(game::ActivityID id) { return data().GetActivityData(id); }
+  /// Marks the first `count` levels of the activity completed, with 1, 2, 3, 1, ... stars.
+  void Complete(game::ActivityID id, int count) {
+    auto& levels = record(id).levelsData.levelsData;
+    levels.clear();
+    for (int i = 0; i < count; ++i) levels.push_back({i, true, 1 + i % 3});
+  }
+
+  void OpenMenu() {
+    h.LoadScene(scenes::kActivityMenuScene);
+    h.StepFrames(1);
+  }
+  /// Opens the menu, waits until the tiles have rolled in and taps the activity's tile.
+  void OpenLevels(game::ActivityID id) {
+    OpenMenu();
+    h.StepSeconds(game::TopCanvasManager::ROLL_IN_SECONDS);
+    h.Tap(Tile(id).gameObject());
+  }
+  engine::Button& Tile(game::ActivityID id) {
+    for (std::size_t i = 0; i < kTestTiles.size(); ++i)
+      if (kTestTiles[i].id == id) return *menu.tiles[i];
+    throw std::runtime_error("no tile");
+  }
+
+  game::ActivityLevelPanel& panel() { return *menu.levelPanel; }
+  engine::RectTransform& strip() { return *engine::RectOf(panel().gameObject()); }
+  game::LevelsPage& page(int p) { return *panel().levelsPages().at(static_cast<std::size_t>(p)); }
+  bool PartShown(int p, int button, int part) {
+    return page(p).ButtonPart(button, part)->activeSelf();
+  }
+  bool Locked(int p, int button) { return PartShown(p, button, game::LevelsPage::LOCK); }
+  bool Marked(int p, int button) { return PartShown(p, button, game::LevelsPage::CURRENT_MARKER); }
+
+  int OneShots(const std::string& clip) const {
+    return audio->Count(engine::NullAudioBackend::Kind::OneShot, clip);
+  }
+  std::vector<std::string> Events() const { return analytics->Lines(); }
+
+  testing_support::TempFolder folder;
+  engine::SdlImageCodec codec;
+  testing_support::SceneHarness h;
+  engine::AnalyticsRecorder* analytics = nullptr;
+  engine::NullAudioBackend* audio = nullptr;
+  scenes::ActivityMenu menu;
+};
+
+}  // namespace menus_test

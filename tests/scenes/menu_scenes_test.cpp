@@ -1,0 +1,75 @@
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene_fade.h"
+#include "game/core/menus/back_button_handler.h"
+#include "game/core/sound/music_control.h"
+#include "game/core/sound/sounds_player.h"
+#include "tests/game/core/menus/menus_fixture.h"
+
+using menus_test::MenuTest;
+
+namespace {
+
+class MenuScenesTest : public MenuTest {
+ protected:
+  int Tagged(const char* tag) {
+    return static_cast<int>(h.world().FindGameObjectsWithTag(tag).size());
+  }
+  /// Game time from now until the scene is the active one, or -1.
+  double SecondsUntilScene(const char* scene) {
+    const double start = h.time();
+    return h.RunUntil([&] { return h.world().activeSceneName() == scene; }, 2) ? h.time() - start
+                                                                               : -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(MenuScenesTest, ThePlayButtonFadesToTheActivityMenuAndKeepsTheScreenAwake) {
+  EXPECT_TRUE(h.world().Get<engine::Screen>()->neverSleep);
+  engine::GameObject* play = h.world().Find("PlayButton");
+  ASSERT_NE(play, nullptr);
+  h.Tap(*play);
+  const double seconds = SecondsUntilScene(scenes::kActivityMenuScene);
+  // Black at speed 3: a third of a second to cover the screen, then the menu loads.
+  EXPECT_NEAR(seconds, 1.0 / 3, 2 * testing_support::SceneHarness::kFrame);
+  EXPECT_EQ(OneShots("click_heavy"), 1);
+  EXPECT_EQ(Events(), std::vector<std::string>{"flow/play_clicked"});
+  EXPECT_TRUE(engine::SceneFade::IsFading(h.world())) << "the black lifts over the new scene";
+}
+
+TEST_F(MenuScenesTest, TheKeptObjectsStayOnePerTagAcrossTheMenus) {
+  engine::GameObject* music = h.world().FindWithTag(game::MusicControl::MUSIC_TAG);
+  ASSERT_NE(music, nullptr);
+  h.StepFrames(1);
+  EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying());
+  game::SoundsPlayer* sounds = game::SoundsPlayer::Find();
+
+  OpenMenu();
+  h.LoadScene(scenes::kFirstPageScene);
+  h.StepFrames(1);
+  OpenMenu();
+  for (const char* tag : {"DataManager", game::SoundsPlayer::TAG, game::MusicControl::MUSIC_TAG})
+    EXPECT_EQ(Tagged(tag), 1) << tag;
+  EXPECT_EQ(h.world().FindWithTag(game::MusicControl::MUSIC_TAG), music);
+  EXPECT_EQ(game::SoundsPlayer::Find(), sounds);
+  EXPECT_EQ(audio->Count(engine::NullAudioBackend::Kind::Play, "garden_loop"), 1)
+      << "the music never restarts";
+
+  // The scene's own players are the kept one, so its clicks still sound.
+  h.StepSeconds(game::TopCanvasManager::ROLL_IN_SECONDS);
+  h.Tap(menu.starCounter->gameObject());
+  EXPECT_EQ(OneShots("click_heavy"), 1);
+}
+
+TEST_F(MenuScenesTest, ABackButtonFadesQuicklyToItsScene) {
+  OpenMenu();
+  auto& back = h.world().CreateObject("Back").AddComponent<game::BackButtonHandler>();
+  back.OnBackClicked(scenes::kFirstPageScene);
+  EXPECT_NEAR(SecondsUntilScene(scenes::kFirstPageScene), 0.1,
+              2 * testing_support::SceneHarness::kFrame);
+}
