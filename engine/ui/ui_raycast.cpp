@@ -1,6 +1,8 @@
 #include "engine/ui/ui_raycast.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -13,8 +15,17 @@ namespace engine {
 
 namespace {
 
-Vec2 LocalPoint(const Transform& t, Vec2 worldXY) {
-  return t.InverseTransformPoint({worldXY.x, worldXY.y, t.position().z}).xy();
+// The point of the object's own plane under a world point, seen along the cameras' view (z):
+// the inverse of the x/y part of its map. A graphic turned edge-on or shrunk to nothing covers
+// no point at all, so it has none (inverting its full map would send every point to its middle).
+std::optional<Vec2> LocalPoint(const Transform& t, Vec2 worldXY) {
+  const Affine m = t.LocalToWorld();
+  const float a = m.m[0][0], b = m.m[0][1], c = m.m[1][0], d = m.m[1][1];
+  const float det = a * d - b * c;
+  const float size = std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d);
+  if (!(std::fabs(det) > 1e-6f * size * size)) return std::nullopt;
+  const float x = worldXY.x - m.t.x, y = worldXY.y - m.t.y;
+  return Vec2{(d * x - b * y) / det, (a * y - c * x) / det};
 }
 
 void RaycastCanvas(const Canvas& canvas, std::size_t canvasIndex, Vec2 screen,
@@ -30,7 +41,8 @@ void RaycastCanvas(const Canvas& canvas, std::size_t canvasIndex, Vec2 screen,
   std::vector<bool> maskOutside;
   Canvas::Visitor visitor;
   visitor.enterMask = [&](const RectTransform& mask) {
-    const bool outside = !mask.rect().Contains(LocalPoint(mask, worldXY));
+    const std::optional<Vec2> local = LocalPoint(mask, worldXY);
+    const bool outside = !local || !mask.rect().Contains(*local);
     maskOutside.push_back(outside);
     hiddenByMasks += outside ? 1 : 0;
   };
@@ -41,7 +53,8 @@ void RaycastCanvas(const Canvas& canvas, std::size_t canvasIndex, Vec2 screen,
   visitor.graphic = [&](const Graphic& g) {
     const int index = drawIndex++;
     if (!g.raycastTarget || hiddenByMasks > 0) return;
-    if (!g.HitsLocalPoint(LocalPoint(g.transform(), worldXY))) return;
+    const std::optional<Vec2> local = LocalPoint(g.transform(), worldXY);
+    if (!local || !g.HitsLocalPoint(*local)) return;
     RaycastResult r;
     r.gameObject = &g.gameObject();
     r.eventCamera = camera;

@@ -1,12 +1,19 @@
 #include <vector>
 
 #include "game/activities/activity_panel.h"
+#include "game/activities/crossword/crossword_panel.h"
+#include "game/activities/memory/memory_panel.h"
+#include "game/activities/spot_difference/diff_panel.h"
 
 namespace game {
 
 std::span<const ActivityEntry> PlayableActivities() {
   // The menu's tiles, in order. Each finished activity adds its line here.
-  static const std::vector<ActivityEntry> playable = {};
+  static const std::vector<ActivityEntry> playable = {
+      {ActivityID::DIFF, "Tiles/spot_difference", &BuildDiffPanel},
+      {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
+      {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
+  };
   return playable;
 }
 

@@ -310,3 +310,25 @@ TEST(EventSystem, HidingThePressedObjectStopsItsCallbacksSafely) {
   h.PointerUp({10, 10});
   EXPECT_EQ(log, (Log{"slot.mouseDown"}));
 }
+
+TEST(EventSystem, GraphicsTurnedEdgeOnOrShrunkAwayCatchNoPointer) {
+  // A card lying over a button: turned edge-on about y, or scaled to nothing, it covers no
+  // point, so the tap reaches the button underneath.
+  struct Pose {
+    Vec3 euler;
+    Vec3 scale;
+  };
+  for (Pose pose : {Pose{{0, 90, 0}, {1, 1, 1}}, Pose{{0, 0, 0}, {0, 0, 0}}}) {
+    ButtonScene scene;
+    SceneHarness h;
+    h.LoadScene("S", [&](World& w) {
+      scene.Build(w, true);
+      GameObject& card = MakeImage(w, *scene.button->transform().parent(), "card", {0, 0}, {300, 200});
+      card.transform().localEulerAngles = pose.euler;
+      card.transform().localScale = pose.scale;
+    });
+    h.Tap(*scene.button);
+    h.StepFrames(2);
+    EXPECT_EQ(scene.clicks, 1) << "euler y " << pose.euler.y << " scale " << pose.scale.x;
+  }
+}

@@ -22,12 +22,13 @@ using nlohmann::json;
 
 // The smallest side of a hotspot: a small child's fingertip, in picture pixels.
 constexpr double kFingerSize = 72;
-// How far a hotspot reaches beyond the item it marks, so a tap on its rim still counts.
-constexpr double kHotspotMargin = 8;
-// An item fills this share of its cell's smaller side.
-constexpr double kItemMin = 0.74, kItemMax = 0.86;
+// How far a hotspot reaches beyond the item's box: past the glyph's outline and its shadow,
+// so everything the change draws is inside the hotspot.
+constexpr double kHotspotMargin = 12;
+// An item fills this share of what its cell leaves once the hotspot margin is kept clear.
+constexpr double kItemMin = 0.85, kItemMax = 1.0;
 // Unchanged items beside the changed ones: enough to search among, few enough to stay calm.
-constexpr int kCalmItemsMin = 4, kCalmItemsMax = 6;
+constexpr int kCalmItemsMin = 6, kCalmItemsMax = 8;
 constexpr const char* kTableFile = "levels.json";
 
 /// A rectangle in picture pixels, origin top-left, y down.
@@ -253,10 +254,14 @@ class Composer {
     std::string glyph = UnusedFrom(pool);
     if (glyph.empty()) glyph = pool[static_cast<size_t>(rng_.Below(static_cast<int>(pool.size())))];
     inScene_.insert(glyph);
-    double side = std::min(cellW_, cellH_) * (kItemMin + (kItemMax - kItemMin) * rng_.Unit());
+    // The item with its margin stays inside its cell, so no hotspot reaches into another's.
+    double side = (std::min(cellW_, cellH_) - 2 * kHotspotMargin) *
+                  (kItemMin + (kItemMax - kItemMin) * rng_.Unit());
     PixelRect at = CellRect(cell);
-    PixelRect box{at.x + (cellW_ - side) * (0.2 + 0.6 * rng_.Unit()),
-                  at.y + (cellH_ - side) * (0.2 + 0.6 * rng_.Unit()), side, side};
+    PixelRect box{
+        at.x + kHotspotMargin + (cellW_ - side - 2 * kHotspotMargin) * (0.2 + 0.6 * rng_.Unit()),
+        at.y + kHotspotMargin + (cellH_ - side - 2 * kHotspotMargin) * (0.2 + 0.6 * rng_.Unit()),
+        side, side};
     items_.push_back({glyph, box, false});
     cells_.push_back(cell);
     used_[static_cast<size_t>(cell)] = true;

@@ -1,0 +1,247 @@
+#include "game/activities/crossword/crossword_manager.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_burst.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/activities/crossword/crossword_activity_data.h"
+#include "game/activities/crossword/crossword_creator.h"
+#include "game/activities/crossword/crossword_letter_handler.h"
+#include "game/activities/crossword/html_color.h"
+#include "game/core/play/hint_manager.h"
+#include "game/core/progress/game_data.h"
+#include "game/core/sound/sounds_player.h"
+
+namespace game {
+
+namespace {
+
+// Filler letters for the cells no word uses: "a" to "y".
+constexpr int FIRST_FILLER = 'a';
+constexpr int END_FILLER = 'z';  // excluded
+
+struct PaletteCursor {
+  int colorIndex = 0;
+};
+
+engine::Text* LabelText(const engine::GameObject& label) {
+  if (label.transform().childCount() == 0) return nullptr;
+  return label.transform().GetChild(0).gameObject().GetComponent<engine::Text>();
+}
+
+}  // namespace
+
+int& CrosswordManager::ColorPaellete::colorIndex() {
+  return engine::World::Current().RunState<PaletteCursor>().colorIndex;
+}
+
+std::string_view CrosswordManager::ColorPaellete::GetNextColor() {
+  int& index = colorIndex();
+  const std::string_view color = colors[static_cast<std::size_t>(index) % colors.size()];
+  index = (index + 1) % static_cast<int>(colors.size());
+  return color;
+}
+
+void CrosswordManager::Start() {
+  if (engine::GameObject* trail = world().FindWithTag(TRAIL_TAG)) _trailObject = trail;
+  _wordObjectToColor.clear();
+  _words.clear();
+  ScaleCellsToScreen();
+  // Finds the record owner and the hint hand, builds the level and starts the timer.
+  contract.Start(world());
+}
+
+void CrosswordManager::ScaleCellsToScreen() const {
+  engine::GameObject* panel = crosswordPanel.Get();
+  auto* grid = panel ? panel->GetComponent<engine::GridLayoutGroup>() : nullptr;
+  if (!grid) return;
+  // The screen height in the units the grid is laid out in: a canvas that scales with the
+  // screen already keeps the grid's share of the screen, and dividing the cells again would
+  // shrink them below a finger's size on a tall screen.
+  float height = engine::Screen::Size().y;
+  if (engine::Canvas* canvas = panel->GetComponentInParent<engine::Canvas>()) {
+    engine::Canvas* root = canvas->rootCanvas();
+    root->RefreshRootGeometry();
+    if (const engine::RectTransform* rect = root->rectTransform()) height = rect->rect().height;
+  }
+  const int quotient = static_cast<int>(height) / REFERENCE_SCREEN_HEIGHT;
+  // A screen lower than the reference keeps the size set in the scene rather than dividing by 0.
+  if (quotient <= 1) return;
+  grid->cellSize = grid->cellSize / static_cast<float>(quotient);
+}
+
+CrosswordActivityData* CrosswordManager::Record() const {
+  GameData* data = contract.data();
+  return data ? &data->crosswordActivityData : nullptr;
+}
+
+std::vector<CrosswordLetterHandler*> CrosswordManager::LetterCells() const {
+  std::vector<CrosswordLetterHandler*> cells;
+  const engine::GameObject* panel = crosswordPanel.Get();
+  if (!panel) return cells;
+  for (const auto& child : panel->children())
+    if (auto* cell = child->GetComponent<CrosswordLetterHandler>()) cells.push_back(cell);
+  return cells;
+}
+
+void CrosswordManager::SetGame() {
+  for (CrosswordLetterHandler* cell : LetterCells()) cell->gameObject().SetActive(true);
+  if (CrosswordActivityData* record = Record()) _words = record->GetLevelWords();
+  ResetGame();
+}
+
+void CrosswordManager::ResetGame() {
+  if (engine::GameObject* panel = wordsPanel.Get()) {
+    std::vector<engine::GameObject*> labels;
+    for (const auto& child : panel->children()) labels.push_back(child.get());
+    // At once, so a label of the old level can never be taken for one of the new.
+    for (engine::GameObject* label : labels) world().DestroyImmediate(*label);
+  }
+  for (CrosswordLetterHandler* cell : LetterCells()) cell->UnCross();
+
+  std::vector<std::string> toPlace;
+  for (const std::string& word : _words) {
+    toPlace.push_back(word);
+    AddWordLabel(word);
+  }
+  const CrosswordCreator creator(_dim, toPlace);
+  LayLetters(creator.GetSolution());
+  _letterPanelsTouched.clear();
+}
+
+void CrosswordManager::AddWordLabel(const std::string& word) {
+  engine::Color color = engine::Color::White();
+  TryParseHtmlColor(ColorPaellete::GetNextColor(), color);
+  _wordObjectToColor[word] = color;
+  engine::GameObject* panel = wordsPanel.Get();
+  if (!panel || !wordPanelTemplate) return;
+  engine::GameObject& label = world().Instantiate(wordPanelTemplate, &panel->transform());
+  if (engine::Text* text = LabelText(label)) {
+    text->text = word;
+    text->color = color;
+  }
+}
+
+void CrosswordManager::LayLetters(const std::vector<std::vector<char>>& grid) const {
+  const std::vector<CrosswordLetterHandler*> cells = LetterCells();
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const std::size_t row = k / static_cast<std::size_t>(_dim);
+    const std::size_t col = k % static_cast<std::size_t>(_dim);
+    char letter = CrosswordCreator::EMPTY;
+    if (row < grid.size() && col < grid[row].size()) letter = grid[row][col];
+    if (letter == CrosswordCreator::EMPTY)
+      letter = static_cast<char>(engine::Random::Range(FIRST_FILLER, END_FILLER));
+    cells[k]->SetLetter(letter);
+    cells[k]->SetEnabled(true);
+  }
+}
+
+engine::Color CrosswordManager::ColorOfWord(const std::string& word) const {
+  auto it = _wordObjectToColor.find(word);
+  return it == _wordObjectToColor.end() ? engine::Color::White() : it->second;
+}
+
+void CrosswordManager::OnLetterTouched(CrosswordLetterHandler& letterPanel) {
+  _letterPanelsTouched.emplace_back(letterPanel);
+  PlayOnce(_motionSound);
+}
+
+void CrosswordManager::ReleaseSelection() {
+  // Cells are taken out of the selection before anything else, so nothing below can judge it
+  // twice.
+  const std::vector<engine::Ref<CrosswordLetterHandler>> selection =
+      std::exchange(_letterPanelsTouched, {});
+  std::string traced;
+  for (const auto& cell : selection)
+    if (cell) traced += cell->Letter();
+
+  const auto match = std::find(_words.begin(), _words.end(), traced);
+  if (match == _words.end()) {
+    for (const auto& cell : selection)
+      if (cell) cell->UpdateColor(false);
+    PlayOnce(_missSound);
+    return;
+  }
+  const std::string word = *match;
+  const engine::Color color = ColorOfWord(word);
+  for (const auto& cell : selection)
+    if (cell) cell->Cross(color);
+  ++_wordsCompleted;
+  PlayLikeParticles();
+  CrossWord(word);
+  if (HintManager* hint = contract.hintManager()) hint->StopHint();
+  if (!_words.empty()) {
+    PlayOnce(_advanceSound);
+    return;
+  }
+  ShowWinDialog();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+}
+
+void CrosswordManager::CrossWord(const std::string& word) {
+  if (engine::GameObject* label = GetWordObject(word)) world().DestroyImmediate(*label);
+  if (auto it = std::find(_words.begin(), _words.end(), word); it != _words.end()) _words.erase(it);
+}
+
+engine::GameObject* CrosswordManager::GetWordObject(const std::string& word) const {
+  const engine::GameObject* panel = wordsPanel.Get();
+  if (!panel) return nullptr;
+  for (const auto& child : panel->children())
+    if (const engine::Text* text = LabelText(*child); text && text->text == word)
+      return child.get();
+  return nullptr;
+}
+
+void CrosswordManager::ShowWinDialog() {
+  for (CrosswordLetterHandler* cell : LetterCells()) cell->gameObject().SetActive(false);
+  contract.ShowWin(WIN_DIALOG_DELAY);
+}
+
+void CrosswordManager::PlayOnce(const engine::AudioClipPtr& clip) const {
+  if (engine::AudioSource* source = _audioSource.Get()) source->PlayOneShot(clip);
+}
+
+void CrosswordManager::PlayLikeParticles() const {
+  if (likeParticles.empty()) return;
+  const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
+  if (engine::ParticleBurst* burst = likeParticles[static_cast<std::size_t>(pick)].Get())
+    burst->Play();
+}
+
+void CrosswordManager::OnBeginDrag(const engine::PointerEventData& eventData) {
+  // A new touch: the trail starts under the finger, with nothing left of the last one.
+  MoveTrail(eventData.pressPosition);
+  if (engine::GameObject* trail = _trailObject.Get())
+    if (auto* renderer = trail->GetComponent<engine::TrailRenderer>()) renderer->Clear();
+  MoveTrail(eventData.position);
+}
+
+void CrosswordManager::OnDrag(const engine::PointerEventData& eventData) {
+  MoveTrail(eventData.position);
+}
+
+void CrosswordManager::OnEndDrag(const engine::PointerEventData&) {
+  ReleaseSelection();
+}
+
+void CrosswordManager::MoveTrail(engine::Vec2 screen) const {
+  engine::GameObject* trail = _trailObject.Get();
+  if (!trail) return;
+  const float depth = trail->transform().position().z;
+  if (const auto* canvas = trail->GetComponentInParent<engine::Canvas>()) {
+    trail->transform().SetPosition(canvas->ScreenToWorldPoint(screen, depth));
+  } else if (const engine::Camera* camera = engine::Camera::main()) {
+    const engine::Vec3 at = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    trail->transform().SetPosition({at.x, at.y, depth});
+  }
+}
+
+}  // namespace game

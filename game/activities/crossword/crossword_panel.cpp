@@ -1,0 +1,188 @@
+#include "game/activities/crossword/crossword_panel.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/activities/activity_panel.h"
+#include "game/activities/crossword/canvas_space_renderers.h"
+#include "game/activities/crossword/complete_word.h"
+#include "game/activities/crossword/crossword_letter_handler.h"
+#include "game/activities/crossword/crossword_manager.h"
+#include "game/activities/crossword/crossword_touch_panel_handler.h"
+#include "game/core/play/dialog_manager.h"
+#include "game/core/play/stars_manager.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// Layout on the 1280 x 768 reference screen, in canvas units. The grid sits left of centre,
+// below the star bar; the labels of the words to find stand in a column on the right.
+constexpr int GRID_SIDE = 6;
+constexpr float CELL_SIZE = 96;  // a comfortable target for a small finger
+constexpr float CELL_SPACING = 6;
+constexpr float GRID_EXTENT = GRID_SIDE * CELL_SIZE + (GRID_SIDE - 1) * CELL_SPACING;
+constexpr Vec2 GRID_AT{-190, -48};
+constexpr float BOARD_MARGIN = 18;  // the board reaches past the letters to catch a slipping finger
+constexpr float LETTER_FONT_SIZE = 64;
+constexpr engine::Color LETTER_COLOR = engine::Color::Rgb(0x2B3A55);
+constexpr const char* PLAIN_CELL_COLOR = "#FFFFFF";
+
+constexpr Vec2 WORDS_AT{380, -48};
+constexpr Vec2 WORDS_SIZE{420, 600};
+// A label is built 1 / 0.8 of its final size: it settles to 0.8 when it appears.
+constexpr Vec2 WORD_LABEL_SIZE{380, 110};
+constexpr float WORD_LABEL_SPACING = 4;
+constexpr float WORD_FONT_SIZE = 76;
+
+constexpr float TRAIL_SECONDS = 0.35f;
+constexpr engine::Color TRAIL_COLOR{1.0f, 0.8f, 0.2f, 0.6f};
+constexpr int LIKE_COUNT = 14;
+constexpr float LIKE_LIFETIME = 0.9f;
+constexpr const char* LIKE_PICTURES[] = {"Crossword/like_heart", "Crossword/like_star",
+                                         "Crossword/like_thumb"};
+
+constexpr const char* CELL_PICTURE = "Crossword/cell";
+constexpr const char* BOARD_PICTURE = "Crossword/board";
+constexpr const char* WORD_PICTURE = "Crossword/word_card";
+constexpr const char* MOTION_SOUND = "Crossword/motion";
+constexpr const char* ADVANCE_SOUND = "Crossword/advance";
+constexpr const char* MISS_SOUND = "Sounds/miss";
+
+GameObject& Box(engine::World& world, const std::string& name, engine::Transform& parent, Vec2 at,
+                Vec2 size) {
+  GameObject& o = engine::CreateUIObject(world, name, &parent);
+  engine::RectOf(o)->SetSizeDelta(size);
+  engine::RectOf(o)->SetAnchoredPosition(at);
+  return o;
+}
+
+GameObject& Fill(engine::World& world, const std::string& name, engine::Transform& parent) {
+  GameObject& o = engine::CreateUIObject(world, name, &parent);
+  engine::RectOf(o)->SetAnchors({0, 0}, {1, 1});
+  engine::RectOf(o)->Stretch();
+  return o;
+}
+
+engine::Image& Picture(GameObject& o, const char* path) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.sprite = engine::Resources::LoadSprite(path);
+  return image;
+}
+
+engine::Text& Label(engine::World& world, GameObject& holder, float fontSize) {
+  auto& text = Fill(world, "Text", holder.transform()).AddComponent<engine::Text>();
+  text.fontSize = fontSize;
+  text.bold = true;
+  text.color = LETTER_COLOR;
+  text.raycastTarget = false;  // the cell or card below takes the pointer
+  return text;
+}
+
+void BuildLetterCells(engine::World& world, GameObject& grid) {
+  auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
+  layout.cellSize = {CELL_SIZE, CELL_SIZE};
+  layout.spacing = {CELL_SPACING, CELL_SPACING};
+  layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  layout.constraintCount = GRID_SIDE;
+  layout.childAlignment = engine::TextAnchor::MiddleCenter;
+  for (int k = 0; k < GRID_SIDE * GRID_SIDE; ++k) {
+    GameObject& cell =
+        engine::CreateUIObject(world, "Letter" + std::to_string(k), &grid.transform());
+    Picture(cell, CELL_PICTURE);
+    cell.AddComponent<CrosswordLetterHandler>().nonCrossedColorStr = PLAIN_CELL_COLOR;
+    Label(world, cell, LETTER_FONT_SIZE);
+  }
+}
+
+/// One word label: a white card whose first child holds the word.
+GameObject& BuildWordLabel(engine::Transform* parent) {
+  engine::World& world = engine::World::Current();
+  GameObject& card = engine::CreateUIObject(world, "WordLabel", parent);
+  engine::RectOf(card)->SetSizeDelta(WORD_LABEL_SIZE);
+  Picture(card, WORD_PICTURE).raycastTarget = false;
+  Label(world, card, WORD_FONT_SIZE);
+  card.AddComponent<CompleteWord>();
+  return card;
+}
+
+GameObject& BuildWordsPanel(engine::World& world, engine::Transform& root) {
+  GameObject& words = Box(world, "WordsPanel", root, WORDS_AT, WORDS_SIZE);
+  auto& layout = words.AddComponent<engine::GridLayoutGroup>();
+  layout.cellSize = WORD_LABEL_SIZE;
+  layout.spacing = {0, WORD_LABEL_SPACING};
+  layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  layout.constraintCount = 1;
+  layout.childAlignment = engine::TextAnchor::MiddleCenter;
+  return words;
+}
+
+GameObject& BuildTrail(engine::World& world, engine::Transform& root) {
+  GameObject& trail =
+      Box(world, "FingerTrail", root, CrosswordTouchPanelHandler::PARKED_AT, {0, 0});
+  trail.tag = CrosswordManager::TRAIL_TAG;
+  auto& renderer = trail.AddComponent<CanvasTrail>();
+  renderer.time = TRAIL_SECONDS;
+  renderer.colorGradient =
+      engine::Gradient::Between(TRAIL_COLOR, {TRAIL_COLOR.r, TRAIL_COLOR.g, TRAIL_COLOR.b, 0});
+  renderer.numCapVertices = 4;
+  return trail;
+}
+
+void BuildLikeParticles(engine::World& world, engine::Transform& root, CrosswordManager& manager) {
+  for (const char* picture : LIKE_PICTURES) {
+    GameObject& holder = Box(world, "Like", root, WORDS_AT, {0, 0});
+    auto& burst = holder.AddComponent<CanvasBurst>();
+    burst.sprite = engine::Resources::LoadSprite(picture);
+    burst.count = LIKE_COUNT;
+    burst.lifetime = LIKE_LIFETIME;
+    manager.likeParticles.emplace_back(burst);
+  }
+}
+
+}  // namespace
+
+engine::GameObject& BuildCrosswordPanel(const PanelContext& context) {
+  engine::World& world = context.world;
+  GameObject& root = Fill(world, "CrosswordActivity", context.parent);
+  root.tag = CrosswordManager::TAG;
+  auto& manager = root.AddComponent<CrosswordManager>();
+  manager._audioSource = &root.AddComponent<engine::AudioSource>();
+  manager._motionSound = engine::AudioSystem::LoadClip(MOTION_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
+  manager._missSound = engine::AudioSystem::LoadClip(MISS_SOUND);
+  manager.contract.dialogManager = &context.dialogManager;
+  manager.contract.starsManager = &context.makeStarBar(root.transform());
+
+  // The board lies behind the letters: a press between two letters lands on it.
+  const float boardSide = GRID_EXTENT + 2 * BOARD_MARGIN;
+  GameObject& board = Box(world, "TouchPanel", root.transform(), GRID_AT, {boardSide, boardSide});
+  Picture(board, BOARD_PICTURE);
+  auto& touchPanel = board.AddComponent<CrosswordTouchPanelHandler>();
+  touchPanel.canvasObject = &root;
+
+  GameObject& grid =
+      Box(world, "LetterGrid", root.transform(), GRID_AT, {GRID_EXTENT, GRID_EXTENT});
+  BuildLetterCells(world, grid);
+  manager.crosswordPanel = &grid;
+  manager.wordsPanel = &BuildWordsPanel(world, root.transform());
+  manager.wordPanelTemplate = &BuildWordLabel;
+  touchPanel.trailObject = &BuildTrail(world, root.transform());
+  BuildLikeParticles(world, root.transform(), manager);
+
+  root.SetActive(false);
+  return root;
+}
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "game/activities/memory/memmory_game_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_burst.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "game/activities/memory/memmory_card_handler.h"
+#include "game/activities/memory/memory_layout.h"
+#include "game/core/progress/activity_data.h"
+#include "game/core/sound/sounds_player.h"
+
+namespace game {
+
+void MemmoryGameManager::Start() {
+  contract.Start(world());
+}
+
+int MemmoryGameManager::Level() const {
+  const ActivityData* record = contract.record();
+  return record ? record->currentLevel : 0;
+}
+
+MemmoryCardHandler* MemmoryGameManager::CardAt(int index) const {
+  const engine::GameObject* panel = _currGamePanel.Get();
+  if (!panel || index < 0 || index >= panel->transform().childCount()) return nullptr;
+  return panel->transform().GetChild(index).gameObject().GetComponent<MemmoryCardHandler>();
+}
+
+std::vector<MemmoryCardHandler*> MemmoryGameManager::currFlippedCards() const {
+  std::vector<MemmoryCardHandler*> cards;
+  for (int index : _turns.CardsUp())
+    if (MemmoryCardHandler* card = CardAt(index)) cards.push_back(card);
+  return cards;
+}
+
+void MemmoryGameManager::SetNextLevel() {
+  // A wrong pair of the level before must not turn cards of the new deal.
+  StopCoroutine(_flipAll);
+  const int level = Level();
+  const int pairs = MemoryPairsForLevel(level);
+  _turns = MemoryTurns(pairs);
+  const std::vector<std::string> names = MemoryPictureNames(level);
+
+  const int cards = MemoryCardsForLevel(level);
+  _currGamePanel = nullptr;
+  for (const auto& [panel, size] : {std::pair{gamePanel4, 4}, {gamePanel6, 6}, {gamePanel8, 8}}) {
+    if (!panel) continue;
+    panel->SetActive(size == cards);
+    if (size == cards) _currGamePanel = panel;
+  }
+  engine::GameObject* panel = _currGamePanel.Get();
+  if (!panel) return;
+
+  const std::vector<int> deal = DealMemoryPairs(pairs, panel->transform().childCount());
+  for (std::size_t card = 0; card < deal.size(); ++card) {
+    const int pair = deal[card];
+    if (pair != NO_PAIR && pair < static_cast<int>(names.size())) {
+      SetCard(static_cast<int>(card), names[static_cast<std::size_t>(pair)], pair);
+    } else if (MemmoryCardHandler* spare = CardAt(static_cast<int>(card))) {
+      // A layout with more cards than the level has pairs for: the spare stays out of play.
+      spare->ResetPose();
+      spare->name = NO_PAIR;
+      spare->Vanish();
+    }
+  }
+}
+
+void MemmoryGameManager::SetCard(int index, const std::string& imagePath, int name) {
+  MemmoryCardHandler* card = CardAt(index);
+  if (!card) return;
+  card->name = name;
+  card->memmoryGameManager = this;
+  card->ResetPose();
+  card->Set(std::string(IMAGE_BASE_FOLDER) + "/" + imagePath);
+}
+
+bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
+  const MemoryClick click = _turns.OnCardClicked(card.transform().GetSiblingIndex(), card.name);
+  SoundsPlayer* sounds = SoundsPlayer::Find();
+  switch (click) {
+    case MemoryClick::Ignored:
+      return false;
+    case MemoryClick::FirstCardUp:
+    case MemoryClick::TurnedBack:
+      return true;
+    case MemoryClick::Mismatch:
+      BurstAt(dislikeParticle.Get(), card);
+      if (sounds) sounds->PlayLoseStarSound();
+      _flipAll = StartCoroutine(FlipAll());
+      return true;
+    case MemoryClick::PairFound:
+    case MemoryClick::LastPairFound:
+      if (MemmoryCardHandler* first = CardAt(_turns.CardsUp().front())) Shrink(*first, false);
+      Shrink(card, true);
+      if (sounds) sounds->PlayGainSound();
+      if (!likeParticles.empty()) {
+        const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
+        BurstAt(likeParticles[static_cast<std::size_t>(pick)].Get(), card);
+      }
+      if (click == MemoryClick::LastPairFound && sounds) sounds->PlayWinSound();
+      return true;
+  }
+  return false;
+}
+
+void MemmoryGameManager::Shrink(MemmoryCardHandler& card, bool last) {
+  engine::Ref<MemmoryCardHandler> shrunk(card);
+  engine::Ref<MemmoryGameManager> self(this);
+  engine::Tween::Scale(card, {0, 0, 0}, SHRINK_TIME)
+      .Ease(engine::Ease::InCirc)
+      .OnComplete([shrunk, self, last] {
+        if (MemmoryCardHandler* c = shrunk.Get()) c->Vanish();
+        if (last && self) self->CheckGameFinished();
+      });
+}
+
+void MemmoryGameManager::CheckGameFinished() {
+  if (!_turns.AllPairsFound()) {
+    _turns.ClearTry();
+    return;
+  }
+  // The try stays full, so no card takes a click behind the dialog.
+  contract.ShowWin(WIN_DIALOG_DELAY);
+}
+
+engine::Routine MemmoryGameManager::FlipAll() {
+  auto shown = engine::Wait(WRONG_PAIR_TIME);
+  co_await shown;
+  for (MemmoryCardHandler* card : currFlippedCards()) card->Flip();
+  _turns.ClearTry();
+}
+
+void MemmoryGameManager::BurstAt(engine::ParticleBurst* burst, const MemmoryCardHandler& card) {
+  if (!burst) return;
+  // The burst flies in the main camera's world, the card lies on its canvas: meet on the screen,
+  // which works for overlay canvases and camera canvases alike.
+  const engine::Canvas* canvas = card.gameObject().GetComponentInParent<engine::Canvas>();
+  const engine::Camera* camera = engine::Camera::main();
+  if (canvas && camera) {
+    const engine::Vec2 screen = canvas->WorldToScreenPoint(card.transform().position());
+    const engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    burst->transform().SetPosition({world.x, world.y, burst->transform().position().z});
+  }
+  burst->Play();
+}
+
+}  // namespace game

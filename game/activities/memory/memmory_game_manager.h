@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "game/activities/memory/memory_turns.h"
+#include "game/core/play/activity_contract.h"
+#include "game/core/play/activity_life_cycle.h"
+
+namespace engine {
+class GameObject;
+class ParticleBurst;
+}  // namespace engine
+
+namespace game {
+
+class MemmoryCardHandler;
+
+/// Runs a level of the memory cards: deals the pairs face down onto the layout of the level,
+/// follows each try of two cards, shrinks found pairs away, turns wrong pairs back after a
+/// second and opens the win dialog once every pair is found.
+class MemmoryGameManager : public engine::Component, public IActivityLifeCycle {
+ public:
+  /// Folder of the card pictures: the colour-match activity's picture sets.
+  static constexpr const char* IMAGE_BASE_FOLDER = "ColorMatchActivity";
+  static constexpr float SHRINK_TIME = 0.5f;       // a found pair shrinking away
+  static constexpr double WRONG_PAIR_TIME = 1.0;   // a wrong pair stays up this long
+  static constexpr float WIN_DIALOG_DELAY = 1.0f;  // from the last pair gone to the dialog
+
+  // Set in the scene.
+  /// The layouts for 2, 3 and 4 pairs; their children are the cards.
+  engine::Ref<engine::GameObject> gamePanel4, gamePanel6, gamePanel8;
+  /// One of them bursts out on a found pair.
+  std::vector<engine::Ref<engine::ParticleBurst>> likeParticles;
+  engine::Ref<engine::ParticleBurst> dislikeParticle;
+  /// Start, win, next level, replay and ad closed; its star timer and dialog coordinator are
+  /// set in the scene too.
+  ActivityContract contract{*this, ActivityID::MEMMORY, {.buildLevel = [this] { SetNextLevel(); }}};
+
+  void Start() override;
+
+  void Pause() override { contract.PauseTimer(); }
+  void Resume() override { contract.ResumeTimer(); }
+  void Reset() override { contract.Replay(); }
+
+  /// Two cards are up: clicks wait until the try is over.
+  bool IsFull() const { return _turns.IsFull(); }
+  /// A card reports its click before it turns; false when the card must not turn.
+  bool OnCardClicked(MemmoryCardHandler& card);
+  /// Builds the level `currentLevel` of the record: a fresh deal on the layout of the level.
+  void SetNextLevel();
+  /// Gives child `index` of the layout in use its picture (relative to IMAGE_BASE_FOLDER) and
+  /// pair id, face down and at full size.
+  void SetCard(int index, const std::string& imagePath, int name);
+  /// Once a found pair has shrunk away: the next try, or the win.
+  void CheckGameFinished();
+
+  engine::GameObject* currGamePanel() const { return _currGamePanel.Get(); }
+  /// The cards up in the current try, in click order.
+  std::vector<MemmoryCardHandler*> currFlippedCards() const;
+  int currPairsFound() const { return _turns.PairsFound(); }
+
+ private:
+  int Level() const;
+  MemmoryCardHandler* CardAt(int index) const;
+  /// The wrong pair stays up a moment, then both cards turn back.
+  engine::Routine FlipAll();
+  void Shrink(MemmoryCardHandler& card, bool last);
+  static void BurstAt(engine::ParticleBurst* burst, const MemmoryCardHandler& card);
+
+  engine::Ref<engine::GameObject> _currGamePanel;
+  MemoryTurns _turns{0};
+  engine::RoutineHandle _flipAll;
+};
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/core/play/activity_contract.h"
+#include "game/core/play/activity_life_cycle.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class DiffActivityManager;
+
+/// The spot-the-difference panel: shows the level object of the record's current level, links
+/// it to the star timer, the dialogs and the record, and answers the pause dialog. The star
+/// timer and the dialog coordinator are the contract's fields, set in the scene.
+class DiffCanvasManager : public engine::Component, public IActivityLifeCycle {
+ public:
+  static constexpr ActivityID ID = ActivityID::DIFF;
+  /// How far a missed picture jolts, in world units, and for how long.
+  static constexpr float MISS_JOLT = 0.1f;
+  static constexpr float MISS_JOLT_SECONDS = 0.2f;
+
+  // Set in the scene.
+  /// Element i is the object of level i, inactive until shown; each has a DiffActivityManager.
+  std::vector<engine::Ref<engine::GameObject>> levels;
+  engine::Ref<engine::AudioSource> _audioSource;
+  engine::AudioClipPtr _missSound;
+  ActivityContract contract{*this, ID, {.buildLevel = [this] { ShowCurrentLevel(); }}};
+
+  void Start() override { contract.Start(world()); }
+
+  void Pause() override;
+  void Resume() override;
+  void Reset() override { RestartLevel(); }
+
+  /// A tap on a picture outside its hotspots: the miss sound, a jolt, and the hint re-armed.
+  void OnMissClick(engine::Image& image);
+  /// The level's last find has settled: on to the win dialog.
+  void OnLevelCompleted();
+  // The win dialog's actions.
+  void NextLevel() { contract.NextLevel(); }
+  void RestartLevel();
+  void OnAdClosed() { contract.AdClosed(); }
+  /// Cancels every running tween; for a control of the scene.
+  void Exit();
+
+  engine::GameObject* activeLevel() const { return activeLevel_.Get(); }
+  DiffActivityManager* activeManager() const;
+
+ private:
+  /// Hides the level shown and shows the one of the record's currentLevel.
+  void ShowCurrentLevel();
+
+  engine::Ref<engine::GameObject> activeLevel_;
+};
+
+}  // namespace game
