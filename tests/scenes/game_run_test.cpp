@@ -1,0 +1,165 @@
+// A child's whole path through the puzzle side, through real input on the simulated clock:
+// title page, activity menu, two won levels of spot the difference, back to the menu, a star
+// spent, and a restart of the game on the same data folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/backend/sdl_image_codec.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/io/settings_store.h"
+#include "engine/services/platform_services.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/activities/spot_difference/diff_activity_manager.h"
+#include "game/activities/spot_difference/diff_canvas_manager.h"
+#include "game/core/play/dialog_manager.h"
+#include "game/core/play/win_dialog_manager.h"
+#include "game/core/progress/data_manager.h"
+#include "game/effects/bubbles_emittor.h"
+#include "scenes/scene_list.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/support/scene_harness.h"
+
+using namespace engine;
+using testing_support::SceneHarness;
+
+namespace {
+
+// One run of the game: what the program installs, with silent sound and no window.
+struct GameRun {
+  SceneHarness h;
+  GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec) {
+    World& w = h.world();
+    w.Add(std::make_unique<SettingsStore>(dataFolder));
+    w.Add(std::make_unique<Resources>(PG_RESOURCE_DIR, &imageCodec));
+    InstallTweens(w);
+    InstallNullAudio(w, PG_RESOURCE_DIR);
+    InstallPlatformServices(w, ServiceSettings{}, dataFolder);
+    scenes::RegisterAll(w);
+    h.LoadScene(scenes::kFirstScene);
+    h.StepFrames(1);
+  }
+
+  World& world() { return h.world(); }
+  game::GameData& data() { return game::DataManager::Find(world())->data; }
+
+  GameObject& Named(const std::string& name) {
+    GameObject* found = world().Find(name);
+    if (!found) throw std::runtime_error("no object named " + name);
+    return *found;
+  }
+  static GameObject* Child(GameObject& root, const std::string& name) {
+    for (const auto& c : root.children()) {
+      if (c->name == name && c->activeInHierarchy()) return c.get();
+      if (GameObject* deeper = Child(*c, name)) return deeper;
+    }
+    return nullptr;
+  }
+  bool InScene(const char* name) { return world().activeSceneName() == name; }
+  void WaitFor(const char* scene) { ASSERT_TRUE(h.RunUntil([&] { return InScene(scene); }, 5)) << scene; }
+
+  // Plays the shown level of spot the difference by tapping every difference, then waits
+  // until the win dialog has shown its stars.
+  game::WinDialogManager& WinShownLevel() {
+    auto* panel = world().FindObjectOfType<game::DiffCanvasManager>();
+    EXPECT_NE(panel, nullptr);
+    for (const auto& spot : panel->activeManager()->leftDifferences) h.Tap(*spot);
+    auto* dialogs = world().FindObjectOfType<game::DialogManager>();
+    game::WinDialogManager& win = *dialogs->winDialog;
+    EXPECT_TRUE(h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 5));
+    h.StepSeconds(2);  // the stars pop in
+    return win;
+  }
+  // The interstitial of a visit may come up after a dialog's button: the child closes it.
+  void CloseAdIfShown() {
+    auto* ads = world().Get<AdNetwork>();
+    if (ads && ads->showingInterstitial()) ads->PressClose();
+    h.StepFrames(2);
+  }
+};
+
+std::vector<std::string> EventsInFile(const std::filesystem::path& file) {
+  std::vector<std::string> events;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    const auto event = nlohmann::json::parse(line);
+    std::string text = event.at("name").get<std::string>();
+    if (event.contains("params"))
+      for (const auto& [name, value] : event.at("params").items()) text += " " + name + "=" + value.get<std::string>();
+    events.push_back(text);
+  }
+  return events;
+}
+
+}  // namespace
+
+TEST(GameRun, TitleToTwoWonLevelsAndBackSurvivesARestart) {
+  testing_support::TempFolder folder;
+  SdlImageCodec codec;
+  {
+    GameRun run(folder.path(), codec);
+    run.h.Tap(run.Named("PlayButton"));
+    run.WaitFor("ActivityMenuScene");
+    run.h.StepSeconds(2.5);  // the tiles roll in
+
+    run.h.Tap(run.Named("Tile_DIFF"));
+    EXPECT_EQ(run.data().activeActivityID, game::ActivityID::DIFF);
+    run.h.StepSeconds(1);  // the level pages glide to the current page
+    run.h.Tap(run.Named("Level0"));
+    run.WaitFor("PlayScene");
+    run.h.StepFrames(2);
+
+    // Level 1 won: next, past the visit's interstitial, straight into level 2.
+    game::WinDialogManager& first = run.WinShownLevel();
+    run.h.Tap(first.nextButton->gameObject());
+    run.CloseAdIfShown();
+    EXPECT_EQ(run.data().diffActivityData.currentLevel, 1);
+
+    // Level 2 won: back to the menu, which records it.
+    game::WinDialogManager& second = run.WinShownLevel();
+    GameObject* menuButton = GameRun::Child(second.gameObject(), "MenuButton");
+    ASSERT_NE(menuButton, nullptr);
+    run.h.Tap(*menuButton);
+    run.CloseAdIfShown();
+    run.WaitFor("ActivityMenuScene");
+    run.h.StepSeconds(2.5);  // the stars-added celebration
+
+    const game::DiffActivityData& diff = run.data().diffActivityData;
+    EXPECT_EQ(diff.currentLevel, 2);
+    ASSERT_EQ(diff.levelsData.levelsData.size(), 2u);
+    const int earned = diff.starCollected;
+    EXPECT_GT(earned, 0);
+    EXPECT_FALSE(run.data().isActiveActivityGainedStras);
+    EXPECT_EQ(run.Named("StarCount").GetComponent<Text>()->text, std::to_string(earned));
+
+    // A star spent on the counter starts a stream of bubbles.
+    run.h.Tap(run.Named("StarCounter"));
+    run.h.StepSeconds(1);
+    EXPECT_EQ(run.data().GetTotalStars(), earned - 1);
+    auto* bubbles = run.world().FindObjectOfType<game::BubblesEmittor>();
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_FALSE(bubbles->Bubbles().empty());
+  }
+  {
+    GameRun restarted(folder.path(), codec);
+    const game::DiffActivityData& diff = restarted.data().diffActivityData;
+    EXPECT_EQ(diff.currentLevel, 2);
+    EXPECT_EQ(diff.levelsData.levelsData.size(), 2u);
+    EXPECT_EQ(restarted.data().activeActivityID, game::ActivityID::EMPTY);
+  }
+  // The whole run's analytics, in order. The second review request is still waiting for the
+  // store when the child leaves the play scene, so it ends there unlaunched; the visit's one
+  // interstitial was used after the first next, so the menu button shows none.
+  EXPECT_EQ(EventsInFile(folder.path() / kAnalyticsEventsFile),
+            (std::vector<std::string>{"flow id=play_clicked", "flow id=DIFF", "PlayReviewRequestSucceeded",
+                                      "DIFF_1", "interstetial_shown", "win_dialog id=next_clicked",
+                                      "PlayReviewLaunchSucceeded", "PlayReviewRequestSucceeded",
+                                      "pause_dialog id=menu_clicked", "star_count_clicked"}));
+}
