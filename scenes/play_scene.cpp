@@ -36,8 +36,9 @@ void BuildPlayScene(engine::World& world) {
   PlayShell shell = BuildPlayShell(world, {.camera = camera});
   // Only one panel shows at a time, so they share the shell's star bar.
   const engine::Ref<game::StarsManager> starBar = shell.starsManager;
-  const game::PanelContext context{world, panels.transform(), *shell.dialogManager,
-                                   [starBar](engine::Transform&) -> game::StarsManager& { return *starBar; }};
+  const game::PanelContext context{
+      world, panels.transform(), *shell.dialogManager,
+      [starBar](engine::Transform&) -> game::StarsManager& { return *starBar; }};
   for (const game::ActivityEntry& entry : game::PlayableActivities()) {
     engine::GameObject& panel = entry.buildPanel(context);
     panel.SetActive(false);

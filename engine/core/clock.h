@@ -4,12 +4,12 @@ namespace engine {
 
 /// Game time of one World. Seconds everywhere.
 struct Clock {
-  double time = 0;             // game time at the start of this frame
-  float deltaTime = 0;         // length of this frame (the fixed step inside FixedUpdate)
-  float frameDeltaTime = 0;    // length of this frame, also inside FixedUpdate
+  double time = 0;           // game time at the start of this frame
+  float deltaTime = 0;       // length of this frame (the fixed step inside FixedUpdate)
+  float frameDeltaTime = 0;  // length of this frame, also inside FixedUpdate
   float fixedDeltaTime = 0.02f;
-  double fixedTime = 0;        // game time of the fixed steps taken so far
-  double fixedAccumulator = 0; // frame time not yet spent on fixed steps
+  double fixedTime = 0;         // game time of the fixed steps taken so far
+  double fixedAccumulator = 0;  // frame time not yet spent on fixed steps
   int frameCount = 0;
   int fixedStepCount = 0;
   bool inFixedStep = false;

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-World& Component::world() const { return gameObject_->world(); }
+World& Component::world() const {
+  return gameObject_->world();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -31,8 +35,12 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   return world().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { world().routines().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+  world().routines().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { world().routines().StopAll(*this); }
+void Component::StopAllCoroutines() {
+  world().routines().StopAll(*this);
+}
 
 }  // namespace engine

@@ -19,9 +19,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
   }
   return "";
 }
@@ -32,7 +35,8 @@ void Log::Write(LogLevel level, std::string_view message) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
   if (state.echo) {
-    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()),
+                 message.data());
   }
   if (state.sink) state.sink(level, message);
 }
@@ -48,10 +52,14 @@ void Log::SetEchoToStderr(bool echo) {
 }
 
 LogCapture::LogCapture() {
-  Log::SetSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+  Log::SetSink([this](LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+  });
 }
 
-LogCapture::~LogCapture() { Log::SetSink({}); }
+LogCapture::~LogCapture() {
+  Log::SetSink({});
+}
 
 int LogCapture::Count(LogLevel level, std::string_view fragment) const {
   int n = 0;

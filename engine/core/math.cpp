@@ -27,7 +27,8 @@ Affine Affine::Trs(Vec3 position, Vec3 eulerDegrees, Vec3 scale) {
 Affine Affine::operator*(const Affine& o) const {
   Affine r;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+    for (int j = 0; j < 3; ++j)
+      r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
   r.t = Apply(o.t);
   return r;
 }

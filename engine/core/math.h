@@ -52,8 +52,8 @@ struct Color {
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
   static constexpr Color Rgb(std::uint32_t hex, float alpha = 1) {
     return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f,
-            static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(hex & 0xFF) / 255.0f, alpha};
+            static_cast<float>((hex >> 8) & 0xFF) / 255.0f, static_cast<float>(hex & 0xFF) / 255.0f,
+            alpha};
   }
   constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 };
@@ -65,7 +65,9 @@ struct Rect {
   constexpr float xMax() const { return x + width; }
   constexpr float yMax() const { return y + height; }
   constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
   constexpr bool Overlaps(const Rect& o) const {
     return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
   }
@@ -101,7 +103,8 @@ struct Affine {
             m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + t.z};
   }
   Vec3 ApplyVector(Vec3 v) const {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
   }
   /// The inverse; a singular map (a zero scale) gives a map that sends everything to its origin.
@@ -113,8 +116,11 @@ constexpr T Lerp(T a, T b, float t) {
   return a + (b - a) * t;
 }
 inline constexpr Color Lerp(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
 }
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace engine

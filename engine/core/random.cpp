@@ -23,8 +23,12 @@ float Random::Range(float min, float max) {
   return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(Engine());
 }
 
-void Random::Seed(std::uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+  Engine().seed(seed);
+}
 
-void Random::SeedFromSystem() { Engine().seed(std::random_device{}()); }
+void Random::SeedFromSystem() {
+  Engine().seed(std::random_device{}());
+}
 
 }  // namespace engine

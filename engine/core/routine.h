@@ -12,9 +12,9 @@ namespace engine {
 struct RoutineWait {
   enum class Kind { None, Seconds, NextFrame, EndOfFrame, Until };
   Kind kind = Kind::None;
-  double seconds = 0;   // Seconds: the length of the wait
-  double elapsed = 0;   // Seconds: game time counted so far while the owner was shown
-  int armedFrame = 0;   // the frame the wait began in; it is first checked in a later frame
+  double seconds = 0;  // Seconds: the length of the wait
+  double elapsed = 0;  // Seconds: game time counted so far while the owner was shown
+  int armedFrame = 0;  // the frame the wait began in; it is first checked in a later frame
   std::function<bool()> predicate;  // Until
 };
 
@@ -26,10 +26,10 @@ struct RoutineWait {
 class Routine {
  public:
   struct promise_type {
-    promise_type* root = this;          // the outermost routine of a chain of awaits
-    std::coroutine_handle<> leaf;       // the innermost routine, the one to resume
+    promise_type* root = this;             // the outermost routine of a chain of awaits
+    std::coroutine_handle<> leaf;          // the innermost routine, the one to resume
     std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
-    RoutineWait wait;                   // kept on the root only
+    RoutineWait wait;                      // kept on the root only
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

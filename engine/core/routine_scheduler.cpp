@@ -48,7 +48,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 void RoutineScheduler::Resume(Entry& entry) {
   auto& root = entry.routine.handle().promise();
   root.wait = {};
-  std::coroutine_handle<> next = root.leaf ? root.leaf : std::coroutine_handle<>(entry.routine.handle());
+  std::coroutine_handle<> next =
+      root.leaf ? root.leaf : std::coroutine_handle<>(entry.routine.handle());
   next.resume();
 }
 
@@ -56,10 +57,14 @@ bool RoutineScheduler::Ready(Entry& entry, Phase phase, const Clock& clock) {
   auto& wait = entry.routine.handle().promise().wait;
   const bool laterFrame = clock.frameCount > wait.armedFrame;
   switch (wait.kind) {
-    case RoutineWait::Kind::EndOfFrame: return phase == Phase::EndOfFrame;
-    case RoutineWait::Kind::None: return phase == Phase::Frame;
-    case RoutineWait::Kind::NextFrame: return phase == Phase::Frame && laterFrame;
-    case RoutineWait::Kind::Until: return phase == Phase::Frame && laterFrame && wait.predicate();
+    case RoutineWait::Kind::EndOfFrame:
+      return phase == Phase::EndOfFrame;
+    case RoutineWait::Kind::None:
+      return phase == Phase::Frame;
+    case RoutineWait::Kind::NextFrame:
+      return phase == Phase::Frame && laterFrame;
+    case RoutineWait::Kind::Until:
+      return phase == Phase::Frame && laterFrame && wait.predicate();
     case RoutineWait::Kind::Seconds:
       if (phase != Phase::Frame || !laterFrame) return false;
       wait.elapsed += clock.frameDeltaTime;
@@ -87,9 +92,13 @@ void RoutineScheduler::MergeStarted() {
   started_.clear();
 }
 
-void RoutineScheduler::TickFrame(const Clock& clock) { Tick(Phase::Frame, clock); }
+void RoutineScheduler::TickFrame(const Clock& clock) {
+  Tick(Phase::Frame, clock);
+}
 
-void RoutineScheduler::TickEndOfFrame(const Clock& clock) { Tick(Phase::EndOfFrame, clock); }
+void RoutineScheduler::TickEndOfFrame(const Clock& clock) {
+  Tick(Phase::EndOfFrame, clock);
+}
 
 void RoutineScheduler::DropOrphans() {
   if (ticking_) return;

@@ -48,9 +48,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   self.RefreshActive(target ? target->activeInHierarchy() : true);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().children_.size()); }
+int Transform::childCount() const {
+  return static_cast<int>(gameObject().children_.size());
+}
 
-Transform& Transform::GetChild(int index) const { return gameObject().children_.at(index)->transform(); }
+Transform& Transform::GetChild(int index) const {
+  return gameObject().children_.at(index)->transform();
+}
 
 Transform* Transform::Find(std::string_view path) const {
   const auto slash = path.find('/');

@@ -33,7 +33,9 @@ class Transform : public Component {
   Affine LocalToWorld() const;
   Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
   /// This object's own map into its parent's space.
-  virtual Affine LocalMatrix() const { return Affine::Trs(localPosition, localEulerAngles, localScale); }
+  virtual Affine LocalMatrix() const {
+    return Affine::Trs(localPosition, localEulerAngles, localScale);
+  }
 
   Vec3 position() const { return LocalToWorld().t; }
   void SetPosition(Vec3 worldPosition);

@@ -35,9 +35,13 @@ World& World::Current() {
   return *currentWorld;
 }
 
-bool World::HasCurrent() { return currentWorld != nullptr; }
+bool World::HasCurrent() {
+  return currentWorld != nullptr;
+}
 
-void World::MakeCurrent() { currentWorld = this; }
+void World::MakeCurrent() {
+  currentWorld = this;
+}
 
 // --- frame ---------------------------------------------------------------------------------
 
@@ -130,9 +134,13 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
   sceneBuilders_[std::move(name)] = std::move(builder);
 }
 
-bool World::HasScene(std::string_view name) const { return sceneBuilders_.find(name) != sceneBuilders_.end(); }
+bool World::HasScene(std::string_view name) const {
+  return sceneBuilders_.find(name) != sceneBuilders_.end();
+}
 
-void World::LoadScene(std::string_view name) { pendingScene_ = std::string(name); }
+void World::LoadScene(std::string_view name) {
+  pendingScene_ = std::string(name);
+}
 
 void World::OnSceneLoaded(std::function<void(const std::string&)> listener) {
   sceneListeners_.push_back(std::move(listener));
@@ -242,7 +250,8 @@ void World::DontDestroyOnLoad(GameObject& object) {
   GameObject* root = &object;
   while (root->parent_) root = root->parent_;
   if (root->persistentRoot_) return;
-  auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](auto& p) { return p.get() == root; });
+  auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(),
+                         [&](auto& p) { return p.get() == root; });
   if (it == sceneRoots_.end()) return;
   root->persistentRoot_ = true;
   keptRoots_.push_back(std::move(*it));
@@ -297,7 +306,8 @@ std::vector<std::unique_ptr<GameObject>>& World::ContainerOf(GameObject& object)
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
   auto& siblings = ContainerOf(object);
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
   assert(it != siblings.end());
   std::unique_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
@@ -389,9 +399,17 @@ void World::Remove(std::type_index type) {
 
 // --- time ----------------------------------------------------------------------------------
 
-float Time::deltaTime() { return World::Current().clock().deltaTime; }
-double Time::time() { return World::Current().clock().time; }
-float Time::fixedDeltaTime() { return World::Current().clock().fixedDeltaTime; }
-int Time::frameCount() { return World::Current().clock().frameCount; }
+float Time::deltaTime() {
+  return World::Current().clock().deltaTime;
+}
+double Time::time() {
+  return World::Current().clock().time;
+}
+float Time::fixedDeltaTime() {
+  return World::Current().clock().fixedDeltaTime;
+}
+int Time::frameCount() {
+  return World::Current().clock().frameCount;
+}
 
 }  // namespace engine

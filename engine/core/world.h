@@ -104,7 +104,8 @@ class World {
     if constexpr (std::is_base_of_v<System, T>) system = &ref;
     Remove(std::type_index(typeid(T)));
     if (system) systems_.push_back(system);
-    services_.push_back({std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service)), system});
+    services_.push_back(
+        {std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service)), system});
     return ref;
   }
   template <class T>
@@ -178,10 +179,18 @@ inline GameObject& CreateObject(std::string name, Transform* parent = nullptr) {
 inline GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
   return World::Current().Instantiate(prefab, parent);
 }
-inline GameObject* FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
-inline void Destroy(GameObject& object) { World::Current().Destroy(object); }
-inline void DestroyImmediate(GameObject& object) { World::Current().DestroyImmediate(object); }
-inline void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+inline GameObject* FindWithTag(std::string_view tag) {
+  return World::Current().FindWithTag(tag);
+}
+inline void Destroy(GameObject& object) {
+  World::Current().Destroy(object);
+}
+inline void DestroyImmediate(GameObject& object) {
+  World::Current().DestroyImmediate(object);
+}
+inline void DontDestroyOnLoad(GameObject& object) {
+  World::Current().DontDestroyOnLoad(object);
+}
 
 /// Scene loading by name, on the running world.
 struct SceneManager {

@@ -3,6 +3,7 @@
 #include "game/activities/activity_panel.h"
 #include "game/activities/crossword/crossword_panel.h"
 #include "game/activities/memory/memory_panel.h"
+#include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
 
 namespace game {
@@ -12,6 +13,7 @@ std::span<const ActivityEntry> PlayableActivities() {
   static const std::vector<ActivityEntry> playable = {
       {ActivityID::DIFF, "Tiles/spot_difference", &BuildDiffPanel},
       {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
+      {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
   };
   return playable;

@@ -21,8 +21,8 @@ class StarsManager;
 /// pieces of the scene it works with.
 struct PanelContext {
   engine::World& world;
-  engine::Transform& parent;      // the play scene's canvas; the panel is built under it
-  DialogManager& dialogManager;   // the scene's dialog coordinator
+  engine::Transform& parent;     // the play scene's canvas; the panel is built under it
+  DialogManager& dialogManager;  // the scene's dialog coordinator
   /// Builds a star timer (bar and three stars) under the given parent and returns it: each panel
   /// has its own.
   std::function<StarsManager&(engine::Transform& parent)> makeStarBar;

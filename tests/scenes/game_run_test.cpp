@@ -63,7 +63,9 @@ struct GameRun {
     return nullptr;
   }
   bool InScene(const char* name) { return world().activeSceneName() == name; }
-  void WaitFor(const char* scene) { ASSERT_TRUE(h.RunUntil([&] { return InScene(scene); }, 5)) << scene; }
+  void WaitFor(const char* scene) {
+    ASSERT_TRUE(h.RunUntil([&] { return InScene(scene); }, 5)) << scene;
+  }
 
   // Plays the shown level of spot the difference by tapping every difference, then waits
   // until the win dialog has shown its stars.
@@ -92,7 +94,8 @@ std::vector<std::string> EventsInFile(const std::filesystem::path& file) {
     const auto event = nlohmann::json::parse(line);
     std::string text = event.at("name").get<std::string>();
     if (event.contains("params"))
-      for (const auto& [name, value] : event.at("params").items()) text += " " + name + "=" + value.get<std::string>();
+      for (const auto& [name, value] : event.at("params").items())
+        text += " " + name + "=" + value.get<std::string>();
     events.push_back(text);
   }
   return events;
@@ -157,9 +160,10 @@ TEST(GameRun, TitleToTwoWonLevelsAndBackSurvivesARestart) {
   // The whole run's analytics, in order. The second review request is still waiting for the
   // store when the child leaves the play scene, so it ends there unlaunched; the visit's one
   // interstitial was used after the first next, so the menu button shows none.
-  EXPECT_EQ(EventsInFile(folder.path() / kAnalyticsEventsFile),
-            (std::vector<std::string>{"flow id=play_clicked", "flow id=DIFF", "PlayReviewRequestSucceeded",
-                                      "DIFF_1", "interstetial_shown", "win_dialog id=next_clicked",
-                                      "PlayReviewLaunchSucceeded", "PlayReviewRequestSucceeded",
-                                      "pause_dialog id=menu_clicked", "star_count_clicked"}));
+  EXPECT_EQ(
+      EventsInFile(folder.path() / kAnalyticsEventsFile),
+      (std::vector<std::string>{
+          "flow id=play_clicked", "flow id=DIFF", "PlayReviewRequestSucceeded", "DIFF_1",
+          "interstetial_shown", "win_dialog id=next_clicked", "PlayReviewLaunchSucceeded",
+          "PlayReviewRequestSucceeded", "pause_dialog id=menu_clicked", "star_count_clicked"}));
 }

@@ -94,8 +94,8 @@ class MathMazeManager : public engine::Component,
   bool IsBuilding() const;
 
  private:
-  MathMazeActivityData* Record() const;
-  int Level() const;
+  /// The maze's own progress record.
+  const MathMazeActivityData& Record() const;
   void RebuildLevel();
   engine::Routine InitNumbers();
   /// Adds a cell as the panel's last child and places it in the grid at once.

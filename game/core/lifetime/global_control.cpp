@@ -4,7 +4,9 @@
 
 namespace game {
 
-GlobalControl::Instances& GlobalControl::_instances() { return engine::World::Current().RunState<Instances>(); }
+GlobalControl::Instances& GlobalControl::_instances() {
+  return engine::World::Current().RunState<Instances>();
+}
 
 void GlobalControl::Awake() {
   Instances& instances = _instances();
@@ -28,6 +30,8 @@ bool GlobalControl::NoInstanceOfType() const {
   return true;
 }
 
-void DontDestroy::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+void DontDestroy::Awake() {
+  engine::DontDestroyOnLoad(gameObject());
+}
 
 }  // namespace game

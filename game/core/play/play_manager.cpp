@@ -27,9 +27,13 @@ void PlayManager::SetShown(bool shown) const {
   if (engine::GameObject* panel = _currActivityObject.Get()) panel->SetActive(shown);
 }
 
-void PlayManager::HideActivity() { SetShown(false); }
+void PlayManager::HideActivity() {
+  SetShown(false);
+}
 
-void PlayManager::UnHideActivity() { SetShown(true); }
+void PlayManager::UnHideActivity() {
+  SetShown(true);
+}
 
 void PlayManager::PauseActivity() {
   if (IActivityLifeCycle* activity = LifeCycle()) activity->Pause();

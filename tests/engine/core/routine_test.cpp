@@ -63,7 +63,8 @@ TEST_F(TimelineFixture, WaitsEndOnTheExactFrameOfTheSimulatedClock) {
 TEST_F(TimelineFixture, AwaitedRoutineRunsInsideItsCaller) {
   t->StartCoroutine(t->Parent());
   h.StepFrames(31);
-  EXPECT_EQ(Marks(), (std::vector<std::pair<std::string, int>>{{"child done", 31}, {"parent resumed", 31}}));
+  EXPECT_EQ(Marks(),
+            (std::vector<std::pair<std::string, int>>{{"child done", 31}, {"parent resumed", 31}}));
 }
 
 TEST_F(TimelineFixture, HiddenOwnerSuspendsItsWaitsAndShownContinues) {

@@ -85,7 +85,8 @@ TEST(World, DestroyWaitsForTheFrameEndAndImmediateDoesNot) {
   EXPECT_EQ(h.world().Find("b"), nullptr);
   h.StepFrames(1);
   EXPECT_FALSE(refA);
-  EXPECT_EQ(calls, (Calls{"b.OnDisable", "b.OnDestroy", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(calls, (Calls{"b.OnDisable", "b.OnDestroy", "a.Start", "a.Update", "a.OnDisable",
+                          "a.OnDestroy"}));
 }
 
 TEST(World, FindByTagAndNameSkipHiddenObjects) {
@@ -108,7 +109,8 @@ TEST(World, FindByTagAndNameSkipHiddenObjects) {
 TEST(World, SceneChangeHappensAtFrameEndAndKeepsPersistentObjects) {
   Calls calls;  // outlives the harness, whose teardown still reports
   SceneHarness h;
-  h.world().RegisterScene("Next", [&](World& w) { w.CreateObject("fresh").AddComponent<Recorder>(&calls, "fresh"); });
+  h.world().RegisterScene(
+      "Next", [&](World& w) { w.CreateObject("fresh").AddComponent<Recorder>(&calls, "fresh"); });
   h.LoadScene("First", [&](World& w) {
     GameObject& kept = w.CreateObject("kept");
     w.DontDestroyOnLoad(kept);
@@ -122,7 +124,8 @@ TEST(World, SceneChangeHappensAtFrameEndAndKeepsPersistentObjects) {
   EXPECT_EQ(h.world().activeSceneName(), "Next");
   EXPECT_NE(h.world().Find("kept"), nullptr);
   EXPECT_EQ(h.world().Find("gone"), nullptr);
-  EXPECT_EQ(calls, (Calls{"gone.Update", "gone.OnDisable", "gone.OnDestroy", "fresh.Awake", "fresh.OnEnable"}));
+  EXPECT_EQ(calls, (Calls{"gone.Update", "gone.OnDisable", "gone.OnDestroy", "fresh.Awake",
+                          "fresh.OnEnable"}));
 }
 
 TEST(World, FixedStepsFollowGameTimeNotFrames) {

@@ -323,7 +323,8 @@ TEST(EventSystem, GraphicsTurnedEdgeOnOrShrunkAwayCatchNoPointer) {
     SceneHarness h;
     h.LoadScene("S", [&](World& w) {
       scene.Build(w, true);
-      GameObject& card = MakeImage(w, *scene.button->transform().parent(), "card", {0, 0}, {300, 200});
+      GameObject& card =
+          MakeImage(w, *scene.button->transform().parent(), "card", {0, 0}, {300, 200});
       card.transform().localEulerAngles = pose.euler;
       card.transform().localScale = pose.scale;
     });

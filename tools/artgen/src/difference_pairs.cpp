@@ -90,7 +90,7 @@ struct Theme {
   std::vector<std::array<std::string, 2>> twins;
 };
 
-struct LevelSpec {
+struct LevelPlan {
   std::string theme;
   uint64_t seed = 0;
   int differences = 0;
@@ -99,7 +99,7 @@ struct LevelSpec {
 struct Section {
   int width = 0, height = 0, columns = 0, rows = 0;
   std::map<std::string, Theme> themes;
-  std::vector<LevelSpec> levels;
+  std::vector<LevelPlan> levels;
 };
 
 std::vector<std::string> Glyphs(Fields& fields, const std::string& key) {
@@ -162,14 +162,14 @@ Section ReadSection(const json& object, const std::string& where) {
   if (!levels.is_array() || levels.empty()) fields.Fail("levels", "must be a non-empty list");
   for (size_t i = 0; i < levels.size(); ++i) {
     Fields level(levels[i], where + " level " + std::to_string(i));
-    LevelSpec spec;
-    spec.theme = level.String("theme");
-    if (!section.themes.contains(spec.theme))
-      level.Fail("theme", "names no theme: \"" + spec.theme + "\"");
-    spec.seed = static_cast<uint64_t>(level.IntOr("seed", 0, 0, 1 << 30));
-    spec.differences = level.IntOr("differences", 3, 1, 12);
+    LevelPlan plan;
+    plan.theme = level.String("theme");
+    if (!section.themes.contains(plan.theme))
+      level.Fail("theme", "names no theme: \"" + plan.theme + "\"");
+    plan.seed = static_cast<uint64_t>(level.IntOr("seed", 0, 0, 1 << 30));
+    plan.differences = level.IntOr("differences", 3, 1, 12);
     level.Finish();
-    section.levels.push_back(spec);
+    section.levels.push_back(plan);
   }
   fields.Finish();
   return section;
@@ -196,12 +196,12 @@ struct Composed {
 /// each kept inside its own cells, can never overlap) and makes its changes.
 class Composer {
  public:
-  Composer(const Section& section, const Theme& theme, const LevelSpec& spec, int levelIndex)
+  Composer(const Section& section, const Theme& theme, const LevelPlan& plan, int levelIndex)
       : section_(section),
         theme_(theme),
-        spec_(spec),
+        plan_(plan),
         level_(levelIndex),
-        rng_(spec.seed * 0x2545F4914F6CDD1Dull + static_cast<uint64_t>(levelIndex)),
+        rng_(plan.seed * 0x2545F4914F6CDD1Dull + static_cast<uint64_t>(levelIndex)),
         cellW_(static_cast<double>(section.width) / section.columns),
         cellH_(static_cast<double>(section.height) / section.rows),
         used_(static_cast<size_t>(section.columns * section.rows), false) {}
@@ -209,16 +209,16 @@ class Composer {
   Composed Compose(const std::string& where) {
     const int cells = section_.columns * section_.rows;
     const int wanted =
-        spec_.differences + kCalmItemsMin + rng_.Below(kCalmItemsMax - kCalmItemsMin + 1);
+        plan_.differences + kCalmItemsMin + rng_.Below(kCalmItemsMax - kCalmItemsMin + 1);
     std::vector<int> order(static_cast<size_t>(cells));
     for (int c = 0; c < cells; ++c) order[static_cast<size_t>(c)] = c;
     rng_.Shuffle(order);
     order.resize(static_cast<size_t>(std::min(wanted, cells)));
     std::sort(order.begin(), order.end());  // reading order: rows further down overlap those above
     for (int cell : order) Place(cell);
-    if (static_cast<int>(items_.size()) < spec_.differences)
+    if (static_cast<int>(items_.size()) < plan_.differences)
       throw ManifestError(where + ": the grid has too few cells for " +
-                          std::to_string(spec_.differences) + " differences");
+                          std::to_string(plan_.differences) + " differences");
 
     Composed composed;
     composed.left = items_;
@@ -226,7 +226,7 @@ class Composer {
     std::vector<int> changed(items_.size());
     for (size_t i = 0; i < changed.size(); ++i) changed[i] = static_cast<int>(i);
     rng_.Shuffle(changed);
-    changed.resize(static_cast<size_t>(spec_.differences));
+    changed.resize(static_cast<size_t>(plan_.differences));
     std::sort(changed.begin(),
               changed.end());  // hotspots in reading order: the hint goes top-left first
     for (size_t j = 0; j < changed.size(); ++j) {
@@ -369,7 +369,7 @@ class Composer {
 
   const Section& section_;
   const Theme& theme_;
-  const LevelSpec& spec_;
+  const LevelPlan& plan_;
   int level_;
   Rng rng_;
   double cellW_, cellH_;
@@ -412,8 +412,8 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 std::vector<Composed> ComposeAll(const Section& section, const std::string& where) {
   std::vector<Composed> levels;
   for (size_t i = 0; i < section.levels.size(); ++i) {
-    const LevelSpec& spec = section.levels[i];
-    Composer composer(section, section.themes.at(spec.theme), spec, static_cast<int>(i));
+    const LevelPlan& plan = section.levels[i];
+    Composer composer(section, section.themes.at(plan.theme), plan, static_cast<int>(i));
     levels.push_back(composer.Compose(where + " level " + std::to_string(i)));
   }
   return levels;

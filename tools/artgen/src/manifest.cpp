@@ -166,7 +166,8 @@ Manifest LoadManifest(const std::string& path) {
           ParseSound(sounds[i], folder, path + ": sounds[" + std::to_string(i) + "]"));
     }
   }
-  if (top.Has("difference_levels")) AddDifferenceLevels(top.Raw("difference_levels"), folder, path, manifest);
+  if (top.Has("difference_levels"))
+    AddDifferenceLevels(top.Raw("difference_levels"), folder, path, manifest);
   top.Finish();
   return manifest;
 }

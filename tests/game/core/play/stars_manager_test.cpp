@@ -21,7 +21,8 @@ struct StarTimer : ::testing::Test {
       GameObject& root = CreateUIObject(w, "Stars");
       timer = &root.AddComponent<game::StarsManager>();
       timer->fillImage = &CreateUIObject(w, "Bar", &root.transform()).AddComponent<Image>();
-      for (auto& star : timer->stars) star = &CreateUIObject(w, "Star", &root.transform()).AddComponent<Image>();
+      for (auto& star : timer->stars)
+        star = &CreateUIObject(w, "Star", &root.transform()).AddComponent<Image>();
     });
   }
   void Steps(int n) { h.StepFrames(n, h.world().clock().fixedDeltaTime); }
@@ -39,7 +40,8 @@ TEST_F(StarTimer, StarsGoOutAtTheirShareOfTheSteps) {
     int starsLeft;
   };
   int taken = 0;
-  for (Mark m : {Mark{2290, 3}, Mark{2310, 2}, Mark{5990, 2}, Mark{6010, 1}, Mark{9890, 1}, Mark{9910, 0}}) {
+  for (Mark m :
+       {Mark{2290, 3}, Mark{2310, 2}, Mark{5990, 2}, Mark{6010, 1}, Mark{9890, 1}, Mark{9910, 0}}) {
     Steps(m.steps - taken);
     taken = m.steps;
     EXPECT_EQ(timer->GetNumStarsLeft(), m.starsLeft) << "after " << m.steps << " steps";

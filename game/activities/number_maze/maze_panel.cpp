@@ -1,0 +1,152 @@
+#include "game/activities/number_maze/maze_panel.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/render/particle_burst.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/activities/activity_panel.h"
+#include "game/activities/number_maze/math_maze_manager.h"
+#include "game/activities/number_maze/maze_number.h"
+#include "game/core/play/dialog_manager.h"
+#include "game/core/play/stars_manager.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// Layout on the 1280 x 768 reference screen, in canvas units. Six columns of cells fill the
+// width under the star bar; a cell is well above a small finger's size.
+constexpr float CELL_SIZE = 160;
+constexpr float CELL_SPACING = 16;
+constexpr Vec2 MAZE_CENTRE{0, -50};  // a little low, clear of the star bar
+constexpr Vec2 DIGIT_SIZE{64, 86};
+constexpr float DIGIT_SPACING = -2;  // the digit pictures have a clear rim of their own
+constexpr int ROWS = 3;
+
+constexpr const char* TILE_PICTURE = "MathMaze/tile";
+constexpr const char* LIKE_PICTURES[] = {"MathMaze/like_0", "MathMaze/like_1", "MathMaze/like_2"};
+// Index 1 is the one a right tap plays.
+constexpr const char* MOTION_CLIPS[] = {"Sounds/wood", "MathMaze/step"};
+constexpr const char* WRONG_CLIP = "Sounds/miss";
+
+GameObject& Stretched(const std::string& name, engine::Transform& parent) {
+  GameObject& o = engine::CreateUIObject(name, &parent);
+  engine::RectOf(o)->SetAnchors({0, 0}, {1, 1});
+  engine::RectOf(o)->Stretch();
+  return o;
+}
+
+// A picture that lets taps through to what lies below.
+engine::Image& Picture(GameObject& o) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+// The character's cell: its own canvas, so that it can be drawn above the tiles it walks over.
+GameObject& BuildCharacterCell(engine::Transform* parent) {
+  GameObject& cell = engine::CreateUIObject("Character", parent);
+  auto& canvas = cell.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  Picture(Stretched("Picture", cell.transform()));
+  return cell;
+}
+
+GameObject& BuildGoalCell(engine::Transform* parent) {
+  GameObject& cell = engine::CreateUIObject("Goal", parent);
+  Picture(Stretched("Picture", cell.transform()));
+  return cell;
+}
+
+// A number tile: the card takes the tap; its two digits sit side by side, centred.
+GameObject& BuildNumberTile(engine::Transform* parent) {
+  GameObject& tile = engine::CreateUIObject("Number", parent);
+  tile.AddComponent<engine::Image>().sprite = engine::Resources::LoadSprite(TILE_PICTURE);
+  auto& digits = tile.AddComponent<engine::HorizontalLayoutGroup>();
+  digits.childAlignment = engine::TextAnchor::MiddleCenter;
+  digits.spacing = DIGIT_SPACING;
+  for (const char* name : {"LeftDigit", "RightDigit"}) {
+    GameObject& digit = engine::CreateUIObject(name, &tile.transform());
+    engine::RectOf(digit)->SetSizeDelta(DIGIT_SIZE);
+    Picture(digit);
+  }
+  auto& number = tile.AddComponent<MazeNumber>();
+  tile.AddComponent<engine::Button>().onClick.AddListener(
+      [target = engine::Ref<MazeNumber>(number)] {
+        if (target) target->OnNumberClicked();
+      });
+  return tile;
+}
+
+GameObject& BuildMaze(engine::World& world, engine::Transform& root) {
+  GameObject& maze = engine::CreateUIObject(world, "Maze", &root);
+  engine::RectOf(maze)->SetAnchoredPosition(MAZE_CENTRE);
+  auto& grid = maze.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = {CELL_SIZE, CELL_SIZE};
+  grid.spacing = {CELL_SPACING, CELL_SPACING};
+  grid.startCorner = engine::GridLayoutGroup::Corner::UpperLeft;
+  grid.childAlignment = engine::TextAnchor::UpperLeft;
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  return maze;
+}
+
+// A burst drawn just above the panel's canvas, sized in world units (100 canvas units each).
+engine::ParticleBurst& BuildBurst(engine::World& world, engine::Transform& root, int index,
+                                  int sortingOrder) {
+  GameObject& holder = engine::CreateUIObject(world, "Like" + std::to_string(index), &root);
+  auto& burst = holder.AddComponent<engine::ParticleBurst>();
+  burst.sprite = engine::Resources::LoadSprite(LIKE_PICTURES[index]);
+  burst.count = 12;
+  burst.lifetime = 0.8f;
+  burst.minSpeed = 2.0f;
+  burst.maxSpeed = 4.0f;
+  burst.startSize = 0.5f;
+  burst.endSize = 0.15f;
+  burst.sortingOrder = sortingOrder;
+  return burst;
+}
+
+}  // namespace
+
+GameObject& BuildMathMazePanel(const PanelContext& context) {
+  engine::World& world = context.world;
+  GameObject& root = engine::CreateUIObject(world, "MathMazePanel", &context.parent);
+  engine::RectOf(root)->SetAnchors({0, 0}, {1, 1});
+  engine::RectOf(root)->Stretch();
+  root.SetActive(false);
+
+  auto& manager = root.AddComponent<MathMazeManager>();
+  manager.contract.dialogManager = &context.dialogManager;
+  manager.contract.starsManager = &context.makeStarBar(root.transform());
+  manager.fixedRowCount = ROWS;
+  manager.mazePanel = &BuildMaze(world, root.transform());
+  manager.characterTemplate = &BuildCharacterCell;
+  manager.goalTemplate = &BuildGoalCell;
+  manager.numberTemplate = &BuildNumberTile;
+
+  const engine::Canvas* canvas = context.parent.gameObject().GetComponentInParent<engine::Canvas>();
+  const int particleOrder = (canvas ? canvas->sortingOrder : 0) + 1;
+  for (int i = 0; i < static_cast<int>(std::size(LIKE_PICTURES)); ++i)
+    manager.likeParticle.push_back(&BuildBurst(world, root.transform(), i, particleOrder));
+
+  manager._audioSource = &root.AddComponent<engine::AudioSource>();
+  for (const char* clip : MOTION_CLIPS)
+    manager._motionAudioClip.push_back(engine::AudioSystem::LoadClip(clip));
+  manager._wrongAudioClip = engine::AudioSystem::LoadClip(WRONG_CLIP);
+  return root;
+}
+
+}  // namespace game
