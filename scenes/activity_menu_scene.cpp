@@ -13,15 +13,17 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "game/core/menus/activity_level_panel.h"
 #include "game/core/menus/indicators_manager.h"
 #include "game/core/menus/level_button.h"
 #include "game/core/menus/levels_page.h"
 #include "game/core/menus/select_activity_manager.h"
 #include "game/core/menus/top_canvas_manager.h"
-#include "game/effects/bubble_prefab.h"
 #include "game/effects/bubbles_emittor.h"
+#include "game/services/ads/ad_banner.h"
 #include "scenes/first_page_scene.h"
+#include "scenes/scene_parts.h"
 
 namespace scenes {
 
@@ -30,9 +32,7 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
-using menu_ui::Box;
-using menu_ui::Fill;
-using menu_ui::Picture;
+using namespace engine::ui_build;  // the shared UI builders
 
 // Layout on the 1280 x 768 reference screen, in canvas units; everything is sized for a finger.
 constexpr float REFERENCE_WIDTH = 1280;
@@ -60,7 +60,6 @@ constexpr float LEVEL_MARKER = 214;
 constexpr float DOT = 48;
 constexpr float DOT_GAP = 18;
 constexpr float DOTS_Y = 60;
-constexpr Vec2 BUBBLE_LEFT{-560, 0}, BUBBLE_RIGHT{560, 0}, BUBBLE_UP{0, 470}, BUBBLE_DOWN{0, -470};
 constexpr engine::Color LEVEL_NUMBER_COLOR = engine::Color::Rgb(0x1E5AA8);
 constexpr engine::Color COUNTER_COLOR = engine::Color::Rgb(0x8A4B00);
 
@@ -70,22 +69,6 @@ constexpr int BACKGROUND_ORDER = 0;
 constexpr int CONTENT_ORDER = 1;
 constexpr int BUBBLES_ORDER = 5;
 constexpr int TOP_BAR_ORDER = 10;
-
-template <class T, class F>
-std::function<void()> While(T& component, F call) {
-  return [target = engine::Ref<T>(component), call] {
-    if (target) call(*target);
-  };
-}
-
-engine::Text& Label(GameObject& object, float fontSize, engine::Color color) {
-  auto& text = object.AddComponent<engine::Text>();
-  text.fontSize = fontSize;
-  text.bold = true;
-  text.color = color;
-  text.raycastTarget = false;
-  return text;
-}
 
 // --- tiles ---------------------------------------------------------------------------------
 
@@ -104,7 +87,7 @@ TileParts BuildTile(engine::World& world, Transform& content, const game::Activi
                          {x, 0}, {TILE, TILE});
   engine::RectOf(tile)->SetAnchors({0, 0.5f}, {0, 0.5f});
   engine::RectOf(tile)->SetAnchoredPosition({x, 0});
-  menu_ui::CatchPointer(tile);
+  CatchPointer(tile);
   const std::string picture(entry.tilePicture);
   engine::Image& art = Picture(Fill(world, "Picture", tile.transform()), picture.c_str());
   const Vec2 corner{TILE / 2 - TILE_BADGE / 3, TILE / 2 - TILE_BADGE / 3};
@@ -140,7 +123,7 @@ void BuildTileStrip(engine::World& world, Transform& parent,
   engine::RectOf(view)->SetAnchors({0, 0.5f}, {1, 0.5f});
   engine::RectOf(view)->SetSizeDelta({0, STRIP_HEIGHT});
   engine::RectOf(view)->SetAnchoredPosition({0, STRIP_Y});
-  menu_ui::CatchPointer(view);
+  CatchPointer(view);
   view.AddComponent<engine::RectMask2D>();
   auto& scroll = view.AddComponent<engine::ScrollRect>();
 
@@ -160,7 +143,7 @@ void BuildTileStrip(engine::World& world, Transform& parent,
         BuildTile(world, content.transform(), activities[i], static_cast<int>(i));
     const int id = static_cast<int>(activities[i].id);
     tile.button->onClick.AddListener(
-        While(select, [id](game::SelectActivityManager& s) { s.OnActivitySelected(id); }));
+        Bind(select, [id](game::SelectActivityManager& s) { s.OnActivitySelected(id); }));
     top.activityStars.push_back({activities[i].id, tile.stageText});
     top.newBadgesObjects.emplace_back(tile.newBadge);
     menu.tiles.emplace_back(tile.button);
@@ -185,7 +168,7 @@ void BuildTileStrip(engine::World& world, Transform& parent,
 void BuildLevelButton(engine::World& world, Transform& page, int index) {
   GameObject& button =
       Box(world, "Level" + std::to_string(index), page, {0, 0}, {LEVEL_BUTTON, LEVEL_BUTTON});
-  menu_ui::CatchPointer(button);
+  CatchPointer(button);
   button.AddComponent<game::LevelButton>();
   engine::Image& face = Picture(Fill(world, "Face", button.transform()), "UI/level_button");
   face.raycastTarget = false;
@@ -204,7 +187,7 @@ void BuildLevelButton(engine::World& world, Transform& page, int index) {
 engine::Prefab LevelsPageTemplate(engine::World& world) {
   return [&world](Transform* parent) -> GameObject& {
     GameObject& page = Fill(world, "LevelsPage", *parent);
-    menu_ui::CatchPointer(page);  // a drag between the buttons still turns the page
+    CatchPointer(page);  // a drag between the buttons still turns the page
     auto& grid = page.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {LEVEL_BUTTON, LEVEL_BUTTON};
     grid.spacing = LEVEL_SPACING;
@@ -235,7 +218,7 @@ void BuildLevelPages(engine::World& world, Transform& parent, ActivityMenu& menu
   area.AddComponent<engine::RectMask2D>();
 
   GameObject& strip = Fill(world, "LevelPanel", area.transform());
-  menu_ui::CatchPointer(strip);
+  CatchPointer(strip);
   auto& panel = strip.AddComponent<game::ActivityLevelPanel>();
   panel.pageTemplate = LevelsPageTemplate(world);
 
@@ -254,31 +237,16 @@ void BuildLevelPages(engine::World& world, Transform& parent, ActivityMenu& menu
   menu.indicators = &indicators;
 }
 
-game::BubblesEmittor& BuildBubbles(engine::World& world) {
-  engine::Canvas& canvas = menu_ui::AddCanvas(world, "BubblesCanvas", BUBBLES_ORDER);
-  auto& emittor = canvas.gameObject().AddComponent<game::BubblesEmittor>();
-  emittor.bubbleTemplates = game::BubbleTemplates();
-  auto marker = [&](const char* name, Vec2 at) {
-    return &Box(world, name, canvas.transform(), at, {0, 0}).transform();
-  };
-  emittor.left = marker("Left", BUBBLE_LEFT);
-  emittor.right = marker("Right", BUBBLE_RIGHT);
-  emittor.up = marker("Up", BUBBLE_UP);
-  emittor.down = marker("Down", BUBBLE_DOWN);
-  return emittor;
-}
-
 // --- top bar -------------------------------------------------------------------------------
 
 void BuildTopBar(engine::World& world, Transform& root, game::TopCanvasManager& top,
                  ActivityMenu& menu) {
-  GameObject& back = Box(world, "BackButton", root, {0, 0}, {TOP_BUTTON, TOP_BUTTON});
-  engine::RectOf(back)->SetAnchors({0, 1}, {0, 1});
-  engine::RectOf(back)->SetAnchoredPosition({TOP_BUTTON * 0.65f, -TOP_BUTTON * 0.65f});
-  Picture(back, "UI/button_back");
-  menu.backButton = &back.AddComponent<engine::Button>();
-  menu.backButton->onClick.AddListener(
-      While(top, [](game::TopCanvasManager& t) { t.OnBackClicked(); }));
+  menu.backButton =
+      &PictureButton(world, root, "BackButton", "UI/button_back", {0, 0}, {TOP_BUTTON, TOP_BUTTON},
+                     Bind(top, &game::TopCanvasManager::OnBackClicked));
+  engine::RectTransform& backCorner = *engine::RectOf(menu.backButton->gameObject());
+  backCorner.SetAnchors({0, 1}, {0, 1});
+  backCorner.SetAnchoredPosition({TOP_BUTTON * 0.65f, -TOP_BUTTON * 0.65f});
 
   GameObject& counter = Box(world, "StarCounter", root, {0, 0}, COUNTER_SIZE);
   engine::RectOf(counter)->SetAnchors({1, 1}, {1, 1});
@@ -289,8 +257,7 @@ void BuildTopBar(engine::World& world, Transform& root, game::TopCanvasManager& 
                            {COUNTER_SIZE.x * 0.6f, COUNTER_SIZE.y});
   top.starCountText = &Label(number, COUNTER_FONT, COUNTER_COLOR);
   menu.starCounter = &counter.AddComponent<engine::Button>();
-  menu.starCounter->onClick.AddListener(
-      While(top, [](game::TopCanvasManager& t) { t.OnStarCountClicked(); }));
+  menu.starCounter->onClick.AddListener(Bind(top, &game::TopCanvasManager::OnStarCountClicked));
 }
 
 }  // namespace
@@ -299,28 +266,27 @@ ActivityMenu BuildActivityMenu(engine::World& world,
                                std::span<const game::ActivityEntry> activities) {
   ActivityMenu menu;
   const KeptObjects kept = BuildKeptObjects(world);
-  menu_ui::AddCamera(world, engine::Color::Rgb(0xBFE6FF));
+  engine::ui_build::AddCamera(world, engine::Color::Rgb(0xBFE6FF));
 
-  engine::Canvas& background = menu_ui::AddCanvas(world, "BackgroundCanvas", BACKGROUND_ORDER);
-  Picture(Fill(world, "Background", background.transform()), "UI/background_garden")
-      .preserveAspect = false;
+  engine::Canvas& background = AddCanvas(world, "BackgroundCanvas", BACKGROUND_ORDER);
+  Picture(Fill(world, "Background", background.transform()), "UI/background_garden", Fit::Stretch);
 
-  engine::Canvas& top = menu_ui::AddCanvas(world, "TopCanvas", TOP_BAR_ORDER);
+  engine::Canvas& top = AddCanvas(world, "TopCanvas", TOP_BAR_ORDER);
   auto& topManager = top.gameObject().AddComponent<game::TopCanvasManager>();
   topManager.soundsPlayer = kept.soundsPlayer;
 
-  engine::Canvas& tiles = menu_ui::AddCanvas(world, "SelectActivityCanvas", CONTENT_ORDER);
+  engine::Canvas& tiles = AddCanvas(world, "SelectActivityCanvas", CONTENT_ORDER);
   auto& select = tiles.gameObject().AddComponent<game::SelectActivityManager>();
   BuildTileStrip(world, tiles.transform(), activities, select, topManager, menu);
 
-  engine::Canvas& levels = menu_ui::AddCanvas(world, "SelectLevelCanvas", CONTENT_ORDER);
+  engine::Canvas& levels = AddCanvas(world, "SelectLevelCanvas", CONTENT_ORDER);
   BuildLevelPages(world, levels.transform(), menu);
   menu.levelPanel->soundsPlayer = kept.soundsPlayer;
   select.levelsCanvas = &levels;
   select.activityLevelPanel = menu.levelPanel;
   levels.gameObject().SetActive(false);
 
-  menu.bubbles = &BuildBubbles(world);
+  menu.bubbles = &AddBubbles(world, AddCanvas(world, "BubblesCanvas", BUBBLES_ORDER).gameObject());
   menu.bubbles->soundsPlayer = kept.soundsPlayer;
   BuildTopBar(world, top.transform(), topManager, menu);
   topManager.selectActivityCanvas = &tiles;
@@ -333,7 +299,9 @@ ActivityMenu BuildActivityMenu(engine::World& world,
 }
 
 void BuildActivityMenuScene(engine::World& world) {
-  BuildActivityMenu(world, game::PlayableActivities());
+  ActivityMenu menu = BuildActivityMenu(world, game::PlayableActivities());
+  // The menu keeps a banner at the bottom of the screen, below the tiles and the level pages.
+  menu.topCanvas->gameObject().AddComponent<game::AdBanner>();
 }
 
 }  // namespace scenes

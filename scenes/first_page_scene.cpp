@@ -4,62 +4,20 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/io/resources.h"
-#include "engine/render/camera.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_builders.h"
 #include "game/core/lifetime/global_control.h"
 #include "game/core/menus/first_page_handler.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/sounds_player.h"
+#include "game/services/ads/ads_startup.h"
+#include "game/services/review/rate_us_button.h"
+#include "scenes/scene_parts.h"
 
 namespace scenes {
-
-namespace menu_ui {
-
-void AddCamera(engine::World& world, engine::Color background) {
-  engine::GameObject& camera = world.CreateObject("Main Camera");
-  camera.tag = "MainCamera";
-  camera.transform().localPosition = {0, 0, -10};
-  camera.AddComponent<engine::Camera>().backgroundColor = background;
-}
-
-engine::Canvas& AddCanvas(engine::World& world, const std::string& name, int sortingOrder) {
-  auto& canvas = engine::CreateUIObject(world, name).AddComponent<engine::Canvas>();
-  canvas.sortingOrder = sortingOrder;
-  return canvas;
-}
-
-engine::GameObject& Box(engine::World& world, const std::string& name, engine::Transform& parent,
-                        engine::Vec2 at, engine::Vec2 size) {
-  engine::GameObject& o = engine::CreateUIObject(world, name, &parent);
-  engine::RectOf(o)->SetSizeDelta(size);
-  engine::RectOf(o)->SetAnchoredPosition(at);
-  return o;
-}
-
-engine::GameObject& Fill(engine::World& world, const std::string& name, engine::Transform& parent) {
-  engine::GameObject& o = engine::CreateUIObject(world, name, &parent);
-  engine::RectOf(o)->SetAnchors({0, 0}, {1, 1});
-  engine::RectOf(o)->Stretch();
-  return o;
-}
-
-engine::Image& Picture(engine::GameObject& object, const char* path) {
-  auto& image = object.AddComponent<engine::Image>();
-  image.sprite = engine::Resources::LoadSprite(path);
-  image.preserveAspect = true;
-  return image;
-}
-
-void CatchPointer(engine::GameObject& object) {
-  object.AddComponent<engine::Image>().color = engine::Color::Clear();
-}
-
-}  // namespace menu_ui
 
 namespace {
 
@@ -70,10 +28,8 @@ constexpr Vec2 TITLE_AT{0, 150}, TITLE_SIZE{900, 352};
 constexpr Vec2 PLAY_AT{0, -200};
 constexpr float PLAY_SIZE = 240;  // the one thing to tap on the page: big and round
 constexpr float MUSIC_VOLUME = 0.5f;
-
-engine::AudioClipPtr Clip(const char* path) {
-  return engine::AudioSystem::LoadClip(path);
-}
+constexpr float CORNER_BUTTON = 120;
+constexpr Vec2 RATE_AT{-560, 300}, MUSIC_AT{560, 300};
 
 // A kept object: GlobalControl comes first, so a copy whose tag is already kept is gone before
 // anything else on it wakes.
@@ -84,29 +40,36 @@ GameObject& KeptObject(engine::World& world, const char* name, const char* tag) 
   return o;
 }
 
-game::SoundsPlayer& AddSoundsPlayer(engine::World& world) {
-  GameObject& holder = KeptObject(world, "SoundsPlayer", game::SoundsPlayer::TAG);
-  auto& sounds = holder.AddComponent<game::SoundsPlayer>();
-  sounds.oneShotAudioSource = &holder.AddComponent<engine::AudioSource>();
-  sounds.clickHeavyClip = Clip("Sounds/click_heavy");
-  sounds.winSoundEffect = Clip("Sounds/win_effect");
-  sounds.winVoice = Clip("Sounds/win_voice");
-  sounds.starsAdded = Clip("Sounds/stars_added");
-  sounds.balloonPop = Clip("Sounds/balloon_pop");
-  sounds.loseStar = Clip("Sounds/lose_star");
-  sounds.flipCard = Clip("Sounds/flip_card");
-  sounds.gainSound = Clip("Sounds/gain");
-  sounds.woodSound = Clip("Sounds/wood");
-  return sounds;
-}
-
 void AddMusic(engine::World& world) {
   GameObject& holder = KeptObject(world, "BGMusic", game::MusicControl::MUSIC_TAG);
   auto& music = holder.AddComponent<engine::AudioSource>();
-  music.clip = Clip("Music/garden_loop");
+  music.clip = engine::AudioSystem::LoadClip("Music/garden_loop");
   music.loop = true;
   music.playOnAwake = true;
   music.volume = MUSIC_VOLUME;
+}
+
+// The music toggle: its sign shows the note while the music plays and the crossed-out speaker
+// while it is paused. It starts as the kept music is now, so coming back to the page never
+// shows the note over silence.
+void AddMusicToggle(engine::World& world, engine::Transform& root, game::MusicControl& control) {
+  namespace ui = engine::ui_build;
+  GameObject& holder =
+      ui::Box(world, "MusicToggle", root, MUSIC_AT, {CORNER_BUTTON, CORNER_BUTTON});
+  ui::Picture(holder, "UI/button_music_off");
+  auto& toggle = holder.AddComponent<engine::Toggle>();
+  engine::Image& on = ui::Picture(ui::Fill(world, "On", holder.transform()), "UI/button_music_on");
+  on.raycastTarget = false;
+  toggle.graphic = &on;
+  // Only music kept from an earlier scene can be paused; this scene's own copy starts playing.
+  for (const GameObject* music : world.FindGameObjectsWithTag(game::MusicControl::MUSIC_TAG)) {
+    const auto* source = music->GetComponent<engine::AudioSource>();
+    if (music->IsPersistent() && source && !source->isPlaying()) toggle.SetIsOnWithoutNotify(false);
+  }
+  toggle.onValueChanged.AddListener(
+      [target = engine::Ref<game::MusicControl>(control)](bool value) {
+        if (target) target->OnMusicToggled(value);
+      });
 }
 
 }  // namespace
@@ -117,29 +80,33 @@ KeptObjects BuildKeptObjects(engine::World& world) {
   const GameObject* keptHolder = world.FindWithTag(game::SoundsPlayer::TAG);
   game::SoundsPlayer* earlier =
       keptHolder ? keptHolder->GetComponent<game::SoundsPlayer>() : nullptr;
-  game::SoundsPlayer& copy = AddSoundsPlayer(world);
+  game::SoundsPlayer& copy =
+      AddSoundsPlayer(KeptObject(world, "SoundsPlayer", game::SoundsPlayer::TAG));
   kept.soundsPlayer = earlier ? earlier : &copy;
   AddMusic(world);
   return kept;
 }
 
 void BuildFirstPageScene(engine::World& world) {
+  namespace ui = engine::ui_build;
   BuildKeptObjects(world);
-  menu_ui::AddCamera(world, engine::Color::Rgb(0xBFE6FF));
-  engine::Canvas& canvas = menu_ui::AddCanvas(world, "FirstPageCanvas", 0);
+  ui::AddCamera(world, engine::Color::Rgb(0xBFE6FF));
+  engine::Canvas& canvas = ui::AddCanvas(world, "FirstPageCanvas", 0);
   engine::Transform& root = canvas.transform();
   auto& handler = canvas.gameObject().AddComponent<game::FirstPageHandler>();
 
-  menu_ui::Picture(menu_ui::Fill(world, "Background", root), "UI/background_garden")
-      .preserveAspect = false;
-  menu_ui::Picture(menu_ui::Box(world, "Title", root, TITLE_AT, TITLE_SIZE), "UI/title")
-      .raycastTarget = false;
-  GameObject& play = menu_ui::Box(world, "PlayButton", root, PLAY_AT, {PLAY_SIZE, PLAY_SIZE});
-  menu_ui::Picture(play, "UI/button_play");
-  play.AddComponent<engine::Button>().onClick.AddListener(
-      [target = engine::Ref<game::FirstPageHandler>(handler)] {
-        if (target) target->OnPlayClicked();
-      });
+  ui::Picture(ui::Fill(world, "Background", root), "UI/background_garden", ui::Fit::Stretch);
+  ui::Picture(ui::Box(world, "Title", root, TITLE_AT, TITLE_SIZE), "UI/title").raycastTarget =
+      false;
+  ui::PictureButton(world, root, "PlayButton", "UI/button_play", PLAY_AT, {PLAY_SIZE, PLAY_SIZE},
+                    ui::Bind(handler, &game::FirstPageHandler::OnPlayClicked));
+
+  // The ad network is set up for a children's audience before any ad is asked for.
+  canvas.gameObject().AddComponent<game::AdsStartup>();
+  auto& rate = canvas.gameObject().AddComponent<game::RateUsButton>();
+  ui::PictureButton(world, root, "RateButton", "UI/button_rate", RATE_AT,
+                    {CORNER_BUTTON, CORNER_BUTTON}, ui::Bind(rate, &game::RateUsButton::OnClick));
+  AddMusicToggle(world, root, canvas.gameObject().AddComponent<game::MusicControl>());
 }
 
 }  // namespace scenes

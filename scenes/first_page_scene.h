@@ -1,15 +1,8 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace engine {
-class Canvas;
-class GameObject;
-class Image;
-class Transform;
 class World;
 }  // namespace engine
 
@@ -33,24 +26,5 @@ struct KeptObjects {
   engine::Ref<game::SoundsPlayer> soundsPlayer;
 };
 KeptObjects BuildKeptObjects(engine::World& world);
-
-/// Small builders the menu scenes share, on the 1280 x 768 reference screen.
-namespace menu_ui {
-
-/// The main camera; it clears the screen behind the canvases.
-void AddCamera(engine::World& world, engine::Color background);
-/// A screen canvas drawn at the sorting order.
-engine::Canvas& AddCanvas(engine::World& world, const std::string& name, int sortingOrder);
-/// A UI object of the size, at the anchored position (anchors and pivot at the centre).
-engine::GameObject& Box(engine::World& world, const std::string& name, engine::Transform& parent,
-                        engine::Vec2 at, engine::Vec2 size);
-/// A UI object covering its parent.
-engine::GameObject& Fill(engine::World& world, const std::string& name, engine::Transform& parent);
-/// The picture on the object, keeping its shape.
-engine::Image& Picture(engine::GameObject& object, const char* path);
-/// A graphic that shows nothing but catches taps and drags over the object.
-void CatchPointer(engine::GameObject& object);
-
-}  // namespace menu_ui
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_builders.h"
 #include "game/activities/activity_panel.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/play_manager.h"
@@ -18,20 +19,15 @@ constexpr engine::Color BACKGROUND = engine::Color::Rgb(0xE8F6D8);
 }  // namespace
 
 void BuildPlayScene(engine::World& world) {
+  namespace ui = engine::ui_build;
   BuildKeptObjects(world);
-  menu_ui::AddCamera(world, BACKGROUND);
+  ui::AddCamera(world, BACKGROUND);
   // Every canvas of the scene lies in the camera's space, so the panels' pieces, the hint hand
   // and the dialogs' particles share world units and draw in sorting order.
   engine::Camera* camera = engine::Camera::main();
-  auto cameraCanvas = [&](const char* name, int sortingOrder) -> engine::Canvas& {
-    engine::Canvas& canvas = menu_ui::AddCanvas(world, name, sortingOrder);
-    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas.worldCamera = camera;
-    return canvas;
-  };
-  engine::Canvas& backdrop = cameraCanvas("Backdrop", -10);
-  menu_ui::Picture(menu_ui::Fill(world, "Garden", backdrop.transform()), "UI/background_garden");
-  engine::Canvas& panels = cameraCanvas("ActivityPanels", 0);
+  engine::Canvas& backdrop = ui::AddCanvas(world, "Backdrop", -10, camera);
+  ui::Picture(ui::Fill(world, "Garden", backdrop.transform()), "UI/background_garden");
+  engine::Canvas& panels = ui::AddCanvas(world, "ActivityPanels", 0, camera);
 
   PlayShell shell = BuildPlayShell(world, {.camera = camera});
   // Only one panel shows at a time, so they share the shell's star bar.

@@ -8,12 +8,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
-#include "engine/render/camera.h"
 #include "engine/render/particle_burst.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builders.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
@@ -22,10 +22,10 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/sound/sounds_player.h"
-#include "game/effects/bubble_prefab.h"
 #include "game/effects/bubbles_emittor.h"
 #include "game/services/ads/interstetial_ads.h"
 #include "game/services/review/app_review_manager.h"
+#include "scenes/scene_parts.h"
 
 namespace scenes {
 
@@ -33,6 +33,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
+using namespace engine::ui_build;  // the shared UI builders
 
 // Layout on the 1280 x 768 reference screen, in canvas units.
 constexpr float BUTTON_SIZE = 136;  // big enough for a small finger
@@ -49,82 +50,31 @@ constexpr float DIALOG_STAR_SPACING = 200;
 constexpr float DIALOG_BUTTON_SPACING = 210;
 constexpr float HAND_SIZE = 160;
 constexpr engine::Color DIALOG_SHADE{0.1f, 0.12f, 0.2f, 0.45f};
-// Where the bubbles run: a little beyond the screen's edges, so they enter and leave unseen.
-constexpr Vec2 BUBBLE_LEFT{-560, 0}, BUBBLE_RIGHT{560, 0}, BUBBLE_UP{0, 470}, BUBBLE_DOWN{0, -470};
 constexpr const char* WIN_STAR_SOUND = "Sounds/gain";
 
-GameObject& Ui(engine::World& world, const std::string& name, engine::Transform& parent, Vec2 at,
-               Vec2 size) {
-  GameObject& o = engine::CreateUIObject(world, name, &parent);
-  engine::RectOf(o)->SetSizeDelta(size);
-  engine::RectOf(o)->SetAnchoredPosition(at);
-  return o;
-}
-
-GameObject& Stretched(engine::World& world, const std::string& name, engine::Transform& parent) {
-  GameObject& o = engine::CreateUIObject(world, name, &parent);
-  engine::RectOf(o)->SetAnchors({0, 0}, {1, 1});
-  engine::RectOf(o)->Stretch();
-  return o;
-}
-
-engine::Image& Picture(GameObject& o, const char* path) {
-  auto& image = o.AddComponent<engine::Image>();
-  image.sprite = engine::Resources::LoadSprite(path);
-  image.preserveAspect = true;
-  return image;
-}
-
+// A dialog's button: a finger-sized picture.
 engine::Button& MakeButton(engine::World& world, engine::Transform& parent, const std::string& name,
                            const char* picture, Vec2 at, std::function<void()> onClick) {
-  GameObject& o = Ui(world, name, parent, at, {BUTTON_SIZE, BUTTON_SIZE});
-  Picture(o, picture);
-  auto& button = o.AddComponent<engine::Button>();
-  button.onClick.AddListener(std::move(onClick));
-  return button;
-}
-
-engine::Canvas& MakeCanvas(engine::World& world, const std::string& name,
-                           const PlayShellOptions& options, int sortingOrder) {
-  GameObject& o = engine::CreateUIObject(world, name);
-  auto& canvas = o.AddComponent<engine::Canvas>();
-  if (options.camera) {
-    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas.worldCamera = options.camera;
-  }
-  canvas.sortingOrder = sortingOrder;
-  return canvas;
-}
-
-// Calls the member (of the component's class or a base of it) while the component exists.
-template <class T, class Base>
-std::function<void()> Bind(T& component, void (Base::*method)()) {
-  return [target = engine::Ref<T>(component), method] {
-    if (target) (target.Get()->*method)();
-  };
-}
-
-engine::AudioClipPtr Clip(const char* path) {
-  return engine::AudioSystem::LoadClip(path);
+  return PictureButton(world, parent, name, picture, at, {BUTTON_SIZE, BUTTON_SIZE},
+                       std::move(onClick));
 }
 
 game::StarsManager& BuildStarBar(engine::World& world, engine::Transform& parent) {
-  GameObject& bar = Ui(world, "StarBar", parent, {0, -BAR_TOP_MARGIN}, BAR_SIZE);
+  GameObject& bar = Box(world, "StarBar", parent, {0, -BAR_TOP_MARGIN}, BAR_SIZE);
   engine::RectOf(bar)->SetAnchors({0.5f, 1}, {0.5f, 1});
   engine::RectOf(bar)->SetAnchoredPosition({0, -BAR_TOP_MARGIN});
   auto& timer = bar.AddComponent<game::StarsManager>();
-  engine::Image& back = Picture(Stretched(world, "BarBack", bar.transform()), "Feedback/bar_back");
-  back.preserveAspect = false;
-  engine::Image& fill = Picture(Stretched(world, "BarFill", bar.transform()), "Feedback/bar_fill");
-  fill.preserveAspect = false;
+  Picture(Fill(world, "BarBack", bar.transform()), "Feedback/bar_back", Fit::Stretch);
+  engine::Image& fill =
+      Picture(Fill(world, "BarFill", bar.transform()), "Feedback/bar_fill", Fit::Stretch);
   fill.type = engine::Image::Type::Filled;
   timer.fillImage = &fill;
   for (std::size_t i = 0; i < timer.stars.size(); ++i) {
     const float x = (BAR_STAR_MARKS[i] - 0.5f) * BAR_SIZE.x;
-    GameObject& slot = Ui(world, "StarSlot" + std::to_string(i), bar.transform(), {x, 0},
-                          {BAR_STAR_SIZE, BAR_STAR_SIZE});
+    GameObject& slot = Box(world, "StarSlot" + std::to_string(i), bar.transform(), {x, 0},
+                           {BAR_STAR_SIZE, BAR_STAR_SIZE});
     Picture(slot, "Feedback/star_empty");
-    engine::Image& star = Picture(Stretched(world, "Star", slot.transform()), "Feedback/star");
+    engine::Image& star = Picture(Fill(world, "Star", slot.transform()), "Feedback/star");
     star.type = engine::Image::Type::Filled;
     timer.stars[i] = &star;
   }
@@ -133,13 +83,13 @@ game::StarsManager& BuildStarBar(engine::World& world, engine::Transform& parent
 
 game::PickStar& BuildPickStar(engine::World& world, engine::Transform& parent, int index, float x,
                               int particleOrder) {
-  GameObject& slot = Ui(world, "PickStar" + std::to_string(index), parent, {x, 70},
-                        {DIALOG_STAR_SLOT, DIALOG_STAR_SLOT});
+  GameObject& slot = Box(world, "PickStar" + std::to_string(index), parent, {x, 70},
+                         {DIALOG_STAR_SLOT, DIALOG_STAR_SLOT});
   auto& pick = slot.AddComponent<game::PickStar>();
-  GameObject& empty = Stretched(world, "EmptyStar", slot.transform());
+  GameObject& empty = Fill(world, "EmptyStar", slot.transform());
   Picture(empty, "Feedback/star_empty");
   GameObject& star =
-      Ui(world, "Star", slot.transform(), {0, 0}, {DIALOG_STAR_PICTURE, DIALOG_STAR_PICTURE});
+      Box(world, "Star", slot.transform(), {0, 0}, {DIALOG_STAR_PICTURE, DIALOG_STAR_PICTURE});
   engine::Image& picture = Picture(star, game::PickStar::STAR_PICTURE);
   picture.raycastTarget = false;
   star.transform().localScale = {0, 0, 0};
@@ -156,16 +106,14 @@ game::PickStar& BuildPickStar(engine::World& world, engine::Transform& parent, i
 GameObject& DialogFrame(engine::World& world, GameObject& dialog, Vec2 size, bool shaded) {
   // The shade also keeps taps from reaching what lies behind.
   if (shaded) dialog.AddComponent<engine::Image>().color = DIALOG_SHADE;
-  GameObject& frame = Ui(world, "Frame", dialog.transform(), {0, 0}, size);
-  engine::Image& picture = Picture(frame, "UI/dialog_frame");
-  picture.type = engine::Image::Type::Sliced;
-  picture.preserveAspect = false;
+  GameObject& frame = Box(world, "Frame", dialog.transform(), {0, 0}, size);
+  Picture(frame, "UI/dialog_frame", Fit::Stretch).type = engine::Image::Type::Sliced;
   return frame;
 }
 
 void BuildWinDialog(engine::World& world, engine::Transform& parent, PlayShell& shell,
                     int particleOrder) {
-  GameObject& dialog = Stretched(world, "WinDialog", parent);
+  GameObject& dialog = Fill(world, "WinDialog", parent);
   auto& win = dialog.AddComponent<game::WinDialogManager>();
   // No shade: the activity is hidden behind it anyway, and the bubbles around the frame stay
   // within reach of a tap.
@@ -175,7 +123,7 @@ void BuildWinDialog(engine::World& world, engine::Transform& parent, PlayShell& 
         &BuildPickStar(world, frame.transform(), i, static_cast<float>(i - 1) * DIALOG_STAR_SPACING,
                        particleOrder);
   win.audioSource = &dialog.AddComponent<engine::AudioSource>();
-  win.starSound = Clip(WIN_STAR_SOUND);
+  win.starSound = engine::AudioSystem::LoadClip(WIN_STAR_SOUND);
   const float y = -WIN_FRAME_SIZE.y / 2 + BUTTON_SIZE * 0.8f;
   shell.winReplayButton =
       &MakeButton(world, frame.transform(), "ReplayButton", "UI/button_replay",
@@ -192,7 +140,7 @@ void BuildWinDialog(engine::World& world, engine::Transform& parent, PlayShell& 
 }
 
 void BuildPauseDialog(engine::World& world, engine::Transform& parent, PlayShell& shell) {
-  GameObject& dialog = Stretched(world, "PauseDialog", parent);
+  GameObject& dialog = Fill(world, "PauseDialog", parent);
   auto& pause = dialog.AddComponent<game::PauseDialogManager>();
   GameObject& frame = DialogFrame(world, dialog, PAUSE_FRAME_SIZE, true);
   shell.playButton = &MakeButton(world, frame.transform(), "PlayButton", "UI/button_play",
@@ -208,27 +156,13 @@ void BuildPauseDialog(engine::World& world, engine::Transform& parent, PlayShell
   dialog.SetActive(false);
 }
 
-game::BubblesEmittor& BuildBubbles(engine::World& world, engine::Transform& parent) {
-  GameObject& area = Stretched(world, "Bubbles", parent);
-  auto& emittor = area.AddComponent<game::BubblesEmittor>();
-  emittor.bubbleTemplates = game::BubbleTemplates();
-  auto marker = [&](const char* name, Vec2 at) -> engine::Transform* {
-    return &Ui(world, name, area.transform(), at, {0, 0}).transform();
-  };
-  emittor.left = marker("Left", BUBBLE_LEFT);
-  emittor.right = marker("Right", BUBBLE_RIGHT);
-  emittor.up = marker("Up", BUBBLE_UP);
-  emittor.down = marker("Down", BUBBLE_DOWN);
-  return emittor;
-}
-
 game::HintManager& BuildHintHand(engine::World& world, const PlayShellOptions& options) {
   engine::Canvas& canvas =
-      MakeCanvas(world, "HintCanvas", options, game::HintManager::HIDDEN_SORTING_ORDER);
+      AddCanvas(world, "HintCanvas", game::HintManager::HIDDEN_SORTING_ORDER, options.camera);
   GameObject& holder = canvas.gameObject();
   holder.tag = game::HintManager::TAG;
   auto& hint = holder.AddComponent<game::HintManager>();
-  GameObject& hand = Ui(world, "Hand", holder.transform(), {0, 0}, {HAND_SIZE, HAND_SIZE});
+  GameObject& hand = Box(world, "Hand", holder.transform(), {0, 0}, {HAND_SIZE, HAND_SIZE});
   engine::Image& picture = Picture(hand, "Feedback/hand");
   picture.raycastTarget = false;  // the hand shows the move; it must never take the tap
   hint.canvas = &canvas;
@@ -236,28 +170,11 @@ game::HintManager& BuildHintHand(engine::World& world, const PlayShellOptions& o
   return hint;
 }
 
-game::SoundsPlayer& BuildSoundsPlayer(engine::World& world) {
-  GameObject& holder = world.CreateObject("SoundsPlayer");
-  holder.tag = game::SoundsPlayer::TAG;
-  auto& sounds = holder.AddComponent<game::SoundsPlayer>();
-  sounds.oneShotAudioSource = &holder.AddComponent<engine::AudioSource>();
-  sounds.clickHeavyClip = Clip("Sounds/click_heavy");
-  sounds.winSoundEffect = Clip("Sounds/win_effect");
-  sounds.winVoice = Clip("Sounds/win_voice");
-  sounds.starsAdded = Clip("Sounds/stars_added");
-  sounds.balloonPop = Clip("Sounds/balloon_pop");
-  sounds.loseStar = Clip("Sounds/lose_star");
-  sounds.flipCard = Clip("Sounds/flip_card");
-  sounds.gainSound = Clip("Sounds/gain");
-  sounds.woodSound = Clip("Sounds/wood");
-  return sounds;
-}
-
 }  // namespace
 
 PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) {
   PlayShell shell;
-  engine::Canvas& canvas = MakeCanvas(world, "PlayShell", options, options.sortingOrder);
+  engine::Canvas& canvas = AddCanvas(world, "PlayShell", options.sortingOrder, options.camera);
   engine::Transform& root = canvas.transform();
   shell.canvas = &canvas;
   shell.playManager = &world.CreateObject("PlayManager").AddComponent<game::PlayManager>();
@@ -266,19 +183,20 @@ PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) 
   auto& dialogs = canvas.gameObject().AddComponent<game::DialogManager>();
   shell.dialogManager = &dialogs;
   shell.interstetialAds = &canvas.gameObject().AddComponent<game::InterstetialAds>();
-  GameObject& pauseButton = Ui(world, "PauseButton", root, {0, 0}, {BUTTON_SIZE, BUTTON_SIZE});
-  engine::RectOf(pauseButton)->SetAnchors({1, 1}, {1, 1});
-  engine::RectOf(pauseButton)->SetAnchoredPosition({-BUTTON_SIZE * 0.65f, -BUTTON_SIZE * 0.65f});
-  Picture(pauseButton, "UI/button_pause");
-  shell.pauseButton = &pauseButton.AddComponent<engine::Button>();
-  shell.pauseButton->onClick.AddListener(Bind(dialogs, &game::DialogManager::ShowPauseDialog));
+  shell.pauseButton = &MakeButton(world, root, "PauseButton", "UI/button_pause", {0, 0},
+                                  Bind(dialogs, &game::DialogManager::ShowPauseDialog));
+  engine::RectTransform& pauseCorner = *engine::RectOf(shell.pauseButton->gameObject());
+  pauseCorner.SetAnchors({1, 1}, {1, 1});
+  pauseCorner.SetAnchoredPosition({-BUTTON_SIZE * 0.65f, -BUTTON_SIZE * 0.65f});
 
   BuildPauseDialog(world, root, shell);
   // The bubbles rise behind the win dialog's frame, so they never cover its buttons.
-  shell.bubbles = &BuildBubbles(world, root);
+  shell.bubbles = &AddBubbles(world, Fill(world, "Bubbles", root));
   BuildWinDialog(world, root, shell, options.sortingOrder + 1);
   shell.hintManager = &BuildHintHand(world, options);
-  shell.soundsPlayer = &BuildSoundsPlayer(world);
+  GameObject& soundsHolder = world.CreateObject("SoundsPlayer");
+  soundsHolder.tag = game::SoundsPlayer::TAG;
+  shell.soundsPlayer = &AddSoundsPlayer(soundsHolder);
   shell.bubbles->soundsPlayer = shell.soundsPlayer;
 
   for (auto* dialog : {static_cast<game::SingleDialogManager*>(shell.winDialog.Get()),

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 
 namespace scenes {
 namespace {
@@ -99,10 +100,7 @@ void AddBurstButton(World& world, ParticleBurst& burst) {
 }
 
 void Build(World& world) {
-  GameObject& cameraObject = world.CreateObject("Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform().localPosition = {0, 0, -10};
-  cameraObject.AddComponent<Camera>().backgroundColor = Color::Rgb(0xBFE6FF);
+  ui_build::AddCamera(world, Color::Rgb(0xBFE6FF));
 
   GameObject& title = world.CreateObject("Title");
   title.transform().localPosition = {0, 3.1f, 0};

@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
-#include "engine/io/resources.h"
-#include "engine/io/settings_store.h"
 #include "engine/services/platform_services.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
@@ -25,6 +21,7 @@
 #include "game/effects/bubbles_emittor.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/support/game_services.h"
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
@@ -37,10 +34,7 @@ struct GameRun {
   SceneHarness h;
   GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec) {
     World& w = h.world();
-    w.Add(std::make_unique<SettingsStore>(dataFolder));
-    w.Add(std::make_unique<Resources>(PG_RESOURCE_DIR, &imageCodec));
-    InstallTweens(w);
-    InstallNullAudio(w, PG_RESOURCE_DIR);
+    testing_support::InstallGameContent(w, dataFolder, imageCodec);
     InstallPlatformServices(w, ServiceSettings{}, dataFolder);
     scenes::RegisterAll(w);
     h.LoadScene(scenes::kFirstScene);

@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_fade.h"
+#include "engine/services/store_link.h"
+#include "engine/ui/toggle.h"
 #include "game/core/menus/back_button_handler.h"
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/sounds_player.h"
@@ -72,4 +74,33 @@ TEST_F(MenuScenesTest, ABackButtonFadesQuicklyToItsScene) {
   back.OnBackClicked(scenes::kFirstPageScene);
   EXPECT_NEAR(SecondsUntilScene(scenes::kFirstPageScene), 0.1,
               2 * testing_support::SceneHarness::kFrame);
+}
+
+TEST_F(MenuScenesTest, TheMusicTogglePausesTheMusicAndShowsItOnTheNextVisit) {
+  h.StepFrames(1);
+  engine::GameObject* music = h.world().FindWithTag(game::MusicControl::MUSIC_TAG);
+  ASSERT_NE(music, nullptr);
+  auto* toggle = h.world().Find("MusicToggle")->GetComponent<engine::Toggle>();
+  EXPECT_TRUE(toggle->isOn());
+
+  h.Tap(toggle->gameObject());
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_FALSE(music->GetComponent<engine::AudioSource>()->isPlaying());
+
+  OpenMenu();
+  h.LoadScene(scenes::kFirstPageScene);
+  h.StepFrames(1);
+  toggle = h.world().Find("MusicToggle")->GetComponent<engine::Toggle>();
+  EXPECT_FALSE(toggle->isOn()) << "the page shows the paused music as paused";
+  h.Tap(toggle->gameObject());
+  EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying());
+}
+
+TEST_F(MenuScenesTest, TheRateButtonOpensTheStorePage) {
+  auto& launcher = static_cast<engine::RecordingUrlLauncher&>(
+      h.world().Add<engine::UrlLauncher>(std::make_unique<engine::RecordingUrlLauncher>()));
+  h.Tap(*h.world().Find("RateButton"));
+  ASSERT_EQ(launcher.opened.size(), 1u);
+  EXPECT_EQ(launcher.opened[0].rfind("market://details?id=", 0), 0u) << launcher.opened[0];
+  EXPECT_EQ(Events(), std::vector<std::string>{"RateUsClicked"});
 }

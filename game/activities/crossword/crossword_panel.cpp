@@ -11,6 +11,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "game/activities/activity_panel.h"
 #include "game/activities/crossword/canvas_space_renderers.h"
 #include "game/activities/crossword/complete_word.h"
@@ -26,6 +27,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
+using namespace engine::ui_build;  // the shared UI builders
 
 // Layout on the 1280 x 768 reference screen, in canvas units. The grid sits left of centre,
 // below the star bar; the labels of the words to find stand in a column on the right.
@@ -60,34 +62,9 @@ constexpr const char* MOTION_SOUND = "Crossword/motion";
 constexpr const char* ADVANCE_SOUND = "Crossword/advance";
 constexpr const char* MISS_SOUND = "Sounds/miss";
 
-GameObject& Box(engine::World& world, const std::string& name, engine::Transform& parent, Vec2 at,
-                Vec2 size) {
-  GameObject& o = engine::CreateUIObject(world, name, &parent);
-  engine::RectOf(o)->SetSizeDelta(size);
-  engine::RectOf(o)->SetAnchoredPosition(at);
-  return o;
-}
-
-GameObject& Fill(engine::World& world, const std::string& name, engine::Transform& parent) {
-  GameObject& o = engine::CreateUIObject(world, name, &parent);
-  engine::RectOf(o)->SetAnchors({0, 0}, {1, 1});
-  engine::RectOf(o)->Stretch();
-  return o;
-}
-
-engine::Image& Picture(GameObject& o, const char* path) {
-  auto& image = o.AddComponent<engine::Image>();
-  image.sprite = engine::Resources::LoadSprite(path);
-  return image;
-}
-
-engine::Text& Label(engine::World& world, GameObject& holder, float fontSize) {
-  auto& text = Fill(world, "Text", holder.transform()).AddComponent<engine::Text>();
-  text.fontSize = fontSize;
-  text.bold = true;
-  text.color = LETTER_COLOR;
-  text.raycastTarget = false;  // the cell or card below takes the pointer
-  return text;
+// A letter's or word's text, over its cell or card; the cell or card below takes the pointer.
+engine::Text& LetterText(engine::World& world, GameObject& holder, float fontSize) {
+  return Label(Fill(world, "Text", holder.transform()), fontSize, LETTER_COLOR);
 }
 
 void BuildLetterCells(engine::World& world, GameObject& grid) {
@@ -100,9 +77,9 @@ void BuildLetterCells(engine::World& world, GameObject& grid) {
   for (int k = 0; k < GRID_SIDE * GRID_SIDE; ++k) {
     GameObject& cell =
         engine::CreateUIObject(world, "Letter" + std::to_string(k), &grid.transform());
-    Picture(cell, CELL_PICTURE);
+    Picture(cell, CELL_PICTURE, Fit::Stretch);
     cell.AddComponent<CrosswordLetterHandler>().nonCrossedColorStr = PLAIN_CELL_COLOR;
-    Label(world, cell, LETTER_FONT_SIZE);
+    LetterText(world, cell, LETTER_FONT_SIZE);
   }
 }
 
@@ -111,8 +88,8 @@ GameObject& BuildWordLabel(engine::Transform* parent) {
   engine::World& world = engine::World::Current();
   GameObject& card = engine::CreateUIObject(world, "WordLabel", parent);
   engine::RectOf(card)->SetSizeDelta(WORD_LABEL_SIZE);
-  Picture(card, WORD_PICTURE).raycastTarget = false;
-  Label(world, card, WORD_FONT_SIZE);
+  Picture(card, WORD_PICTURE, Fit::Stretch).raycastTarget = false;
+  LetterText(world, card, WORD_FONT_SIZE);
   card.AddComponent<CompleteWord>();
   return card;
 }
@@ -168,7 +145,7 @@ engine::GameObject& BuildCrosswordPanel(const PanelContext& context) {
   // The board lies behind the letters: a press between two letters lands on it.
   const float boardSide = GRID_EXTENT + 2 * BOARD_MARGIN;
   GameObject& board = Box(world, "TouchPanel", root.transform(), GRID_AT, {boardSide, boardSide});
-  Picture(board, BOARD_PICTURE);
+  Picture(board, BOARD_PICTURE, Fit::Stretch);
   auto& touchPanel = board.AddComponent<CrosswordTouchPanelHandler>();
   touchPanel.canvasObject = &root;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builders.h"
 #include "game/activities/activity_panel.h"
 #include "game/activities/memory/memmory_card_handler.h"
 #include "game/activities/memory/memmory_game_manager.h"
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 using engine::GameObject;
+using namespace engine::ui_build;  // the shared UI builders
 
 constexpr const char* CARD_BACK = "Memory/card_back";
 constexpr const char* CARD_FACE = "Memory/card_face";
@@ -27,30 +29,16 @@ constexpr const char* LIKE_PICTURES[] = {"Memory/like_0", "Memory/like_1", "Memo
 constexpr const char* DISLIKE_PICTURE = "Memory/dislike";
 constexpr float PICTURE_SHARE = 0.78f;  // of the card, leaving the face's rim clear
 
-GameObject& Stretched(engine::World& world, const std::string& name, engine::Transform& parent) {
-  GameObject& o = engine::CreateUIObject(world, name, &parent);
-  engine::RectOf(o)->SetAnchors({0, 0}, {1, 1});
-  engine::RectOf(o)->Stretch();
-  return o;
-}
-
-engine::Image& Picture(GameObject& o, const char* path) {
-  auto& image = o.AddComponent<engine::Image>();
-  image.sprite = engine::Resources::LoadSprite(path);
-  return image;
-}
-
 // A card: the face-down side first, then the picture side holding the picture, face down.
 void BuildCard(engine::World& world, engine::Transform& layout, const MemoryCardGrid& grid,
                int index) {
-  GameObject& card = engine::CreateUIObject(world, "Card" + std::to_string(index), &layout);
-  engine::RectOf(card)->SetSizeDelta({grid.cardSize, grid.cardSize});
-  engine::RectOf(card)->SetAnchoredPosition(MemoryCardPosition(grid, index));
+  GameObject& card = Box(world, "Card" + std::to_string(index), layout,
+                         MemoryCardPosition(grid, index), {grid.cardSize, grid.cardSize});
   card.AddComponent<MemmoryCardHandler>();
 
-  Picture(Stretched(world, "Front", card.transform()), CARD_BACK);
-  GameObject& back = Stretched(world, "Back", card.transform());
-  Picture(back, CARD_FACE);
+  Picture(Fill(world, "Front", card.transform()), CARD_BACK, Fit::Stretch);
+  GameObject& back = Fill(world, "Back", card.transform());
+  Picture(back, CARD_FACE, Fit::Stretch);
   GameObject& picture = engine::CreateUIObject(world, "Picture", &back.transform());
   engine::RectOf(picture)->SetSizeDelta(
       {grid.cardSize * PICTURE_SHARE, grid.cardSize * PICTURE_SHARE});
@@ -62,7 +50,7 @@ void BuildCard(engine::World& world, engine::Transform& layout, const MemoryCard
 
 GameObject& BuildLayout(engine::World& world, engine::Transform& panel,
                         const MemoryCardGrid& grid) {
-  GameObject& layout = Stretched(world, "Cards" + std::to_string(grid.cards), panel);
+  GameObject& layout = Fill(world, "Cards" + std::to_string(grid.cards), panel);
   for (int i = 0; i < grid.cards; ++i) BuildCard(world, layout.transform(), grid, i);
   layout.SetActive(false);
   return layout;
@@ -88,7 +76,7 @@ engine::ParticleBurst& BuildBurst(engine::World& world, engine::Transform& panel
 
 GameObject& BuildMemoryPanel(const PanelContext& context) {
   engine::World& world = context.world;
-  GameObject& root = Stretched(world, "MemoryPanel", context.parent);
+  GameObject& root = Fill(world, "MemoryPanel", context.parent);
   root.SetActive(false);
   auto& manager = root.AddComponent<MemmoryGameManager>();
   manager.contract.dialogManager = &context.dialogManager;

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builders.h"
 #include "game/activities/activity_panel.h"
 #include "game/activities/number_maze/math_maze_manager.h"
 #include "game/activities/number_maze/maze_number.h"
@@ -41,15 +42,13 @@ constexpr const char* LIKE_PICTURES[] = {"MathMaze/like_0", "MathMaze/like_1", "
 constexpr const char* MOTION_CLIPS[] = {"Sounds/wood", "MathMaze/step"};
 constexpr const char* WRONG_CLIP = "Sounds/miss";
 
-GameObject& Stretched(const std::string& name, engine::Transform& parent) {
-  GameObject& o = engine::CreateUIObject(name, &parent);
-  engine::RectOf(o)->SetAnchors({0, 0}, {1, 1});
-  engine::RectOf(o)->Stretch();
-  return o;
+// The cells are built while the maze is laid out, in the world being played.
+GameObject& Fill(const std::string& name, engine::Transform& parent) {
+  return engine::ui_build::Fill(engine::World::Current(), name, parent);
 }
 
-// A picture that lets taps through to what lies below.
-engine::Image& Picture(GameObject& o) {
+// A picture, set later, that lets taps through to what lies below.
+engine::Image& SeeThroughPicture(GameObject& o) {
   auto& image = o.AddComponent<engine::Image>();
   image.preserveAspect = true;
   image.raycastTarget = false;
@@ -61,33 +60,31 @@ GameObject& BuildCharacterCell(engine::Transform* parent) {
   GameObject& cell = engine::CreateUIObject("Character", parent);
   auto& canvas = cell.AddComponent<engine::Canvas>();
   canvas.overrideSorting = true;
-  Picture(Stretched("Picture", cell.transform()));
+  SeeThroughPicture(Fill("Picture", cell.transform()));
   return cell;
 }
 
 GameObject& BuildGoalCell(engine::Transform* parent) {
   GameObject& cell = engine::CreateUIObject("Goal", parent);
-  Picture(Stretched("Picture", cell.transform()));
+  SeeThroughPicture(Fill("Picture", cell.transform()));
   return cell;
 }
 
 // A number tile: the card takes the tap; its two digits sit side by side, centred.
 GameObject& BuildNumberTile(engine::Transform* parent) {
   GameObject& tile = engine::CreateUIObject("Number", parent);
-  tile.AddComponent<engine::Image>().sprite = engine::Resources::LoadSprite(TILE_PICTURE);
+  engine::ui_build::Picture(tile, TILE_PICTURE, engine::ui_build::Fit::Stretch);
   auto& digits = tile.AddComponent<engine::HorizontalLayoutGroup>();
   digits.childAlignment = engine::TextAnchor::MiddleCenter;
   digits.spacing = DIGIT_SPACING;
   for (const char* name : {"LeftDigit", "RightDigit"}) {
     GameObject& digit = engine::CreateUIObject(name, &tile.transform());
     engine::RectOf(digit)->SetSizeDelta(DIGIT_SIZE);
-    Picture(digit);
+    SeeThroughPicture(digit);
   }
   auto& number = tile.AddComponent<MazeNumber>();
   tile.AddComponent<engine::Button>().onClick.AddListener(
-      [target = engine::Ref<MazeNumber>(number)] {
-        if (target) target->OnNumberClicked();
-      });
+      engine::ui_build::Bind(number, &MazeNumber::OnNumberClicked));
   return tile;
 }
 
@@ -123,9 +120,7 @@ engine::ParticleBurst& BuildBurst(engine::World& world, engine::Transform& root,
 
 GameObject& BuildMathMazePanel(const PanelContext& context) {
   engine::World& world = context.world;
-  GameObject& root = engine::CreateUIObject(world, "MathMazePanel", &context.parent);
-  engine::RectOf(root)->SetAnchors({0, 0}, {1, 1});
-  engine::RectOf(root)->Stretch();
+  GameObject& root = engine::ui_build::Fill(world, "MathMazePanel", context.parent);
   root.SetActive(false);
 
   auto& manager = root.AddComponent<MathMazeManager>();

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builders.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/activities/spot_difference/diff_level_table.h"
@@ -28,6 +29,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
+using engine::ui_build::Box;
+using engine::ui_build::CatchPointer;
+using engine::ui_build::Fill;
 
 // Layout on the 1280 x 768 reference screen, in canvas units; a picture shows one canvas unit
 // per pixel, so the table's hotspots are canvas units too.
@@ -52,21 +56,6 @@ constexpr float TRAIL_WIDTH = 0.08f;  // world units
 constexpr float TRAIL_SECONDS = 3600;
 const engine::Gradient TRAIL_COLORS =
     engine::Gradient::Between(engine::Color::Rgb(0xFF3D7F), engine::Color::Rgb(0xFF9E2C));
-
-GameObject& Ui(engine::World& world, const std::string& name, engine::Transform& parent, Vec2 at,
-               Vec2 size) {
-  GameObject& o = engine::CreateUIObject(world, name, &parent);
-  engine::RectOf(o)->SetSizeDelta(size);
-  engine::RectOf(o)->SetAnchoredPosition(at);
-  return o;
-}
-
-GameObject& Stretched(engine::World& world, const std::string& name, engine::Transform& parent) {
-  GameObject& o = engine::CreateUIObject(world, name, &parent);
-  engine::RectOf(o)->SetAnchors({0, 0}, {1, 1});
-  engine::RectOf(o)->Stretch();
-  return o;
-}
 
 engine::AudioClipPtr Clip(engine::World& world, const char* path) {
   engine::AudioSystem* audio = engine::AudioSystem::Of(world);
@@ -103,10 +92,7 @@ engine::Prefab ScoreMark() {
   return [](engine::Transform* parent) -> GameObject& {
     GameObject& mark = engine::CreateUIObject("ScoreMark", parent);
     engine::RectOf(mark)->SetSizeDelta({SCORE_MARK_SIZE, SCORE_MARK_SIZE});
-    auto& image = mark.AddComponent<engine::Image>();
-    image.sprite = engine::Resources::LoadSprite(MARK_PICTURE);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
+    engine::ui_build::Picture(mark, MARK_PICTURE).raycastTarget = false;
     return mark;
   };
 }
@@ -120,7 +106,7 @@ struct Picture {
 Picture BuildPicture(engine::World& world, GameObject& level, const std::string& name, float x,
                      const DiffLevel& table, DiffCanvasManager& canvas,
                      DiffActivityManager& manager) {
-  GameObject& o = Ui(world, name, level.transform(), {x, PICTURE_Y}, table.size);
+  GameObject& o = Box(world, name, level.transform(), {x, PICTURE_Y}, table.size);
   auto& image = o.AddComponent<engine::Image>();
   auto& miss = o.AddComponent<engine::EventTrigger>();
   miss.AddListener(engine::EventTriggerType::PointerDown,
@@ -137,7 +123,7 @@ Picture BuildPicture(engine::World& world, GameObject& level, const std::string&
     rect.SetAnchors({0, 1}, {0, 1});  // the table measures from the picture's top-left
     rect.SetSizeDelta({r.width, r.height});
     rect.SetAnchoredPosition({r.x + r.width / 2, -(r.y + r.height / 2)});
-    spot.AddComponent<engine::Image>().color = engine::Color::Clear();  // invisible, still a target
+    CatchPointer(spot);  // invisible, still a target
     spot.AddComponent<engine::EventTrigger>().AddListener(
         engine::EventTriggerType::PointerDown,
         [target = engine::Ref<DiffActivityManager>(manager),
@@ -150,7 +136,7 @@ Picture BuildPicture(engine::World& world, GameObject& level, const std::string&
 }
 
 ScoreManager& BuildScoreRow(engine::World& world, GameObject& level) {
-  GameObject& row = Ui(world, "ScoreRow", level.transform(), {0, SCORE_ROW_Y}, SCORE_ROW_SIZE);
+  GameObject& row = Box(world, "ScoreRow", level.transform(), {0, SCORE_ROW_Y}, SCORE_ROW_SIZE);
   auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
   layout.spacing = SCORE_MARK_SPACING;
   layout.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -164,7 +150,7 @@ std::vector<engine::Ref<engine::ParticleBurst>> BuildLikeParticles(engine::World
                                                                    int sortingOrder) {
   std::vector<engine::Ref<engine::ParticleBurst>> bursts;
   for (const char* picture : LIKE_PICTURES) {
-    GameObject& o = Ui(world, "Like", level.transform(), {0, PICTURE_Y}, {0, 0});
+    GameObject& o = Box(world, "Like", level.transform(), {0, PICTURE_Y}, {0, 0});
     auto& burst = o.AddComponent<engine::ParticleBurst>();
     burst.sprite = engine::Resources::LoadSprite(picture);
     burst.count = 14;
@@ -179,7 +165,7 @@ std::vector<engine::Ref<engine::ParticleBurst>> BuildLikeParticles(engine::World
 GameObject& BuildLevel(const PanelContext& context, GameObject& panel, DiffCanvasManager& canvas,
                        const DiffLevel& table, std::size_t index) {
   engine::World& world = context.world;
-  GameObject& level = Stretched(world, "Level" + std::to_string(index), panel.transform());
+  GameObject& level = Fill(world, "Level" + std::to_string(index), panel.transform());
   auto& manager = level.AddComponent<DiffActivityManager>();
   manager.diffCanvasManager = &canvas;
   manager.leftImagePath = table.leftPicture;
@@ -208,7 +194,7 @@ GameObject& BuildLevel(const PanelContext& context, GameObject& panel, DiffCanva
 
 GameObject& BuildDiffPanel(const PanelContext& context) {
   engine::World& world = context.world;
-  GameObject& panel = Stretched(world, "DiffPanel", context.parent);
+  GameObject& panel = Fill(world, "DiffPanel", context.parent);
   auto& canvas = panel.AddComponent<DiffCanvasManager>();
   canvas._audioSource = &panel.AddComponent<engine::AudioSource>();
   canvas._missSound = Clip(world, MISS_SOUND);

@@ -13,6 +13,7 @@
 #include "engine/services/review_service.h"
 #include "engine/services/service_settings.h"
 #include "engine/services/store_link.h"
+#include "tests/support/game_services.h"
 #include "tests/support/scene_harness.h"
 
 namespace services_test {
@@ -23,18 +24,14 @@ class ServicesTest : public ::testing::Test {
  protected:
   ServicesTest() {
     engine::World& w = h.world();
-    analytics = &w.Add(std::make_unique<engine::AnalyticsClient>([&w] {
-                    return w.clock().time;
-                  })).AddSink(std::make_unique<engine::AnalyticsRecorder>());
-    engine::AdNetworkOptions ads;
-    ads.loadSeconds = 1.5;
-    ads.autoCloseSeconds = 5;
-    network = &w.Add(std::make_unique<engine::AdNetwork>(w, ads));
-    review = &w.Add(std::make_unique<engine::ReviewService>(engine::ReviewOutcome::Succeed, 0.0));
+    const testing_support::PlatformStandIns platform = testing_support::InstallPlatformStandIns(w);
+    analytics = platform.analytics;
+    network = platform.network;
+    review = platform.review;
+    settings = platform.settings;
     auto recordingLauncher = std::make_unique<engine::RecordingUrlLauncher>();
     links = recordingLauncher.get();
     w.Add<engine::UrlLauncher>(std::move(recordingLauncher));
-    settings = &w.Add(std::make_unique<engine::ServiceSettings>());
   }
 
   std::vector<std::string> Events() const { return analytics->Lines(); }

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/crossword/crossword_letter_handler.h"
 #include "game/activities/crossword/crossword_manager.h"
 #include "game/activities/crossword/crossword_panel.h"
@@ -27,20 +25,10 @@ class CrosswordPlayTest : public play_test::PlayShellTest {
   /// `canvasScales`: the play canvas scales with the screen, as the game's does; without it one
   /// canvas unit is one screen pixel.
   void OpenCrossword(int level, bool canvasScales = true) {
-    network->SetAdsOff(true);
-    data().activeActivityID = CROSSWORD;
-    data().crosswordActivityData.currentLevel = level;
-    h.LoadScene("PlayScene", [this, canvasScales](engine::World& w) {
-      shell = scenes::BuildPlayShell(w);
-      auto& panels = engine::CreateUIObject(w, "ActivityPanels").AddComponent<engine::Canvas>();
-      panels.scaleWithScreenSize = canvasScales;
-      const engine::Ref<game::StarsManager> starBar = shell.starsManager;
-      const game::PanelContext context{
-          w, panels.transform(), *shell.dialogManager,
-          [starBar](engine::Transform&) -> game::StarsManager& { return *starBar; }};
-      panel = &game::BuildCrosswordPanel(context);
-      shell.playManager->_activities = {{CROSSWORD, panel.Get()}};
-    });
+    PickActivity(CROSSWORD, level, false);
+    LoadPanelScene(
+        CROSSWORD, &game::BuildCrosswordPanel,
+        [this](engine::GameObject& built) { panel = &built; }, canvasScales);
     h.StepFrames(2);
     manager = panel->GetComponent<game::CrosswordManager>();
     ASSERT_NE(manager, nullptr);

@@ -8,8 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/memory/memmory_card_handler.h"
 #include "game/activities/memory/memmory_game_manager.h"
 #include "game/activities/memory/memory_panel.h"
@@ -30,19 +28,9 @@ class MemoryScene : public play_test::PlayShellTest {
 
   void OpenMemory(int level, std::uint64_t seed = 7) {
     engine::Random::Seed(seed);
-    network->SetAdsOff(true);
-    data().activeActivityID = MEMORY;
-    data().GetActivityData(MEMORY).currentLevel = level;
-    h.LoadScene("PlayScene", [this](engine::World& w) {
-      shell = scenes::BuildPlayShell(w);
-      auto& panels = engine::CreateUIObject(w, "ActivityPanels").AddComponent<engine::Canvas>();
-      const engine::Ref<game::StarsManager> bar = shell.starsManager;
-      const game::PanelContext context{
-          w, panels.transform(), *shell.dialogManager,
-          [bar](engine::Transform&) -> game::StarsManager& { return *bar; }};
-      engine::GameObject& panel = game::BuildMemoryPanel(context);
+    PickActivity(MEMORY, level, false);
+    LoadPanelScene(MEMORY, &game::BuildMemoryPanel, [this](engine::GameObject& panel) {
       manager = panel.GetComponent<game::MemmoryGameManager>();
-      shell.playManager->_activities = {{MEMORY, &panel}};
     });
     // The play manager shows the panel as it starts; the panel's manager starts after it,
     // in the same frame or the next.

@@ -46,20 +46,10 @@ class MazePlayTest : public play_test::PlayShellTest {
   /// character and the first tile are in place).
   void OpenMaze(int level, int character = 1, std::uint64_t seed = 11) {
     engine::Random::Seed(seed);
-    network->SetAdsOff(true);
-    data().activeActivityID = MAZE;
-    maze().currentLevel = level;
+    PickActivity(MAZE, level, false);
     maze().currCharacterIndex = character;
-    h.LoadScene("PlayScene", [this](engine::World& w) {
-      shell = scenes::BuildPlayShell(w);
-      auto& panels = engine::CreateUIObject(w, "ActivityPanels").AddComponent<engine::Canvas>();
-      const engine::Ref<game::StarsManager> bar = shell.starsManager;
-      const game::PanelContext context{
-          w, panels.transform(), *shell.dialogManager,
-          [bar](engine::Transform&) -> game::StarsManager& { return *bar; }};
-      engine::GameObject& panel = game::BuildMathMazePanel(context);
+    LoadPanelScene(MAZE, &game::BuildMathMazePanel, [this](engine::GameObject& panel) {
       manager = panel.GetComponent<MathMazeManager>();
-      shell.playManager->_activities = {{MAZE, &panel}};
     });
     ASSERT_TRUE(h.RunUntil([&] { return manager->character() != nullptr; }, 0.2));
     startTime = h.time();

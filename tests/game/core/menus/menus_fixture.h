@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
-#include "engine/io/resources.h"
-#include "engine/io/settings_store.h"
 #include "engine/services/analytics_client.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/activities/activity_panel.h"
@@ -26,6 +22,7 @@
 #include "scenes/activity_menu_scene.h"
 #include "scenes/first_page_scene.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/support/game_services.h"
 #include "tests/support/scene_harness.h"
 
 namespace menus_test {
@@ -49,13 +46,8 @@ class MenuTest : public ::testing::Test {
  protected:
   MenuTest() {
     engine::World& w = h.world();
-    w.Add(std::make_unique<engine::SettingsStore>(folder.path()));
-    w.Add(std::make_unique<engine::Resources>(PG_RESOURCE_DIR, &codec));
-    analytics = &w.Add(std::make_unique<engine::AnalyticsClient>())
-                     .AddSink(std::make_unique<engine::AnalyticsRecorder>());
-    engine::InstallTweens(w);
-    audio = static_cast<engine::NullAudioBackend*>(
-        &engine::InstallNullAudio(w, PG_RESOURCE_DIR).backend());
+    audio = &testing_support::InstallGameContent(w, folder.path(), codec);
+    analytics = &testing_support::InstallAnalyticsRecorder(w);
     w.RegisterScene(scenes::kFirstPageScene, scenes::BuildFirstPageScene);
     w.RegisterScene(scenes::kActivityMenuScene, [this](engine::World& world) {
       menu = scenes::BuildActivityMenu(world, kTestTiles);

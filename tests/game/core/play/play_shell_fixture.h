@@ -7,26 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
-#include "engine/io/resources.h"
-#include "engine/io/settings_store.h"
 #include "engine/services/ad_network.h"
 #include "engine/services/analytics_client.h"
 #include "engine/services/review_service.h"
-#include "engine/services/service_settings.h"
-#include "engine/tween/tween_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/activities/activity_panel.h"
 #include "game/core/play/activity_contract.h"
 #include "game/core/play/activity_life_cycle.h"
 #include "game/core/play/play_manager.h"
 #include "game/core/play/single_dialog_manager.h"
+#include "game/core/play/stars_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/sounds_player.h"
 #include "scenes/play_shell.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/support/game_services.h"
 #include "tests/support/scene_harness.h"
 
 namespace play_test {
@@ -87,22 +86,14 @@ class PlayShellTest : public ::testing::Test {
 
   PlayShellTest() {
     engine::World& w = h.world();
-    w.Add(std::make_unique<engine::SettingsStore>(folder.path()));
-    analytics = &w.Add(std::make_unique<engine::AnalyticsClient>([&w] {
-                    return w.clock().time;
-                  })).AddSink(std::make_unique<engine::AnalyticsRecorder>());
-    engine::AdNetworkOptions ads;
-    ads.loadSeconds = 1.5;
-    ads.autoCloseSeconds = 5;
-    network = &w.Add(std::make_unique<engine::AdNetwork>(w, ads));
-    review = &w.Add(std::make_unique<engine::ReviewService>(engine::ReviewOutcome::Succeed, 0.0));
-    w.Add(std::make_unique<engine::ServiceSettings>());
+    const testing_support::PlatformStandIns platform = testing_support::InstallPlatformStandIns(w);
+    analytics = platform.analytics;
+    network = platform.network;
+    review = platform.review;
+    // The world owns its codec, as the program's does.
     const engine::ImageCodec& codec =
         w.Add<engine::ImageCodec>(std::make_unique<engine::SdlImageCodec>());
-    w.Add(std::make_unique<engine::Resources>(PG_RESOURCE_DIR, &codec));
-    engine::InstallTweens(w);
-    audio = static_cast<engine::NullAudioBackend*>(
-        &engine::InstallNullAudio(w, PG_RESOURCE_DIR).backend());
+    audio = &testing_support::InstallGameContent(w, folder.path(), codec);
     w.RegisterScene(game::SingleDialogManager::MENU_SCENE,
                     [](engine::World& world) { game::DataManager::CreateObject(world); });
     h.LoadScene(game::SingleDialogManager::MENU_SCENE);
@@ -112,11 +103,35 @@ class PlayShellTest : public ::testing::Test {
   game::GameData& data() { return game::DataManager::Find(h.world())->data; }
   game::ActivityData& record() { return data().GetActivityData(ID); }
 
+  /// Picks the activity and its level as the menus do, with the ads on or off.
+  void PickActivity(game::ActivityID id, int level, bool adsOn) {
+    network->SetAdsOff(!adsOn);
+    data().activeActivityID = id;
+    data().GetActivityData(id).currentLevel = level;
+  }
+
+  /// Loads the play scene with the shell and one real activity panel made by `build`, on a
+  /// screen canvas "ActivityPanels" (scaling with the screen unless told not to), using the
+  /// shell's star bar. `built` is handed the panel each time the scene is built.
+  void LoadPanelScene(game::ActivityID id, game::PanelBuilder build,
+                      std::function<void(engine::GameObject&)> built, bool canvasScales = true) {
+    h.LoadScene("PlayScene", [this, id, build, built, canvasScales](engine::World& w) {
+      shell = scenes::BuildPlayShell(w);
+      auto& panels = engine::CreateUIObject(w, "ActivityPanels").AddComponent<engine::Canvas>();
+      panels.scaleWithScreenSize = canvasScales;
+      const engine::Ref<game::StarsManager> bar = shell.starsManager;
+      const game::PanelContext context{
+          w, panels.transform(), *shell.dialogManager,
+          [bar](engine::Transform&) -> game::StarsManager& { return *bar; }};
+      engine::GameObject& panel = build(context);
+      built(panel);
+      shell.playManager->_activities = {{id, &panel}};
+    });
+  }
+
   /// Picks the activity and level as the menus do and opens the play scene.
   void OpenPlayScene(int level, bool adsOn = true) {
-    network->SetAdsOff(!adsOn);
-    data().activeActivityID = ID;
-    record().currentLevel = level;
+    PickActivity(ID, level, adsOn);
     h.LoadScene("PlayScene", [this](engine::World& w) {
       shell = scenes::BuildPlayShell(w);
       engine::GameObject& panel = engine::CreateUIObject(w, "MemoryPanel");

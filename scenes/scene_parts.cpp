@@ -1,0 +1,54 @@
+#include "scenes/scene_parts.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_builders.h"
+#include "game/core/sound/sounds_player.h"
+#include "game/effects/bubble_prefab.h"
+#include "game/effects/bubbles_emittor.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Vec2;
+
+// On the 1280 x 768 reference screen, in canvas units from the holder's centre.
+constexpr Vec2 BUBBLE_LEFT{-560, 0}, BUBBLE_RIGHT{560, 0}, BUBBLE_UP{0, 470}, BUBBLE_DOWN{0, -470};
+
+engine::AudioClipPtr Clip(const char* path) {
+  return engine::AudioSystem::LoadClip(path);
+}
+
+}  // namespace
+
+game::SoundsPlayer& AddSoundsPlayer(engine::GameObject& holder) {
+  auto& sounds = holder.AddComponent<game::SoundsPlayer>();
+  sounds.oneShotAudioSource = &holder.AddComponent<engine::AudioSource>();
+  sounds.clickHeavyClip = Clip("Sounds/click_heavy");
+  sounds.winSoundEffect = Clip("Sounds/win_effect");
+  sounds.winVoice = Clip("Sounds/win_voice");
+  sounds.starsAdded = Clip("Sounds/stars_added");
+  sounds.balloonPop = Clip("Sounds/balloon_pop");
+  sounds.loseStar = Clip("Sounds/lose_star");
+  sounds.flipCard = Clip("Sounds/flip_card");
+  sounds.gainSound = Clip("Sounds/gain");
+  sounds.woodSound = Clip("Sounds/wood");
+  return sounds;
+}
+
+game::BubblesEmittor& AddBubbles(engine::World& world, engine::GameObject& holder) {
+  auto& emittor = holder.AddComponent<game::BubblesEmittor>();
+  emittor.bubbleTemplates = game::BubbleTemplates();
+  auto marker = [&](const char* name, Vec2 at) {
+    return &engine::ui_build::Box(world, name, holder.transform(), at, {0, 0}).transform();
+  };
+  emittor.left = marker("Left", BUBBLE_LEFT);
+  emittor.right = marker("Right", BUBBLE_RIGHT);
+  emittor.up = marker("Up", BUBBLE_UP);
+  emittor.down = marker("Down", BUBBLE_DOWN);
+  return emittor;
+}
+
+}  // namespace scenes

@@ -1,0 +1,48 @@
+#include "tests/support/game_services.h"
+
+#include <memory>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/io/settings_store.h"
+#include "engine/services/ad_network.h"
+#include "engine/services/analytics_client.h"
+#include "engine/services/review_service.h"
+#include "engine/services/service_settings.h"
+#include "engine/tween/tween_system.h"
+
+namespace testing_support {
+
+engine::NullAudioBackend& InstallGameContent(engine::World& world,
+                                             const std::filesystem::path& dataFolder,
+                                             const engine::ImageCodec& codec) {
+  world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
+  world.Add(std::make_unique<engine::Resources>(PG_RESOURCE_DIR, &codec));
+  engine::InstallTweens(world);
+  // The null backend is the one InstallNullAudio puts in.
+  return static_cast<engine::NullAudioBackend&>(
+      engine::InstallNullAudio(world, PG_RESOURCE_DIR).backend());
+}
+
+engine::AnalyticsRecorder& InstallAnalyticsRecorder(engine::World& world) {
+  return world
+      .Add(std::make_unique<engine::AnalyticsClient>([&world] { return world.clock().time; }))
+      .AddSink(std::make_unique<engine::AnalyticsRecorder>());
+}
+
+PlatformStandIns InstallPlatformStandIns(engine::World& world) {
+  PlatformStandIns installed;
+  installed.analytics = &InstallAnalyticsRecorder(world);
+  engine::AdNetworkOptions ads;
+  ads.loadSeconds = 1.5;
+  ads.autoCloseSeconds = 5;
+  installed.network = &world.Add(std::make_unique<engine::AdNetwork>(world, ads));
+  installed.review =
+      &world.Add(std::make_unique<engine::ReviewService>(engine::ReviewOutcome::Succeed, 0.0));
+  installed.settings = &world.Add(std::make_unique<engine::ServiceSettings>());
+  return installed;
+}
+
+}  // namespace testing_support
