@@ -26,7 +26,8 @@ void BuildPlayScene(engine::World& world) {
   // and the dialogs' particles share world units and draw in sorting order.
   engine::Camera* camera = engine::Camera::main();
   engine::Canvas& backdrop = ui::AddCanvas(world, "Backdrop", -10, camera);
-  ui::Picture(ui::Fill(world, "Garden", backdrop.transform()), "UI/background_garden");
+  ui::Picture(ui::Fill(world, "Garden", backdrop.transform()), "UI/background_garden",
+              ui::Fit::Stretch);
   engine::Canvas& panels = ui::AddCanvas(world, "ActivityPanels", 0, camera);
 
   PlayShell shell = BuildPlayShell(world, {.camera = camera});

@@ -1,0 +1,213 @@
+// Every playable activity, played end to end through real input on the simulated clock: the
+// title page, the activity's tile, level 1, the whole level solved, the win dialog's stars, back
+// to the menu, and the progress still there after a restart on the same data folder. A new
+// activity is covered the day it joins the list (and fails here until it has a solver).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/backend/sdl_image_codec.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/render/camera.h"
+#include "engine/services/ad_network.h"
+#include "engine/services/platform_services.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/activities/activity_panel.h"
+#include "game/core/menus/levels_page.h"
+#include "game/core/play/dialog_manager.h"
+#include "game/core/play/pick_star.h"
+#include "game/core/play/stars_manager.h"
+#include "game/core/play/win_dialog_manager.h"
+#include "game/core/progress/data_manager.h"
+#include "scenes/activity_menu_scene.h"
+#include "scenes/play_scene.h"
+#include "scenes/scene_list.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/support/game_services.h"
+#include "tests/support/level_solvers.h"
+#include "tests/support/scene_harness.h"
+
+using namespace engine;
+using testing_support::SceneHarness;
+
+namespace {
+
+// One run of the game as the program sets it up, with silent sound and no window.
+class GameRun {
+ public:
+  GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec) {
+    World& w = h.world();
+    testing_support::InstallGameContent(w, dataFolder, imageCodec);
+    InstallPlatformServices(w, ServiceSettings{}, dataFolder);
+    scenes::RegisterAll(w);
+    h.LoadScene(scenes::kFirstScene);
+    h.StepFrames(1);
+  }
+
+  SceneHarness h;
+
+  World& world() { return h.world(); }
+  game::GameData& data() { return game::DataManager::Find(world())->data; }
+
+  // The first shown object of the name, under `root` when given; null when none is shown.
+  GameObject* Shown(const std::string& name, GameObject* root = nullptr) {
+    return root ? Child(*root, name) : world().Find(name);
+  }
+  GameObject& Named(const std::string& name, GameObject* root = nullptr) {
+    GameObject* found = Shown(name, root);
+    if (!found) throw std::runtime_error("no object named " + name + " on show");
+    return *found;
+  }
+  void WaitFor(const char* scene) {
+    ASSERT_TRUE(h.RunUntil([&] { return world().activeSceneName() == scene; }, 5)) << scene;
+  }
+  // Taps the shown object of the name, which must be on the screen.
+  void Tap(const std::string& name) {
+    const Vec2 at = h.ScreenPointOf(Named(name));
+    world().MakeCurrent();
+    const Vec2 screen = Screen::Size();
+    ASSERT_TRUE(at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y)
+        << name << " is off the screen at " << at.x << ", " << at.y;
+    h.TapAt(at);
+  }
+  // From the title page to the activity menu, its tiles in place.
+  void OpenMenu() {
+    Tap("PlayButton");
+    WaitFor(scenes::kActivityMenuScene);
+    h.StepSeconds(2.5);  // the tiles roll in
+  }
+  static std::string TileName(game::ActivityID id) {
+    return "Tile_" + std::string(game::ActivityIDName(id));
+  }
+  // From the menu to the level pages of the activity.
+  void OpenLevelPages(game::ActivityID id) {
+    Tap(TileName(id));
+    ASSERT_EQ(data().activeActivityID, id);
+    h.StepSeconds(1);  // the level pages glide to the current page
+  }
+  // The interstitial of a visit may come up after a dialog's button: the child closes it.
+  void CloseAdIfShown() {
+    auto* ads = world().Get<AdNetwork>();
+    if (ads && ads->showingInterstitial()) ads->PressClose();
+    h.StepFrames(2);
+  }
+
+ private:
+  static GameObject* Child(GameObject& root, const std::string& name) {
+    for (const auto& c : root.children()) {
+      if (c->name == name && c->activeInHierarchy()) return c.get();
+      if (GameObject* deeper = Child(*c, name)) return deeper;
+    }
+    return nullptr;
+  }
+};
+
+// The stars the win dialog shows: grown in, with their empty outline gone.
+int StarsShown(const game::WinDialogManager& win) {
+  int shown = 0;
+  for (const auto& star : win.stars) {
+    const Image* image = star ? star->star.Get() : nullptr;
+    const GameObject* outline = star ? star->emptyStar.Get() : nullptr;
+    if (image && image->transform().localScale.x > 0 && outline && !outline->activeSelf()) ++shown;
+  }
+  return shown;
+}
+
+}  // namespace
+
+namespace game {
+// Names the activity in test output.
+void PrintTo(const ActivityEntry& entry, std::ostream* out) {
+  *out << ActivityIDName(entry.id);
+}
+}  // namespace game
+
+namespace {
+
+class EveryActivity : public ::testing::TestWithParam<game::ActivityEntry> {};
+
+}  // namespace
+
+TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvivesARestart) {
+  const game::ActivityID id = GetParam().id;
+  const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
+  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
+  Random::Seed(20240611);
+  testing_support::TempFolder folder;
+  SdlImageCodec codec;
+  int stars = 0;
+  {
+    GameRun run(folder.path(), codec);
+    run.OpenMenu();
+    run.OpenLevelPages(id);
+    run.Tap("Level0");
+    run.WaitFor(scenes::kPlayScene);
+    run.h.StepFrames(2);
+
+    solve(run.h);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* dialogs = run.world().FindObjectOfType<game::DialogManager>();
+    ASSERT_NE(dialogs, nullptr);
+    game::WinDialogManager& win = *dialogs->winDialog;
+    ASSERT_TRUE(run.h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 6))
+        << "no win dialog after the level was solved";
+    run.h.StepSeconds(3);  // the stars pop in, half a second apart, and grow
+    stars = StarsShown(win);
+    EXPECT_GE(stars, 1) << "a level solved in seconds earns stars";
+    const auto* starBar = run.world().FindObjectOfType<game::StarsManager>();
+    ASSERT_NE(starBar, nullptr);
+    EXPECT_EQ(stars, starBar->GetNumStarsLeft()) << "the dialog shows the stars the bar kept";
+
+    run.h.Tap(run.Named("MenuButton", &win.gameObject()));
+    run.CloseAdIfShown();
+    run.WaitFor(scenes::kActivityMenuScene);
+    run.h.StepSeconds(2.5);  // the stars-added celebration
+
+    const game::ActivityData& record = run.data().GetActivityData(id);
+    ASSERT_EQ(record.levelsData.levelsData.size(), 1u);
+    EXPECT_TRUE(record.levelsData.levelsData[0].played);
+    EXPECT_EQ(record.levelsData.levelsData[0].starsCollected, stars);
+    EXPECT_EQ(record.currentLevel, 1);
+    EXPECT_EQ(record.starCollected, stars);
+    EXPECT_EQ(run.data().GetTotalStars(), stars);
+    EXPECT_EQ(run.Named("StarCount").GetComponent<Text>()->text, std::to_string(stars));
+  }
+  {
+    GameRun restarted(folder.path(), codec);
+    const game::ActivityData& record = restarted.data().GetActivityData(id);
+    ASSERT_EQ(record.levelsData.levelsData.size(), 1u);
+    EXPECT_EQ(record.levelsData.levelsData[0].starsCollected, stars);
+    EXPECT_EQ(record.currentLevel, 1);
+    EXPECT_EQ(restarted.data().GetTotalStars(), stars);
+
+    // What the child sees of it: the tile offers level 2, level 1 shows its stars, and level 2
+    // is open as the one to play next.
+    restarted.OpenMenu();
+    GameObject& tile = restarted.Named(GameRun::TileName(id));
+    EXPECT_EQ(restarted.Named("LevelText", &tile).GetComponent<Text>()->text, "2");
+    EXPECT_EQ(restarted.Named("StarCount").GetComponent<Text>()->text, std::to_string(stars));
+    restarted.OpenLevelPages(id);
+    GameObject& first = restarted.Named("Level0");
+    const Image* starsPicture = restarted.Named("Stars", &first).GetComponent<Image>();
+    EXPECT_EQ(starsPicture->sprite,
+              Resources::LoadSprite(std::string(game::LevelsPage::STARS_PICTURE) +
+                                    std::to_string(stars)));
+    GameObject& second = restarted.Named("Level1");
+    EXPECT_NE(restarted.Shown("Marker", &second), nullptr);
+    EXPECT_EQ(restarted.Shown("Lock", &second), nullptr);
+    EXPECT_NE(restarted.Shown("Lock", &restarted.Named("Level2")), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Playable, EveryActivity,
+                         ::testing::ValuesIn(game::PlayableActivities().begin(),
+                                             game::PlayableActivities().end()),
+                         [](const ::testing::TestParamInfo<game::ActivityEntry>& info) {
+                           return std::string(game::ActivityIDName(info.param.id));
+                         });
