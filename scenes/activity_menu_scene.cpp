@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
 #include "game/core/menus/activity_level_panel.h"
+#include "game/core/menus/back_key_handler.h"
 #include "game/core/menus/indicators_manager.h"
 #include "game/core/menus/level_button.h"
 #include "game/core/menus/levels_page.h"
@@ -42,13 +43,20 @@ constexpr float COUNTER_FONT = 56;
 constexpr float TILE = 220;
 constexpr float TILE_GAP = 44;
 constexpr float STRIP_PADDING = 70;
-constexpr float STRIP_HEIGHT = 320;
+constexpr float STRIP_HEIGHT = 380;  // room for the badges standing above the tiles
 constexpr float STRIP_Y = -40;
 constexpr float MARKER_WIDTH = 10;
 constexpr float TILE_BADGE = 84;
 constexpr float TILE_FONT = 46;
-constexpr float TILE_STAR = 64;
 constexpr Vec2 NEW_BADGE{128, 64};
+// The badges sit on the tile's top corners: they reach this far down onto the tile, covering
+// its rim but not its picture, and this far out past its sides, short of the next tile's badge.
+constexpr float BADGE_ON_TILE = 14;
+constexpr float BADGE_PAST_SIDE = 16;
+// The two parts that pulse when an activity won stars: small, faint sparkles on the lower
+// corners while idle, so they never pass for stars already won.
+constexpr float TILE_SPARKLE = 34;
+constexpr float SPARKLE_ALPHA = 0.6f;
 constexpr float PAGES_HEIGHT = 470;
 constexpr float PAGES_Y = -40;
 constexpr float LEVEL_BUTTON = 170;
@@ -90,7 +98,8 @@ TileParts BuildTile(engine::World& world, Transform& content, const game::Activi
   CatchPointer(tile);
   const std::string picture(entry.tilePicture);
   engine::Image& art = Picture(Fill(world, "Picture", tile.transform()), picture.c_str());
-  const Vec2 corner{TILE / 2 - TILE_BADGE / 3, TILE / 2 - TILE_BADGE / 3};
+  const Vec2 corner{TILE / 2 - TILE_BADGE / 2 + BADGE_PAST_SIDE,
+                    TILE / 2 + TILE_BADGE / 2 - BADGE_ON_TILE};
   Picture(Box(world, "LevelBadge", tile.transform(), corner, {TILE_BADGE, TILE_BADGE}),
           "UI/level_button")
       .raycastTarget = false;
@@ -98,14 +107,17 @@ TileParts BuildTile(engine::World& world, Transform& content, const game::Activi
       Label(Box(world, "LevelText", tile.transform(), corner, {TILE_BADGE, TILE_BADGE}), TILE_FONT,
             LEVEL_NUMBER_COLOR);
   for (int side : {-1, 1}) {
-    const Vec2 at{static_cast<float>(side) * (TILE / 2 - TILE_STAR / 3), -TILE / 2 + TILE_STAR / 3};
-    Picture(Box(world, side < 0 ? "StarLeft" : "StarRight", tile.transform(), at,
-                {TILE_STAR, TILE_STAR}),
-            "Feedback/star")
-        .raycastTarget = false;
+    const Vec2 at{static_cast<float>(side) * TILE / 2, -TILE / 2};
+    engine::Image& sparkle = Picture(Box(world, side < 0 ? "StarLeft" : "StarRight",
+                                         tile.transform(), at, {TILE_SPARKLE, TILE_SPARKLE}),
+                                     "Feedback/star");
+    sparkle.color.a = SPARKLE_ALPHA;
+    sparkle.raycastTarget = false;
   }
-  GameObject& badge = Box(world, "NewBadge", tile.transform(),
-                          {-TILE / 2 + NEW_BADGE.x / 3, TILE / 2 - NEW_BADGE.y / 3}, NEW_BADGE);
+  GameObject& badge = Box(
+      world, "NewBadge", tile.transform(),
+      {-TILE / 2 + NEW_BADGE.x / 2 - BADGE_PAST_SIDE, TILE / 2 + NEW_BADGE.y / 2 - BADGE_ON_TILE},
+      NEW_BADGE);
   Picture(badge, "UI/badge_new").raycastTarget = false;
 
   auto& button = tile.AddComponent<engine::Button>();
@@ -292,6 +304,10 @@ ActivityMenu BuildActivityMenu(engine::World& world,
   topManager.selectActivityCanvas = &tiles;
   topManager.selectLevelCanvas = &levels;
   topManager.bubblesEmittor = menu.bubbles;
+
+  // The back key steps back as the top bar's back button does.
+  topManager.gameObject().AddComponent<game::BackKeyHandler>().onBack =
+      engine::ui_build::Bind(topManager, &game::TopCanvasManager::OnBackClicked);
 
   menu.topCanvas = &topManager;
   menu.selectActivity = &select;

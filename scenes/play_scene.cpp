@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builders.h"
 #include "game/activities/activity_panel.h"
+#include "game/core/menus/back_key_handler.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/play_manager.h"
 #include "game/core/play/stars_manager.h"
@@ -25,12 +26,15 @@ void BuildPlayScene(engine::World& world) {
   // Every canvas of the scene lies in the camera's space, so the panels' pieces, the hint hand
   // and the dialogs' particles share world units and draw in sorting order.
   engine::Camera* camera = engine::Camera::main();
-  engine::Canvas& backdrop = ui::AddCanvas(world, "Backdrop", -10, camera);
+  engine::Canvas& backdrop = AddPlayCanvas(world, "Backdrop", -10, camera);
   ui::Picture(ui::Fill(world, "Garden", backdrop.transform()), "UI/background_garden",
               ui::Fit::Stretch);
-  engine::Canvas& panels = ui::AddCanvas(world, "ActivityPanels", 0, camera);
+  engine::Canvas& panels = AddPlayCanvas(world, "ActivityPanels", 0, camera);
 
   PlayShell shell = BuildPlayShell(world, {.camera = camera});
+  // The back key pauses the level, as the pause button does (refused while a dialog is open).
+  shell.dialogManager->gameObject().AddComponent<game::BackKeyHandler>().onBack =
+      engine::ui_build::Bind(*shell.dialogManager, &game::DialogManager::ShowPauseDialog);
   // Only one panel shows at a time, so they share the shell's star bar.
   const engine::Ref<game::StarsManager> starBar = shell.starsManager;
   const game::PanelContext context{

@@ -25,6 +25,7 @@
 #include "game/effects/bubbles_emittor.h"
 #include "game/services/ads/interstetial_ads.h"
 #include "game/services/review/app_review_manager.h"
+#include "scenes/dialog_shade.h"
 #include "scenes/scene_parts.h"
 
 namespace scenes {
@@ -49,6 +50,12 @@ constexpr float DIALOG_STAR_PICTURE = 400;  // grown to 0.4 of this when earned
 constexpr float DIALOG_STAR_SPACING = 200;
 constexpr float DIALOG_BUTTON_SPACING = 210;
 constexpr float HAND_SIZE = 160;
+// Where the fingertip lies in "Feedback/hand", as a fraction of the picture from its lower left.
+// The hand turns about it and is placed by it, so the hand points at a spot from below-right
+// and leaves the spot itself in view.
+constexpr Vec2 HAND_FINGERTIP{0.41f, 0.925f};
+// Above the dialogs and their star bursts, so a bubble over the win dialog is seen and popped.
+constexpr int BUBBLES_ABOVE_SHELL = 2;
 constexpr engine::Color DIALOG_SHADE{0.1f, 0.12f, 0.2f, 0.45f};
 constexpr const char* WIN_STAR_SOUND = "Sounds/gain";
 
@@ -103,21 +110,28 @@ game::PickStar& BuildPickStar(engine::World& world, engine::Transform& parent, i
   return pick;
 }
 
-GameObject& DialogFrame(engine::World& world, GameObject& dialog, Vec2 size, bool shaded) {
-  // The shade also keeps taps from reaching what lies behind.
-  if (shaded) dialog.AddComponent<engine::Image>().color = DIALOG_SHADE;
+// The shade under an open dialog: it dims the screen (the pause button and the star bar too) and
+// keeps taps from reaching what lies behind. The dialogs share it, each showing it while open.
+GameObject& BuildDialogShade(engine::World& world, engine::Transform& parent) {
+  GameObject& shade = Fill(world, "DialogShade", parent);
+  shade.AddComponent<engine::Image>().color = DIALOG_SHADE;
+  shade.SetActive(false);
+  return shade;
+}
+
+// A dialog's frame, over the shared shade while the dialog is open.
+GameObject& DialogFrame(engine::World& world, GameObject& dialog, GameObject& shade, Vec2 size) {
+  dialog.AddComponent<ShadeWhileOpen>().shade = &shade;
   GameObject& frame = Box(world, "Frame", dialog.transform(), {0, 0}, size);
   Picture(frame, "UI/dialog_frame", Fit::Stretch).type = engine::Image::Type::Sliced;
   return frame;
 }
 
-void BuildWinDialog(engine::World& world, engine::Transform& parent, PlayShell& shell,
-                    int particleOrder) {
+void BuildWinDialog(engine::World& world, engine::Transform& parent, GameObject& shade,
+                    PlayShell& shell, int particleOrder) {
   GameObject& dialog = Fill(world, "WinDialog", parent);
   auto& win = dialog.AddComponent<game::WinDialogManager>();
-  // No shade: the activity is hidden behind it anyway, and the bubbles around the frame stay
-  // within reach of a tap.
-  GameObject& frame = DialogFrame(world, dialog, WIN_FRAME_SIZE, false);
+  GameObject& frame = DialogFrame(world, dialog, shade, WIN_FRAME_SIZE);
   for (int i = 0; i < 3; ++i)
     win.stars[static_cast<std::size_t>(i)] =
         &BuildPickStar(world, frame.transform(), i, static_cast<float>(i - 1) * DIALOG_STAR_SPACING,
@@ -139,10 +153,11 @@ void BuildWinDialog(engine::World& world, engine::Transform& parent, PlayShell& 
   dialog.SetActive(false);
 }
 
-void BuildPauseDialog(engine::World& world, engine::Transform& parent, PlayShell& shell) {
+void BuildPauseDialog(engine::World& world, engine::Transform& parent, GameObject& shade,
+                      PlayShell& shell) {
   GameObject& dialog = Fill(world, "PauseDialog", parent);
   auto& pause = dialog.AddComponent<game::PauseDialogManager>();
-  GameObject& frame = DialogFrame(world, dialog, PAUSE_FRAME_SIZE, true);
+  GameObject& frame = DialogFrame(world, dialog, shade, PAUSE_FRAME_SIZE);
   shell.playButton = &MakeButton(world, frame.transform(), "PlayButton", "UI/button_play",
                                  {-DIALOG_BUTTON_SPACING, 0},
                                  Bind(pause, &game::PauseDialogManager::OnPlayButtonClicked));
@@ -158,11 +173,12 @@ void BuildPauseDialog(engine::World& world, engine::Transform& parent, PlayShell
 
 game::HintManager& BuildHintHand(engine::World& world, const PlayShellOptions& options) {
   engine::Canvas& canvas =
-      AddCanvas(world, "HintCanvas", game::HintManager::HIDDEN_SORTING_ORDER, options.camera);
+      AddPlayCanvas(world, "HintCanvas", game::HintManager::HIDDEN_SORTING_ORDER, options.camera);
   GameObject& holder = canvas.gameObject();
   holder.tag = game::HintManager::TAG;
   auto& hint = holder.AddComponent<game::HintManager>();
   GameObject& hand = Box(world, "Hand", holder.transform(), {0, 0}, {HAND_SIZE, HAND_SIZE});
+  engine::RectOf(hand)->SetPivot(HAND_FINGERTIP);
   engine::Image& picture = Picture(hand, "Feedback/hand");
   picture.raycastTarget = false;  // the hand shows the move; it must never take the tap
   hint.canvas = &canvas;
@@ -172,9 +188,16 @@ game::HintManager& BuildHintHand(engine::World& world, const PlayShellOptions& o
 
 }  // namespace
 
+engine::Canvas& AddPlayCanvas(engine::World& world, const char* name, int sortingOrder,
+                              engine::Camera* camera) {
+  engine::Canvas& canvas = AddCanvas(world, name, sortingOrder, camera);
+  canvas.screenMatchMode = engine::ScreenMatchMode::Expand;
+  return canvas;
+}
+
 PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) {
   PlayShell shell;
-  engine::Canvas& canvas = AddCanvas(world, "PlayShell", options.sortingOrder, options.camera);
+  engine::Canvas& canvas = AddPlayCanvas(world, "PlayShell", options.sortingOrder, options.camera);
   engine::Transform& root = canvas.transform();
   shell.canvas = &canvas;
   shell.playManager = &world.CreateObject("PlayManager").AddComponent<game::PlayManager>();
@@ -189,10 +212,14 @@ PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) 
   pauseCorner.SetAnchors({1, 1}, {1, 1});
   pauseCorner.SetAnchoredPosition({-BUTTON_SIZE * 0.65f, -BUTTON_SIZE * 0.65f});
 
-  BuildPauseDialog(world, root, shell);
-  // The bubbles rise behind the win dialog's frame, so they never cover its buttons.
-  shell.bubbles = &AddBubbles(world, Fill(world, "Bubbles", root));
-  BuildWinDialog(world, root, shell, options.sortingOrder + 1);
+  GameObject& shade = BuildDialogShade(world, root);
+  BuildPauseDialog(world, root, shade, shell);
+  GameObject& bubbles = Fill(world, "Bubbles", root);
+  engine::Canvas& bubblesLayer = bubbles.AddComponent<engine::Canvas>();
+  bubblesLayer.overrideSorting = true;
+  bubblesLayer.sortingOrder = options.sortingOrder + BUBBLES_ABOVE_SHELL;
+  shell.bubbles = &AddBubbles(world, bubbles);
+  BuildWinDialog(world, root, shade, shell, options.sortingOrder + 1);
   shell.hintManager = &BuildHintHand(world, options);
   GameObject& soundsHolder = world.CreateObject("SoundsPlayer");
   soundsHolder.tag = game::SoundsPlayer::TAG;

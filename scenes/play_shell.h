@@ -50,6 +50,11 @@ struct PlayShell {
   engine::Ref<engine::Button> playButton, pauseReplayButton, pauseMenuButton;
 };
 
+/// A root canvas of the play scene in the camera's space (an overlay without one). It fits the
+/// whole 1280 x 768 reference on any screen, so the play layout never runs off a narrow one.
+engine::Canvas& AddPlayCanvas(engine::World& world, const char* name, int sortingOrder,
+                              engine::Camera* camera);
+
 /// Adds the play shell to the scene being built: the star bar, the pause button, the win and
 /// pause dialogs with their coordinator and the visit's interstitial, the hint hand, the sound
 /// player, the celebration bubbles and the PlayManager. Adds an "AppReviewManager" object

@@ -27,7 +27,7 @@ void ParticleBurst::Play() {
     const float direction = Uniform(0, 2 * kPi);
     const float speed = Uniform(minSpeed, maxSpeed);
     particles_.push_back({origin, Vec2{std::cos(direction), std::sin(direction)} * speed,
-                          Uniform(0, 360), Uniform(-maxSpin, maxSpin), 0,
+                          Uniform(-maxStartAngle, maxStartAngle), Uniform(-maxSpin, maxSpin), 0,
                           lifetime * Uniform(0.75f, 1.25f)});
   }
 }

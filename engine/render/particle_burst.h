@@ -26,7 +26,8 @@ class ParticleBurst : public Renderer {
   float gravity = 3.0f;     // world units per second squared, downwards
   float startSize = 0.25f;  // world units
   float endSize = 0.05f;
-  float maxSpin = 360;  // degrees per second, either way
+  float maxStartAngle = 180;  // degrees from upright, either way: 180 starts at any angle
+  float maxSpin = 360;        // degrees per second, either way
   Gradient colorOverLife{{{Color::White(), 0}}, {{1, 0}, {1, 0.6f}, {0, 1}}};
   bool playOnAwake = false;
 

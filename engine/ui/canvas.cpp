@@ -62,9 +62,17 @@ float Canvas::scaleFactor() const {
   const Camera* cam = mode == RenderMode::ScreenSpaceCamera ? root->worldCamera.Get() : nullptr;
   const Vec2 screen = cam ? cam->TargetSize() : Screen::Size();
   if (screen.x <= 0 || screen.y <= 0) return 1;
-  const float logWidth = std::log2(screen.x / root->referenceResolution.x);
-  const float logHeight = std::log2(screen.y / root->referenceResolution.y);
-  return std::exp2(Lerp(logWidth, logHeight, Clamp01(root->matchWidthOrHeight)));
+  const float widthRatio = screen.x / root->referenceResolution.x;
+  const float heightRatio = screen.y / root->referenceResolution.y;
+  switch (root->screenMatchMode) {
+    case ScreenMatchMode::Expand:
+      return std::min(widthRatio, heightRatio);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
+  // Blended in log space, so halving the width and doubling the height cancel out.
+  return std::exp2(
+      Lerp(std::log2(widthRatio), std::log2(heightRatio), Clamp01(root->matchWidthOrHeight)));
 }
 
 Camera* Canvas::eventCamera() const {

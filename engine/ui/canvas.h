@@ -14,6 +14,12 @@ class Graphic;
 class RectTransform;
 class World;
 
+/// How a scaled canvas follows a screen whose shape differs from its reference resolution.
+enum class ScreenMatchMode {
+  MatchWidthOrHeight,  // blend the width and height ratios by `matchWidthOrHeight`
+  Expand               // the smaller ratio: the whole reference rectangle stays on the screen
+};
+
 /// Where a canvas lies.
 enum class RenderMode {
   ScreenSpaceOverlay,  // on top of everything, in screen pixels
@@ -38,6 +44,7 @@ class Canvas : public Drawable {
   /// Scale with the screen size from the reference resolution (else one unit is one pixel).
   bool scaleWithScreenSize = true;
   Vec2 referenceResolution{1280, 768};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 1;  // 0: follow the width, 1: follow the height
 
   /// Overlay canvases lie above every world renderer and camera canvas, drawn once over the

@@ -10,12 +10,14 @@
 
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
+#include "engine/input/input_state.h"
 #include "engine/services/platform_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/core/play/dialog_manager.h"
+#include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/effects/bubbles_emittor.h"
@@ -160,4 +162,36 @@ TEST(GameRun, TitleToTwoWonLevelsAndBackSurvivesARestart) {
           "flow id=play_clicked", "flow id=DIFF", "PlayReviewRequestSucceeded", "DIFF_1",
           "interstetial_shown", "win_dialog id=next_clicked", "PlayReviewLaunchSucceeded",
           "PlayReviewRequestSucceeded", "pause_dialog id=menu_clicked", "star_count_clicked"}));
+}
+
+TEST(GameRun, TheBackKeyPausesALevelOnlyWhenNoDialogIsOpen) {
+  testing_support::TempFolder folder;
+  SdlImageCodec codec;
+  GameRun run(folder.path(), codec);
+  run.h.Tap(run.Named("PlayButton"));
+  run.WaitFor("ActivityMenuScene");
+  run.h.StepSeconds(2.5);
+  run.h.Tap(run.Named("Tile_DIFF"));
+  run.h.StepSeconds(1);
+  run.h.Tap(run.Named("Level0"));
+  run.WaitFor("PlayScene");
+  run.h.StepFrames(2);
+
+  auto pressBack = [&] {
+    run.h.input().Key(KeyCode::Escape, true);
+    run.h.StepFrames(1);
+    run.h.input().Key(KeyCode::Escape, false);
+    run.h.StepFrames(1);
+  };
+  auto* dialogs = run.world().FindObjectOfType<game::DialogManager>();
+  ASSERT_NE(dialogs, nullptr);
+  pressBack();
+  EXPECT_TRUE(dialogs->pauseDialog->IsShown());
+  pressBack();  // refused: a dialog is open
+  EXPECT_TRUE(dialogs->pauseDialog->IsShown());
+  GameObject* play = GameRun::Child(dialogs->pauseDialog->gameObject(), "PlayButton");
+  ASSERT_NE(play, nullptr);
+  run.h.Tap(*play);
+  EXPECT_FALSE(dialogs->pauseDialog->IsShown());
+  EXPECT_TRUE(dialogs->NoOpenDialog());
 }

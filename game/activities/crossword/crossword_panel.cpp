@@ -52,6 +52,9 @@ constexpr float TRAIL_SECONDS = 0.35f;
 constexpr engine::Color TRAIL_COLOR{1.0f, 0.8f, 0.2f, 0.6f};
 constexpr int LIKE_COUNT = 14;
 constexpr float LIKE_LIFETIME = 0.9f;
+// A like picture means something only the right way up: it rocks a little but never turns over.
+constexpr float LIKE_TILT = 10;  // degrees either way at the start
+constexpr float LIKE_SPIN = 4;   // degrees per second, so at most 14.5 degrees by the end
 constexpr const char* LIKE_PICTURES[] = {"Crossword/like_heart", "Crossword/like_star",
                                          "Crossword/like_thumb"};
 
@@ -124,6 +127,8 @@ void BuildLikeParticles(engine::World& world, engine::Transform& root, Crossword
     burst.sprite = engine::Resources::LoadSprite(picture);
     burst.count = LIKE_COUNT;
     burst.lifetime = LIKE_LIFETIME;
+    burst.maxStartAngle = LIKE_TILT;
+    burst.maxSpin = LIKE_SPIN;
     manager.likeParticles.emplace_back(burst);
   }
 }

@@ -32,8 +32,10 @@ using engine::Vec2;
 constexpr float CELL_SIZE = 160;
 constexpr float CELL_SPACING = 16;
 constexpr Vec2 MAZE_CENTRE{0, -50};  // a little low, clear of the star bar
-constexpr Vec2 DIGIT_SIZE{64, 86};
-constexpr float DIGIT_SPACING = -2;  // the digit pictures have a clear rim of their own
+// The digit pictures fill their whole frame, so a two-digit number needs a gap between them
+// and a margin to the tile's border: two digits take 114 of the 160.
+constexpr Vec2 DIGIT_SIZE{54, 72};
+constexpr float DIGIT_SPACING = 6;
 constexpr int ROWS = 3;
 
 constexpr const char* TILE_PICTURE = "MathMaze/tile";

@@ -157,6 +157,9 @@ std::vector<engine::Ref<engine::ParticleBurst>> BuildLikeParticles(engine::World
     burst.startSize = 0.45f;
     burst.endSize = 0.15f;
     burst.sortingOrder = sortingOrder;
+    // The thumbs-up must stay a thumbs-up: the pictures start and stay nearly upright.
+    burst.maxStartAngle = 10;
+    burst.maxSpin = 4;
     bursts.emplace_back(burst);
   }
   return bursts;

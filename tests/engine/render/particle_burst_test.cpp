@@ -1,6 +1,11 @@
 #include "engine/render/particle_burst.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/random.h"
+#include "engine/render/draw_list.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace render_test {
@@ -61,6 +66,41 @@ TEST_F(ParticleBurstTest, ParticlesFlyOutAndFall) {
   const auto& vertices = recorder_->screenView()->list.commands()[0].vertices;
   for (const auto& v : vertices)
     EXPECT_GT(v.position.y, 384) << "every particle is below the emitter";
+}
+
+// The steepest tilt of any particle drawn this frame, in degrees from upright.
+float SteepestTilt(const std::vector<engine::DrawVertex>& vertices) {
+  float steepest = 0;
+  for (std::size_t i = 0; i + 1 < vertices.size(); i += 6) {
+    // A quad's first two vertices run along its top edge.
+    const engine::Vec2 top = vertices[i + 1].position - vertices[i].position;
+    steepest = std::max(steepest, std::abs(std::atan2(top.y, top.x)) / engine::kDegToRad);
+  }
+  return steepest;
+}
+
+TEST_F(ParticleBurstTest, SpinStaysWithinItsRange) {
+  AddCamera("camera");
+  struct Case {
+    float maxStartAngle, maxSpin;
+    float lowestSteepest, highestSteepest;  // bounds on the steepest tilt after half a second
+  };
+  // 40 particles: with free angles some surely lean far; with tight ones none may. A spin of
+  // 10 degrees a second adds at most 5 degrees by the time of the look.
+  const Case cases[] = {
+      {180, 360, 60, 180}, {15, 0, 0, 15.01f}, {0, 0, 0, 0.01f}, {10, 10, 0, 15.01f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "start " << c.maxStartAngle << " spin " << c.maxSpin);
+    burst_.count = 40;
+    burst_.lifetime = 2;
+    burst_.maxStartAngle = c.maxStartAngle;
+    burst_.maxSpin = c.maxSpin;
+    burst_.Play();
+    harness_.StepSeconds(0.5);
+    const float steepest = SteepestTilt(recorder_->screenView()->list.commands()[0].vertices);
+    EXPECT_GE(steepest, c.lowestSteepest);
+    EXPECT_LE(steepest, c.highestSteepest);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input_state.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
@@ -155,6 +156,22 @@ TEST_F(TopBarTest, BackLeavesTheLevelPagesForTheTilesAndTheTilesForTheTitlePage)
   EXPECT_TRUE(top().selectActivityCanvas->gameObject().activeSelf());
   EXPECT_EQ(h.world().activeSceneName(), scenes::kActivityMenuScene);
   h.Tap(menu.backButton->gameObject());
+  EXPECT_EQ(h.world().activeSceneName(), scenes::kFirstPageScene);
+}
+
+TEST_F(TopBarTest, TheBackKeyStepsBackAsTheBackButtonDoes) {
+  auto pressBack = [&] {
+    h.input().Key(engine::KeyCode::Escape, true);
+    h.StepFrames(1);
+    h.input().Key(engine::KeyCode::Escape, false);
+    h.StepFrames(1);
+  };
+  OpenLevels(ActivityID::DIFF);
+  pressBack();
+  EXPECT_FALSE(top().selectLevelCanvas->gameObject().activeSelf());
+  EXPECT_TRUE(top().selectActivityCanvas->gameObject().activeSelf());
+  EXPECT_EQ(h.world().activeSceneName(), scenes::kActivityMenuScene);
+  pressBack();
   EXPECT_EQ(h.world().activeSceneName(), scenes::kFirstPageScene);
 }
 
