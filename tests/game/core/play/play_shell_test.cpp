@@ -43,7 +43,7 @@ TEST_F(PlayShellTest, ButtonsAreBigAndOnTheScreenAndEveryPictureIsThere) {
     EXPECT_LE(r.y + r.height, 768.0f);
     EXPECT_NE(object.GetComponent<engine::Image>()->sprite, nullptr);
   }
-  // Every picture is loaded; only the pause dialog's shade is a plain colour.
+  // Every picture is loaded; only the dialogs' shared shade is a plain colour.
   int plain = 0;
   for (const engine::Canvas* root : {shell.canvas.Get(), shell.hintManager->canvas.Get()})
     for (const engine::Image* image :
