@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "bench/bench_render_scene.h"
@@ -52,15 +53,24 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // A folder of its own, so measuring never touches the progress kept in the user's data folder.
+  char dataDir[] = "/tmp/pg-bench-startup-XXXXXX";
+  if (!mkdtemp(dataDir)) return 1;
+
   int out[2];
   if (pipe(out) != 0) return 1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* args[] = {
-      const_cast<char*>(program.c_str()), const_cast<char*>("--frames"),  const_cast<char*>("30"),
-      const_cast<char*>("--mute"),        const_cast<char*>("--timings"), nullptr};
+  char* args[] = {const_cast<char*>(program.c_str()),
+                  const_cast<char*>("--frames"),
+                  const_cast<char*>("30"),
+                  const_cast<char*>("--mute"),
+                  const_cast<char*>("--timings"),
+                  const_cast<char*>("--data-dir"),
+                  dataDir,
+                  nullptr};
   const auto spawned = Clock::now();
   pid_t child = 0;
   if (posix_spawn(&child, program.c_str(), &actions, nullptr, args, environ) != 0) return 1;
@@ -78,6 +88,7 @@ int main(int argc, char** argv) {
   std::fclose(lines);
   int status = 0;
   waitpid(child, &status, 0);
+  std::filesystem::remove_all(dataDir);
 
   // Measured after the child so both see an equally warm system.
   const double bare = BareWindowMs();
