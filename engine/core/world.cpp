@@ -45,7 +45,7 @@ void World::MakeCurrent() {
 
 // --- frame ---------------------------------------------------------------------------------
 
-void World::CollectLive(std::vector<Component*>& out) const {
+void World::CollectLive(std::vector<Component*>& out, bool keptFirst) const {
   out.clear();
   std::vector<const GameObject*> stack;
   auto visitRoots = [&](const std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -60,29 +60,34 @@ void World::CollectLive(std::vector<Component*>& out) const {
       for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
     }
   };
+  if (keptFirst) visitRoots(keptRoots_);
   visitRoots(sceneRoots_);
-  visitRoots(keptRoots_);
+  if (!keptFirst) visitRoots(keptRoots_);
 }
 
 template <class F>
-void World::ForEachLiveComponent(F&& call) {
+void World::ForEachLiveComponent(F&& call, bool keptFirst) {
   // A component may create or destroy others while it runs; the snapshot stays valid because
   // destroyed components keep their memory until the frame ends.
   std::vector<Component*> snapshot;
   snapshot.swap(scratch_);
-  CollectLive(snapshot);
+  CollectLive(snapshot, keptFirst);
   for (Component* c : snapshot)
     if (c->IsActiveAndEnabled() && c->live_) call(*c);
   snapshot.swap(scratch_);
 }
 
 void World::RunStarts() {
-  ForEachLiveComponent([](Component& c) {
-    if (!c.started_) {
-      c.started_ = true;
-      c.Start();
-    }
-  });
+  // Kept objects start first: they are the run's shared services (the progress owner loads the
+  // record in its Start), which a scene's own components may read in theirs.
+  ForEachLiveComponent(
+      [](Component& c) {
+        if (!c.started_) {
+          c.started_ = true;
+          c.Start();
+        }
+      },
+      true);
 }
 
 void World::Step(float deltaTime) {

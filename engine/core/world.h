@@ -132,8 +132,9 @@ class World {
   void Wake(GameObject& object);
   void RunStarts();
   template <class F>
-  void ForEachLiveComponent(F&& call);
-  void CollectLive(std::vector<Component*>& out) const;
+  void ForEachLiveComponent(F&& call, bool keptFirst = false);
+  /// Every live component, parents before children; the scene's first unless keptFirst.
+  void CollectLive(std::vector<Component*>& out, bool keptFirst) const;
   void FlushDestroys();
   void UnloadScene();
   void ApplySceneChange();

@@ -21,6 +21,7 @@
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/effects/bubbles_emittor.h"
+#include "scenes/activity_menu_scene.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
@@ -194,4 +195,25 @@ TEST(GameRun, TheBackKeyPausesALevelOnlyWhenNoDialogIsOpen) {
   run.h.Tap(*play);
   EXPECT_FALSE(dialogs->pauseDialog->IsShown());
   EXPECT_TRUE(dialogs->NoOpenDialog());
+}
+
+TEST(GameRun, AMenuOpenedFirstShowsTheStoredProgress) {
+  // The menu's tiles read the record when they start: the progress owner, a kept object, must
+  // have loaded it by then even when the menu is the first scene of the run.
+  testing_support::TempFolder folder;
+  SdlImageCodec codec;
+  {
+    GameRun first(folder.path(), codec);
+    first.data().diffActivityData.AdvanceLevel(3);
+    first.data().diffActivityData.AdvanceLevel(2);
+    first.h.StepFrames(1);
+  }
+  SceneHarness h;
+  testing_support::InstallGameContent(h.world(), folder.path(), codec);
+  scenes::RegisterAll(h.world());
+  h.LoadScene(scenes::kActivityMenuScene);
+  h.StepFrames(1);
+  GameObject* tile = h.world().Find("Tile_DIFF");
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(GameRun::Child(*tile, "LevelText")->GetComponent<Text>()->text, "3");
 }

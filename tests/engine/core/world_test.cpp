@@ -172,3 +172,18 @@ TEST(Ref, ReportsDestroyedComponentsAsMissing) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(h.world().Find("a")->GetComponent<Recorder>(), nullptr);
 }
+
+TEST(World, KeptObjectsStartBeforeTheScenesOwn) {
+  // The run's shared services live on kept objects; a scene's components may read them in Start.
+  Calls calls;
+  SceneHarness h;
+  h.LoadScene("S", [&](World& w) {
+    w.CreateObject("scene").AddComponent<Recorder>(&calls, "scene");
+    GameObject& kept = w.CreateObject("kept");
+    kept.AddComponent<Recorder>(&calls, "kept");
+    w.DontDestroyOnLoad(kept);
+  });
+  calls.clear();
+  h.StepFrames(1);
+  EXPECT_EQ(calls, (Calls{"kept.Start", "scene.Start", "scene.Update", "kept.Update"}));
+}
