@@ -54,8 +54,6 @@ constexpr float HAND_SIZE = 160;
 // The hand turns about it and is placed by it, so the hand points at a spot from below-right
 // and leaves the spot itself in view.
 constexpr Vec2 HAND_FINGERTIP{0.41f, 0.925f};
-// Above the dialogs and their star bursts, so a bubble over the win dialog is seen and popped.
-constexpr int BUBBLES_ABOVE_SHELL = 2;
 constexpr engine::Color DIALOG_SHADE{0.1f, 0.12f, 0.2f, 0.45f};
 constexpr const char* WIN_STAR_SOUND = "Sounds/gain";
 
@@ -214,11 +212,9 @@ PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) 
 
   GameObject& shade = BuildDialogShade(world, root);
   BuildPauseDialog(world, root, shade, shell);
-  GameObject& bubbles = Fill(world, "Bubbles", root);
-  engine::Canvas& bubblesLayer = bubbles.AddComponent<engine::Canvas>();
-  bubblesLayer.overrideSorting = true;
-  bubblesLayer.sortingOrder = options.sortingOrder + BUBBLES_ABOVE_SHELL;
-  shell.bubbles = &AddBubbles(world, bubbles);
+  // The bubbles rise above the shade but behind the win dialog's frame, so they never cover
+  // its buttons: a child's tap on next is never taken by a bubble drifting past.
+  shell.bubbles = &AddBubbles(world, Fill(world, "Bubbles", root));
   BuildWinDialog(world, root, shade, shell, options.sortingOrder + 1);
   shell.hintManager = &BuildHintHand(world, options);
   GameObject& soundsHolder = world.CreateObject("SoundsPlayer");
