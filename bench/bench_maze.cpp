@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/bench_report.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/platform.h"
 #include "engine/core/game_object.h"
@@ -30,9 +31,7 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kBuilds = 200;
 
-void Print(const std::string& name, double value, const char* unit) {
-  std::printf("bench: %s = %.3f %s\n", name.c_str(), value, unit);
-}
+using bench::Report;
 
 struct Build {
   int frames = 0;
@@ -101,9 +100,9 @@ int main() {
       millis += b.millis / kBuilds;
     }
     const std::string name = std::string("maze_build_") + l.size;
-    Print(name + "_frames", frames, "frames");
-    Print(name + "_all_frames", millis, "ms");
-    Print(name + "_per_frame", millis / frames, "ms");
+    Report(name + "_frames", frames, "frames");
+    Report(name + "_all_frames", millis, "ms");
+    Report(name + "_per_frame", millis / frames, "ms");
   }
   return 0;
 }

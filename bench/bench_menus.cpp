@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_report.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/platform.h"
 #include "engine/core/game_object.h"
@@ -27,9 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
 
-void Print(const char* name, double value, const char* unit) {
-  std::printf("bench: %s = %.3f %s\n", name, value, unit);
-}
+using bench::Report;
 
 // Milliseconds per call of f, over enough calls to take about half a second.
 template <class F>
@@ -77,14 +76,14 @@ int main(int argc, char** argv) {
       true);
 
   game::ActivityLevelPanel& panel = *menu.levelPanel;
-  Print("menu_level_pages_build_50", MillisPerCall([&] { panel.SetLevelsPages(); }), "ms");
+  Report("menu_level_pages_build_50", MillisPerCall([&] { panel.SetLevelsPages(); }), "ms");
   // The frame right after a build lays the pages out and draws them.
-  Print("menu_level_pages_build_and_frame_50", MillisPerCall([&] {
-          panel.SetLevelsPages();
-          world.Step(kFrame);
-        }),
-        "ms");
-  Print("menu_level_pages_frame", MillisPerCall([&] { world.Step(kFrame); }), "ms");
-  Print("menu_level_pages_count", panel.pagesNum(), "pages");
+  Report("menu_level_pages_build_and_frame_50", MillisPerCall([&] {
+           panel.SetLevelsPages();
+           world.Step(kFrame);
+         }),
+         "ms");
+  Report("menu_level_pages_frame", MillisPerCall([&] { world.Step(kFrame); }), "ms");
+  Report("menu_level_pages_count", panel.pagesNum(), "pages");
   return 0;
 }

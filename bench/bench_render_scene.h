@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_report.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -24,10 +25,7 @@ namespace bench_render {
 
 using namespace engine;
 
-inline void Report(const std::string& name, double value, const char* unit) {
-  std::printf("bench: %s = %.3f %s\n", name.c_str(), value, unit);
-  std::fflush(stdout);
-}
+using ::bench::Report;
 
 /// Peak resident memory of this process (VmHWM), in kB.
 inline long PeakMemoryKb() {

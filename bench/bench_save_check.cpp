@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_report.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -53,9 +54,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void Print(const char* name, double value, const char* unit) {
-  std::printf("bench: %s = %.3f %s\n", name, value, unit);
-}
+using bench::Report;
 
 // Microseconds per call of f, over enough calls to take about a quarter of a second.
 template <class F>
@@ -105,11 +104,11 @@ void Measure(const char* label, bool full, const std::filesystem::path& folder) 
   });
 
   const std::string prefix = std::string("save_check_") + label;
-  Print((prefix + "_time").c_str(), checkMicros, "us");
-  Print((prefix + "_bytes").c_str(), static_cast<double>(stored.size()), "bytes");
-  Print((prefix + "_allocations").c_str(), allocationsPerCheck, "per_check");
-  Print((prefix + "_memcpy_time").c_str(), copyMicros, "us");
-  Print((prefix + "_vs_memcpy").c_str(), checkMicros / copyMicros, "x");
+  Report((prefix + "_time").c_str(), checkMicros, "us");
+  Report((prefix + "_bytes").c_str(), static_cast<double>(stored.size()), "bytes");
+  Report((prefix + "_allocations").c_str(), allocationsPerCheck, "per_check");
+  Report((prefix + "_memcpy_time").c_str(), copyMicros, "us");
+  Report((prefix + "_vs_memcpy").c_str(), checkMicros / copyMicros, "x");
   if (store.writeCount() != writesBefore)
     std::printf("bench: %s wrote during the steady state!\n", label);
 }
