@@ -1,7 +1,9 @@
 #include <vector>
 
 #include "game/activities/activity_panel.h"
+#include "game/activities/colour_match/colour_match_panel.h"
 #include "game/activities/crossword/crossword_panel.h"
+#include "game/activities/find_odd/find_odd_panel.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
@@ -15,6 +17,8 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
       {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
+      {ActivityID::FIND_ODD, "Tiles/find_odd", &BuildFindTheOddPanel},
+      {ActivityID::MATCH, "Tiles/colour_match", &BuildColourMatchPanel},
   };
   return playable;
 }
