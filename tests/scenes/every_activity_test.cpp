@@ -4,6 +4,7 @@
 // activity is covered the day it joins the list (and fails here until it has a solver).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
@@ -87,9 +88,22 @@ class GameRun {
   }
   // From the menu to the level pages of the activity.
   void OpenLevelPages(game::ActivityID id) {
+    ScrollIntoView(TileName(id));
     Tap(TileName(id));
     ASSERT_EQ(data().activeActivityID, id);
     h.StepSeconds(1);  // the level pages glide to the current page
+  }
+  // More tiles than the screen holds: the child swipes the strip until the tile is on it.
+  void ScrollIntoView(const std::string& name) {
+    world().MakeCurrent();
+    const float width = Screen::Size().x;
+    for (int swipe = 0; swipe < 8; ++swipe) {
+      const Vec2 at = h.ScreenPointOf(Named(name));
+      if (at.x > 0.1f * width && at.x < 0.9f * width) return;
+      const float by = std::clamp(at.x - width / 2, -0.4f * width, 0.4f * width);
+      h.Drag({width / 2 + by / 2, at.y}, {width / 2 - by / 2, at.y}, 12);
+      h.StepSeconds(1.5);  // the strip glides to a stop
+    }
   }
   // The interstitial of a visit may come up after a dialog's button: the child closes it.
   void CloseAdIfShown() {

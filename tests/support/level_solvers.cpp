@@ -8,8 +8,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/activities/colour_match/match_color_activity.h"
 #include "game/activities/crossword/crossword_letter_handler.h"
 #include "game/activities/crossword/crossword_manager.h"
+#include "game/activities/find_odd/image_data.h"
+#include "game/activities/find_odd/play_panel_manager.h"
 #include "game/activities/memory/memmory_card_handler.h"
 #include "game/activities/memory/memmory_game_manager.h"
 #include "game/activities/number_maze/math_maze_manager.h"
@@ -133,16 +136,55 @@ void SolveMemory(SceneHarness& h) {
   }
 }
 
+// Find the odd one: a tap on the odd picture of each group, once the group is on show.
+void SolveFindOdd(SceneHarness& h) {
+  auto* panel = Shown<game::PlayPanelManager>(h);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GT(panel->numPuzzleInLevel(), 0);
+  while (panel->currPuzzleInLevel() < panel->numPuzzleInLevel()) {
+    ASSERT_TRUE(h.RunUntil([&] { return !panel->gamePaused() && !panel->Images().empty(); }, 3))
+        << "group " << panel->currPuzzleInLevel() << " never came";
+    const std::vector<game::ImageData*> images = panel->Images();
+    const auto odd = std::find_if(images.begin(), images.end(), [](auto* i) { return i->isOdd; });
+    ASSERT_NE(odd, images.end()) << "a group without its odd picture";
+    const int solved = panel->currPuzzleInLevel();
+    h.Tap((*odd)->gameObject());
+    ASSERT_TRUE(panel->gamePaused()) << "the tap on the odd picture did not count";
+    ASSERT_TRUE(h.RunUntil([&] { return panel->currPuzzleInLevel() > solved; }, 1));
+  }
+}
+
+// Colour match: each bottom picture dragged onto its partner in the top row.
+void SolveColourMatch(SceneHarness& h) {
+  auto* manager = Shown<game::MatchColorActivity>(h);
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(manager->bottomPanel && manager->topPanel);
+  const auto named = [](const engine::GameObject& row, const std::string& name) {
+    for (const auto& child : row.children())
+      if (child->name == name) return child.get();
+    return static_cast<engine::GameObject*>(nullptr);
+  };
+  std::vector<std::string> names;
+  for (const auto& child : manager->bottomPanel->children()) names.push_back(child->name);
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    engine::GameObject* piece = named(*manager->bottomPanel, name);
+    engine::GameObject* partner = named(*manager->topPanel, name);
+    ASSERT_TRUE(piece && partner) << "pair " << name << " is not in both rows";
+    h.DragObject(*piece, h.ScreenPointOf(*partner), 12);
+    ASSERT_EQ(named(*manager->bottomPanel, name), nullptr) << "pair " << name << " did not meet";
+  }
+}
+
 struct SolverEntry {
   ActivityID id;
   LevelSolver solve;
 };
 
 constexpr SolverEntry SOLVERS[] = {
-    {ActivityID::DIFF, &SolveDiff},
-    {ActivityID::CROSSWORD, &SolveCrossword},
-    {ActivityID::MATH_MAZE, &SolveMathMaze},
-    {ActivityID::MEMMORY, &SolveMemory},
+    {ActivityID::DIFF, &SolveDiff},          {ActivityID::CROSSWORD, &SolveCrossword},
+    {ActivityID::MATH_MAZE, &SolveMathMaze}, {ActivityID::MEMMORY, &SolveMemory},
+    {ActivityID::FIND_ODD, &SolveFindOdd},   {ActivityID::MATCH, &SolveColourMatch},
 };
 
 }  // namespace

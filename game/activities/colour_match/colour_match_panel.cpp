@@ -50,8 +50,8 @@ engine::Prefab PictureTemplate(bool draggable) {
 }
 
 GameObject& BuildRow(engine::World& world, engine::Transform& panel, const char* name, float y) {
-  GameObject& back = Box(world, std::string(name) + "Back", panel, {0, y},
-                         {ROW_SIZE.x + 40, ROW_SIZE.y + 40});
+  GameObject& back =
+      Box(world, std::string(name) + "Back", panel, {0, y}, {ROW_SIZE.x + 40, ROW_SIZE.y + 40});
   Picture(back, ROW_BACK, Fit::Stretch).raycastTarget = false;
   GameObject& row = Box(world, name, panel, {0, y}, ROW_SIZE);
   auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();

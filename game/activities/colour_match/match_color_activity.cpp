@@ -88,7 +88,8 @@ void MatchColorActivity::SetColliders(const engine::GameObject& panel) {
   for (const auto& child : panel.children()) {
     auto* collider = child->GetComponent<engine::BoxCollider2D>();
     const auto* rect = engine::RectOf(*child);
-    if (collider && rect) collider->size = {rect->rect().width * COLLIDER_SHARE, rect->rect().height * COLLIDER_SHARE};
+    if (collider && rect)
+      collider->size = {rect->rect().width * COLLIDER_SHARE, rect->rect().height * COLLIDER_SHARE};
   }
 }
 

@@ -121,7 +121,8 @@ void TurnHue(const Surface& surface, double degrees) {
   const double m[3][3] = {
       {0.213 + c * 0.787 - s * 0.213, 0.715 - c * 0.715 - s * 0.715, 0.072 - c * 0.072 + s * 0.928},
       {0.213 - c * 0.213 + s * 0.143, 0.715 + c * 0.285 + s * 0.140, 0.072 - c * 0.072 - s * 0.283},
-      {0.213 - c * 0.213 - s * 0.787, 0.715 - c * 0.715 + s * 0.715, 0.072 + c * 0.928 + s * 0.072}};
+      {0.213 - c * 0.213 - s * 0.787, 0.715 - c * 0.715 + s * 0.715,
+       0.072 + c * 0.928 + s * 0.072}};
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
