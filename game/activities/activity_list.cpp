@@ -4,6 +4,7 @@
 #include "game/activities/colour_match/colour_match_panel.h"
 #include "game/activities/crossword/crossword_panel.h"
 #include "game/activities/find_odd/find_odd_panel.h"
+#include "game/activities/image_match/image_match_panel.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
@@ -19,6 +20,7 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
       {ActivityID::FIND_ODD, "Tiles/find_odd", &BuildFindTheOddPanel},
       {ActivityID::MATCH, "Tiles/colour_match", &BuildColourMatchPanel},
+      {ActivityID::IMAGE_MATCH, "Tiles/image_match", &BuildImageMatchPanel},
   };
   return playable;
 }
