@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "game/activities/activity_panel.h"
+#include "game/activities/blocks/blocks_panel.h"
 #include "game/activities/crossword/crossword_panel.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
@@ -15,6 +16,7 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
       {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
+      {ActivityID::BLOCKS, "Tiles/blocks", &BuildBlocksPanel},
   };
   return playable;
 }
