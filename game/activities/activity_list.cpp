@@ -6,6 +6,7 @@
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
+#include "game/activities/sums/sums_panel.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
       {ActivityID::BLOCKS, "Tiles/blocks", &BuildBlocksPanel},
+      {ActivityID::SUM, "Tiles/sums", &BuildSumsPanel},
   };
   return playable;
 }

@@ -17,6 +17,7 @@
 #include "game/activities/number_maze/maze_number.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
+#include "game/activities/sums/sum_activit_manager.h"
 #include "tests/support/scene_harness.h"
 
 namespace testing_support {
@@ -149,6 +150,18 @@ void SolveBlocks(SceneHarness& h) {
   }
 }
 
+// Sums: a tap on the answer that puts the two squares together, sum after sum.
+void SolveSums(SceneHarness& h) {
+  auto* manager = Shown<game::SumActivitManager>(h);
+  ASSERT_NE(manager, nullptr);
+  while (manager->stagesLeft() > 0) {
+    const int left = manager->stagesLeft();
+    ASSERT_NE(manager->correctAnswer(), nullptr);
+    h.Tap(*manager->correctAnswer());
+    ASSERT_EQ(manager->stagesLeft(), left - 1) << "the right answer did not count";
+  }
+}
+
 struct SolverEntry {
   ActivityID id;
   LevelSolver solve;
@@ -157,7 +170,7 @@ struct SolverEntry {
 constexpr SolverEntry SOLVERS[] = {
     {ActivityID::DIFF, &SolveDiff},          {ActivityID::CROSSWORD, &SolveCrossword},
     {ActivityID::MATH_MAZE, &SolveMathMaze}, {ActivityID::MEMMORY, &SolveMemory},
-    {ActivityID::BLOCKS, &SolveBlocks},
+    {ActivityID::BLOCKS, &SolveBlocks},      {ActivityID::SUM, &SolveSums},
 };
 
 }  // namespace
