@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "game/activities/activity_panel.h"
+#include "game/activities/blocks/blocks_panel.h"
 #include "game/activities/colour_match/colour_match_panel.h"
 #include "game/activities/crossword/crossword_panel.h"
 #include "game/activities/find_odd/find_odd_panel.h"
@@ -8,6 +9,7 @@
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
+#include "game/activities/sums/sums_panel.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
       {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
+      {ActivityID::BLOCKS, "Tiles/blocks", &BuildBlocksPanel},
+      {ActivityID::SUM, "Tiles/sums", &BuildSumsPanel},
       {ActivityID::FIND_ODD, "Tiles/find_odd", &BuildFindTheOddPanel},
       {ActivityID::MATCH, "Tiles/colour_match", &BuildColourMatchPanel},
       {ActivityID::IMAGE_MATCH, "Tiles/image_match", &BuildImageMatchPanel},
