@@ -92,7 +92,8 @@ void ImageMatchCanvas::CreateObject(int index, int sortingLayerIndex, float size
     canvas->sortingOrder = sortingLayerIndex;
   }
   // Later pictures lie nearer, as they draw: a tap finds the one on top.
-  if (Level() > 0) picture.transform().localPosition.z -= 0.01f * static_cast<float>(sortingLayerIndex);
+  if (Level() > 0)
+    picture.transform().localPosition.z -= 0.01f * static_cast<float>(sortingLayerIndex);
 }
 
 std::vector<ObjectHandler*> ImageMatchCanvas::Pictures() const {
@@ -147,7 +148,8 @@ void ImageMatchCanvas::MoveIntoMachine(ObjectHandler& picture, std::function<voi
 }
 
 void ImageMatchCanvas::OnFirstCompleted(ObjectHandler& first, ObjectHandler& twin) {
-  if (LoadPanelHandler* machine = loadPanelHandler.Get()) machine->OnObjectDropped(first.gameObject());
+  if (LoadPanelHandler* machine = loadPanelHandler.Get())
+    machine->OnObjectDropped(first.gameObject());
   const engine::Ref<ImageMatchCanvas> self(this);
   const engine::Ref<ObjectHandler> twinRef(twin);
   MoveIntoMachine(twin, [self, twinRef] {
@@ -156,7 +158,8 @@ void ImageMatchCanvas::OnFirstCompleted(ObjectHandler& first, ObjectHandler& twi
 }
 
 void ImageMatchCanvas::OnSecondCompleted(ObjectHandler& twin) {
-  if (LoadPanelHandler* machine = loadPanelHandler.Get()) machine->OnObjectDropped(twin.gameObject());
+  if (LoadPanelHandler* machine = loadPanelHandler.Get())
+    machine->OnObjectDropped(twin.gameObject());
   EnableObjectsDrag();
 }
 

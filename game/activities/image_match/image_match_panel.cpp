@@ -73,8 +73,10 @@ LoadPanelHandler& BuildMachine(const PanelContext& context, engine::Transform& p
   auto& handler = machine.AddComponent<LoadPanelHandler>();
   handler.door = &machine;
   engine::Transform& body = machine.transform();
-  handler.leftPlace = &Decoration(world, "LeftPlace", body, {-PLACES_X, PLACES_Y}, PLACE_SIZE, PLACE);
-  handler.rightPlace = &Decoration(world, "RightPlace", body, {PLACES_X, PLACES_Y}, PLACE_SIZE, PLACE);
+  handler.leftPlace =
+      &Decoration(world, "LeftPlace", body, {-PLACES_X, PLACES_Y}, PLACE_SIZE, PLACE);
+  handler.rightPlace =
+      &Decoration(world, "RightPlace", body, {PLACES_X, PLACES_Y}, PLACE_SIZE, PLACE);
   Decoration(world, "Hole", body, HOLE_AT, {2 * LEAF_SIZE.x, LEAF_SIZE.y}, HOLE);
   handler.leftDoor = &Decoration(world, "LeftDoor", body, HOLE_AT - Vec2{LEAF_SIZE.x / 2, 0},
                                  LEAF_SIZE, LEFT_LEAF);

@@ -129,7 +129,8 @@ void LoadPanelHandler::OpenDoor() {
 
 void LoadPanelHandler::CloseDoor() {
   for (const SittingObject& sitting : _objects)
-    if (engine::GameObject* picture = sitting.pictureObject.Get()) world().DestroyImmediate(*picture);
+    if (engine::GameObject* picture = sitting.pictureObject.Get())
+      world().DestroyImmediate(*picture);
   _objects.clear();
   _shrinking = false;
   SlideDoors(0);
@@ -173,10 +174,12 @@ void LoadPanelHandler::ReturnObject(const SittingObject& sittingObject) {
 void LoadPanelHandler::Clear() {
   StopCoroutine(_pending);
   for (const SittingObject& sitting : _objects)
-    if (engine::GameObject* picture = sitting.pictureObject.Get()) world().DestroyImmediate(*picture);
+    if (engine::GameObject* picture = sitting.pictureObject.Get())
+      world().DestroyImmediate(*picture);
   _objects.clear();
   _shrinking = false;
-  for (const auto& [leaf, closed] : {std::pair{leftDoor, _leftDoorClosed}, {rightDoor, _rightDoorClosed}})
+  for (const auto& [leaf, closed] :
+       {std::pair{leftDoor, _leftDoorClosed}, {rightDoor, _rightDoorClosed}})
     if (engine::GameObject* o = leaf.Get()) {
       engine::Tween::Cancel(*o);
       o->transform().localPosition = closed;
