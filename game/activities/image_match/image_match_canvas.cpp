@@ -1,8 +1,12 @@
 #include "game/activities/image_match/image_match_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/io/resources.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -62,8 +66,24 @@ void ImageMatchCanvas::SetObjects() {
   const int words = static_cast<int>(_words.size());
   const engine::Vec2 size{area->rect().width, area->rect().height};
   const float side = ImageMatchPictureSize(2 * words, size);
+  // The level's pictures share one texture, so the whole pile is drawn in a few batches.
+  std::vector<engine::SpritePtr> sprites;
+  for (const std::string& word : _words)
+    sprites.push_back(engine::Resources::LoadSprite(PICTURE_FOLDER + word));
+  _sprites = engine::PackSprites(sprites, PixelsPerPicture(*panel, side), "ImageMatchPile");
   for (const PictureSlot& slot : ImageMatchSlots(words))
     CreateObject(slot.word, slot.sortingOrder, side);
+}
+
+int ImageMatchCanvas::PixelsPerPicture(const engine::GameObject& panel, float side) const {
+  // The largest a picture is drawn: in the pile, or in its place inside the machine.
+  const LoadPanelHandler* machine = loadPanelHandler.Get();
+  const engine::GameObject* place = machine ? machine->leftPlace.Get() : nullptr;
+  if (const auto* rect = place ? engine::RectOf(*place) : nullptr)
+    side = std::max({side, rect->rect().width, rect->rect().height});
+  const auto* canvas = panel.GetComponentInParent<engine::Canvas>();
+  const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.0f;
+  return static_cast<int>(std::ceil(side * pixelsPerUnit));
 }
 
 void ImageMatchCanvas::CreateObject(int index, int sortingLayerIndex, float size) {
@@ -76,8 +96,9 @@ void ImageMatchCanvas::CreateObject(int index, int sortingLayerIndex, float size
     handler->name = word;
     handler->loadPanelHandler = loadPanelHandler;
   }
-  if (auto* image = picture.GetComponent<engine::Image>())
-    image->sprite = engine::Resources::LoadSprite(PICTURE_FOLDER + word);
+  if (auto* image = picture.GetComponent<engine::Image>();
+      image && index < static_cast<int>(_sprites.size()))
+    image->sprite = _sprites[static_cast<std::size_t>(index)];
 
   const auto* area = engine::RectOf(*panel);
   if (auto* rect = engine::RectOf(picture); rect && area) {

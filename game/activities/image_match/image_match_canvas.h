@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite.h"
 #include "game/activities/kit/activity_manager.h"
 
 namespace engine {
@@ -57,12 +58,16 @@ class ImageMatchCanvas : public ActivityManager {
 
  private:
   void LayOut();
+  /// Screen pixels across the largest a picture of `side` canvas units is drawn.
+  int PixelsPerPicture(const engine::GameObject& panel, float side) const;
   /// Moves the picture into the machine as the demonstration does, led by the hint hand.
   void MoveIntoMachine(ObjectHandler& picture, std::function<void()> then);
   void OnFirstCompleted(ObjectHandler& first, ObjectHandler& twin);
   void OnSecondCompleted(ObjectHandler& twin);
 
   std::vector<std::string> _words;
+  /// The pictures of `_words`, on one texture.
+  std::vector<engine::SpritePtr> _sprites;
 };
 
 }  // namespace game

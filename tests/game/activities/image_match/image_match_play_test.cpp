@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/io/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_burst.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -136,6 +139,33 @@ TEST_F(ImageMatchPlayTest, EachLevelScattersItsPairsInTableOrder) {
 TEST_F(ImageMatchPlayTest, EveryWordOfTheTableHasItsPicture) {
   for (const std::string_view name : game::ImageMatchNames())
     EXPECT_NE(engine::Resources::LoadSprite("ImageMatch/" + std::string(name)), nullptr) << name;
+}
+
+// The pile draws from one texture, each picture with at least as many pixels as the screen
+// shows of it in the pile or in the machine (up to the picture's own), here on a screen twice
+// the game's reference size.
+TEST_F(ImageMatchPlayTest, ThePileSharesOneTextureAsSharpAsTheScreenShowsIt) {
+  h.world().Get<engine::Screen>()->width = 2560;
+  h.world().Get<engine::Screen>()->height = 1536;
+  Open(1);
+  const std::vector<ObjectHandler*> pictures = Pictures();
+  ASSERT_EQ(pictures.size(), 6u);
+  const float scale = canvas->objectsPanel->GetComponentInParent<engine::Canvas>()->scaleFactor();
+  ASSERT_NEAR(scale, 2, 1e-4);
+  const float place = engine::RectOf(*machine->leftPlace)->rect().width;
+  engine::TexturePtr shared;
+  for (const ObjectHandler* p : pictures) {
+    SCOPED_TRACE(p->name);
+    const engine::SpritePtr& sprite = p->gameObject().GetComponent<engine::Image>()->sprite;
+    const engine::SpritePtr own = engine::Resources::LoadSprite("ImageMatch/" + p->name);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(own, nullptr);
+    if (!shared) shared = sprite->texture;
+    EXPECT_EQ(sprite->texture, shared);
+    EXPECT_NE(sprite->texture, own->texture);
+    const float shown = std::max(engine::RectOf(p->gameObject())->rect().width, place) * scale;
+    EXPECT_GE(sprite->rect.width, std::min(own->rect.width, std::floor(shown)));
+  }
 }
 
 // Level 0: the hand leads the first pair into the machine by itself, two seconds each, with the
