@@ -4,6 +4,7 @@
 #include "game/activities/crossword/crossword_panel.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
+#include "game/activities/shadow/shadow_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
 
 namespace game {
@@ -15,6 +16,7 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
       {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
+      {ActivityID::SHADOW, "Tiles/shadow", &BuildShadowPanel},
   };
   return playable;
 }

@@ -25,7 +25,7 @@ ShadowStage DealShadowStage(int count, int numImages) {
   std::vector<int> pool;
   for (int n = 1; n <= numImages; ++n) pool.push_back(n);
   std::vector<int> chosen = DrawAll(std::move(pool));
-  chosen.resize(static_cast<std::size_t>(std::clamp(count, 0, numImages < 0 ? 0 : numImages)));
+  chosen.resize(std::min(chosen.size(), static_cast<std::size_t>(std::max(count, 0))));
   return {DrawAll(chosen), DrawAll(chosen)};
 }
 
