@@ -2,6 +2,7 @@
 
 #include "game/activities/activity_panel.h"
 #include "game/activities/crossword/crossword_panel.h"
+#include "game/activities/cube/cube_panel.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/shadow/shadow_panel.h"
@@ -17,6 +18,7 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
       {ActivityID::SHADOW, "Tiles/shadow", &BuildShadowPanel},
+      {ActivityID::CUBE, "Tiles/cube", &BuildCubePanel},
   };
   return playable;
 }

@@ -98,15 +98,14 @@ void ShadowActivityManager::NextStage() {
   const ShadowStage stage = DealShadowStage(_stageSize, data.GetNumImages());
 
   if (imagesPanel && imageTemplate)
-    for (int index : stage.pictures)
-      SetUpPicture(imageTemplate(imagesPanel->transform()), index);
+    for (int index : stage.pictures) SetUpPicture(imageTemplate(imagesPanel->transform()), index);
   if (shadowsPanel && shadowImageTemplate)
     for (int index : stage.shadows) {
       engine::GameObject& shadow = shadowImageTemplate(shadowsPanel->transform());
       if (auto* piece = shadow.GetComponent<ShadowActivityImage>()) piece->index = index;
       if (auto* image = shadow.GetComponent<engine::Image>())
-        image->sprite = engine::Resources::LoadSprite(FOLDER + imagePrefix +
-                                                      std::to_string(index) + shadowSuffix);
+        image->sprite = engine::Resources::LoadSprite(FOLDER + imagePrefix + std::to_string(index) +
+                                                      shadowSuffix);
     }
 
   for (const engine::Ref<engine::GameObject>& row : {imagesPanel, shadowsPanel}) {

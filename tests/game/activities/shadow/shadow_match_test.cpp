@@ -12,7 +12,9 @@
 #include "game/activities/shadow/shadow_activity_manager.h"
 #include "game/activities/shadow/shadow_panel.h"
 #include "game/activities/shadow/shadow_pieces.h"
+#include "game/core/play/dialog_manager.h"
 #include "game/core/play/hint_manager.h"
+#include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
@@ -70,6 +72,13 @@ class ShadowMatchTest : public play_test::PlayShellTest {
     for (const ShadowImageData* picture : manager->Pictures())
       moves.emplace_back(At(picture), At(ShadowOf(picture)));
     for (const auto& [from, to] : moves) DragThrough({from, to});
+  }
+  /// The pause dialog opens while the mouse holds a picture (the back key does that; a mouse
+  /// cannot click the pause button while it holds something).
+  void PauseWhileHeld() {
+    shell.dialogManager->ShowPauseDialog();
+    h.StepFrames(1);
+    ASSERT_TRUE(shell.pauseDialog->gameObject().activeSelf());
   }
   bool WinOpen() const { return shell.winDialog->gameObject().activeSelf(); }
   static engine::SpritePtr SpriteOf(const engine::Component* piece) {
@@ -203,13 +212,15 @@ TEST_F(ShadowMatchTest, AfterAReplayNoHintShowsUntilTheFirstDrag) {
 // is lost off the board.
 TEST_F(ShadowMatchTest, PauseAndReplayWhileAPictureIsHeld) {
   Open(2);
+  SolveStage();
+  ASSERT_EQ(manager->currStageInLevel(), 1);
   ShadowImageData* picture = manager->Pictures().front();
   const Vec2 home = At(picture);
   h.PointerDown(home);
   h.PointerMove(home + Vec2{0, 60});
   h.PointerMove(home + Vec2{0, 120});
   ASSERT_NE(game::DragPiece::Held(h.world()), nullptr);
-  Tap(shell.pauseButton);
+  PauseWhileHeld();
   EXPECT_EQ(game::DragPiece::Held(h.world()), nullptr);
   h.PointerUp(home + Vec2{0, 120});
   Tap(shell.playButton);
@@ -221,13 +232,16 @@ TEST_F(ShadowMatchTest, PauseAndReplayWhileAPictureIsHeld) {
   h.PointerDown(At(other));
   h.PointerMove(At(other) + Vec2{0, -60});
   h.PointerMove(At(other) + Vec2{0, -120});
-  Tap(shell.pauseButton);
-  h.StepFrames(2);
+  ASSERT_NE(game::DragPiece::Held(h.world()), nullptr);
+  PauseWhileHeld();
+  h.PointerUp(At(other));
   Tap(shell.pauseReplayButton);
+  ASSERT_FALSE(shell.pauseDialog->gameObject().activeSelf());
   h.StepFrames(2);
   EXPECT_EQ(game::DragPiece::Held(h.world()), nullptr);
   EXPECT_EQ(manager->currStageInLevel(), 0);
   EXPECT_EQ(manager->Pictures().size(), 3u);
+  for (const ShadowImageData* fresh : manager->Pictures()) EXPECT_FALSE(fresh->matched);
   EXPECT_FALSE(shell.starsManager->_paused) << "the star timer stood still after the replay";
   for (int stage = 0; stage < 3; ++stage) SolveStage();
   EXPECT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
