@@ -148,9 +148,8 @@ void SolveShadow(SceneHarness& h) {
     std::vector<std::pair<engine::Vec2, engine::Vec2>> moves;
     const std::vector<game::ShadowActivityImage*> shadows = manager->Shadows();
     for (const game::ShadowImageData* picture : manager->Pictures()) {
-      const auto shadow = std::find_if(shadows.begin(), shadows.end(), [&](const auto* s) {
-        return s->index == picture->index;
-      });
+      const auto shadow = std::find_if(shadows.begin(), shadows.end(),
+                                       [&](const auto* s) { return s->index == picture->index; });
       ASSERT_NE(shadow, shadows.end()) << "picture " << picture->index << " has no shadow";
       moves.emplace_back(h.ScreenPointOf(picture->gameObject()),
                          h.ScreenPointOf((*shadow)->gameObject()));
@@ -183,12 +182,9 @@ struct SolverEntry {
 };
 
 constexpr SolverEntry SOLVERS[] = {
-    {ActivityID::DIFF, &SolveDiff},
-    {ActivityID::CROSSWORD, &SolveCrossword},
-    {ActivityID::MATH_MAZE, &SolveMathMaze},
-    {ActivityID::MEMMORY, &SolveMemory},
-    {ActivityID::SHADOW, &SolveShadow},
-    {ActivityID::CUBE, &SolveCube},
+    {ActivityID::DIFF, &SolveDiff},          {ActivityID::CROSSWORD, &SolveCrossword},
+    {ActivityID::MATH_MAZE, &SolveMathMaze}, {ActivityID::MEMMORY, &SolveMemory},
+    {ActivityID::SHADOW, &SolveShadow},      {ActivityID::CUBE, &SolveCube},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "tests/game/core/play/play_shell_fixture.h"
+#include "tests/support/level_solvers.h"
 
 namespace {
 
@@ -203,6 +204,21 @@ TEST_F(CubeFacesTest, TheFirstLevelShowsTheFirstMoveOnEveryCubeAndLaterLevelsNev
   h.StepFrames(2);
   EXPECT_EQ(data().cubeActivityData.currentLevel, 0);
   EXPECT_TRUE(shell.hintManager->IsPlaying()) << "a replayed first cube shows the move again";
+}
+
+// The last level is played through the solver the every-activity run uses: it wins, offers no
+// next level, and the menu button records it.
+TEST_F(CubeFacesTest, TheLastLevelIsWonAndRecordedWithoutANextLevel) {
+  Open(39);
+  const testing_support::LevelSolver solve = testing_support::FindLevelSolver(CUBE);
+  ASSERT_NE(solve, nullptr);
+  solve(h);
+  ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
+  h.StepSeconds(2);
+  EXPECT_FALSE(shell.nextButton->gameObject().activeSelf());
+  Tap(shell.winMenuButton);
+  EXPECT_EQ(data().cubeActivityData.currentLevel, 40);
+  ASSERT_EQ(data().cubeActivityData.levelsData.levelsData.size(), 1u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "tests/game/core/play/play_shell_fixture.h"
+#include "tests/support/level_solvers.h"
 
 namespace {
 
@@ -245,6 +246,21 @@ TEST_F(ShadowMatchTest, PauseAndReplayWhileAPictureIsHeld) {
   EXPECT_FALSE(shell.starsManager->_paused) << "the star timer stood still after the replay";
   for (int stage = 0; stage < 3; ++stage) SolveStage();
   EXPECT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
+}
+
+// The last level is played through the solver the every-activity run uses: it wins, offers no
+// next level, and the menu button records it.
+TEST_F(ShadowMatchTest, TheLastLevelIsWonAndRecordedWithoutANextLevel) {
+  Open(49);
+  const testing_support::LevelSolver solve = testing_support::FindLevelSolver(SHADOW);
+  ASSERT_NE(solve, nullptr);
+  solve(h);
+  ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
+  h.StepSeconds(2);
+  EXPECT_FALSE(shell.nextButton->gameObject().activeSelf());
+  Tap(shell.winMenuButton);
+  EXPECT_EQ(data().shadowData.currentLevel, 50);
+  ASSERT_EQ(data().shadowData.levelsData.levelsData.size(), 1u);
 }
 
 }  // namespace
