@@ -49,7 +49,7 @@ struct Decoration {
   Vec2 at, size;
 };
 constexpr Decoration DECORATIONS[] = {
-    {"Sun", "Scenery/sun", {470, 200}, {170, 170}},
+    {"Sun", "Scenery/sun", {555, 120}, {150, 150}},
     {"TreeLeft", "Scenery/tree", {-540, -170}, {190, 190}},
     {"TreeRight", "Scenery/tree", {530, -190}, {160, 160}},
     {"Flower0", "Scenery/flower_0", {-380, -330}, {70, 70}},
