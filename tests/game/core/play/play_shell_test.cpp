@@ -59,3 +59,34 @@ TEST_F(PlayShellTest, ButtonsAreBigAndOnTheScreenAndEveryPictureIsThere) {
   EXPECT_FALSE(shell.pauseDialog->gameObject().activeSelf());
   EXPECT_EQ(shell.hintManager->canvas->sortingOrder, game::HintManager::HIDDEN_SORTING_ORDER);
 }
+
+// Two panels listed for the chosen activity are both shown; the later one is the one the
+// dialogs pause, resume and hide.
+TEST_F(PlayShellTest, WithTwoPanelsForTheActivityTheLaterIsTheOneTheDialogsActOn) {
+  PickActivity(ID, 0, false);
+  play_test::FakeActivity* earlier = nullptr;
+  h.LoadScene("PlayScene", [&](engine::World& w) {
+    shell = scenes::BuildPlayShell(w);
+    for (play_test::FakeActivity** made : {&earlier, &activity}) {
+      engine::GameObject& panel = engine::CreateUIObject(w, "MemoryPanel");
+      panel.SetActive(false);
+      *made = &panel.AddComponent<play_test::FakeActivity>();
+      (*made)->contract.starsManager = shell.starsManager;
+      (*made)->contract.dialogManager = shell.dialogManager;
+      shell.playManager->_activities.push_back({ID, &panel});
+    }
+  });
+  h.StepFrames(2);
+  EXPECT_TRUE(earlier->gameObject().activeSelf());
+  EXPECT_TRUE(activity->gameObject().activeSelf());
+
+  h.Tap(shell.pauseButton->gameObject());
+  EXPECT_EQ(activity->pauses, 1);
+  EXPECT_EQ(earlier->pauses, 0);
+  EXPECT_FALSE(activity->gameObject().activeSelf());
+  EXPECT_TRUE(earlier->gameObject().activeSelf());
+  h.Tap(shell.playButton->gameObject());
+  EXPECT_EQ(activity->resumes, 1);
+  EXPECT_EQ(earlier->resumes, 0);
+  EXPECT_TRUE(activity->gameObject().activeSelf());
+}
