@@ -66,15 +66,11 @@ TEST_F(PlayShellTest, WithTwoPanelsForTheActivityTheLaterIsTheOneTheDialogsActOn
   PickActivity(ID, 0, false);
   play_test::FakeActivity* earlier = nullptr;
   h.LoadScene("PlayScene", [&](engine::World& w) {
-    shell = scenes::BuildPlayShell(w);
-    for (play_test::FakeActivity** made : {&earlier, &activity}) {
-      engine::GameObject& panel = engine::CreateUIObject(w, "MemoryPanel");
-      panel.SetActive(false);
-      *made = &panel.AddComponent<play_test::FakeActivity>();
-      (*made)->contract.starsManager = shell.starsManager;
-      (*made)->contract.dialogManager = shell.dialogManager;
-      shell.playManager->_activities.push_back({ID, &panel});
-    }
+    const game::ActivityEntry entries[] = {{ID, "", &play_test::FakeActivity::BuildPanel},
+                                           {ID, "", &play_test::FakeActivity::BuildPanel}};
+    shell = scenes::BuildPlaySceneWith(w, entries);
+    earlier = shell.playManager->_activities[0]._canvas->GetComponent<play_test::FakeActivity>();
+    activity = shell.playManager->_activities[1]._canvas->GetComponent<play_test::FakeActivity>();
   });
   h.StepFrames(2);
   EXPECT_TRUE(earlier->gameObject().activeSelf());
