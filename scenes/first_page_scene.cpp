@@ -14,6 +14,7 @@
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/sounds_player.h"
 #include "game/services/ads/ads_startup.h"
+#include "game/services/review/app_review_manager.h"
 #include "game/services/review/rate_us_button.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenery.h"
@@ -86,6 +87,9 @@ KeptObjects BuildKeptObjects(engine::World& world) {
       AddSoundsPlayer(KeptObject(world, "SoundsPlayer", game::SoundsPlayer::TAG));
   kept.soundsPlayer = earlier ? earlier : &copy;
   AddMusic(world);
+  // Kept too: a review asked for at a win goes on waiting for the store after the child left.
+  KeptObject(world, "AppReviewManager", game::AppReviewManager::TAG)
+      .AddComponent<game::AppReviewManager>();
   return kept;
 }
 
