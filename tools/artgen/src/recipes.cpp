@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "tools/artgen/src/scene_recipe.h"
+
 namespace artgen {
 
 namespace {
@@ -362,6 +364,7 @@ const std::map<std::string, Recipe>& Recipes() {
       {"text", TextRecipe},     {"count", CountRecipe}, {"swatch", SwatchRecipe},
       {"button", ButtonRecipe}, {"star", StarRecipe},   {"stars_row", StarsRowRecipe},
       {"bar", BarRecipe},       {"panel", PanelRecipe}, {"bubble", BubbleRecipe},
+      {"scene", SceneRecipe},
   };
   return recipes;
 }
