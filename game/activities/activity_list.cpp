@@ -5,6 +5,8 @@
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
+#include "game/activities/square_puzzle/square_puzzle_panel.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_panel.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
       {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
+      {ActivityID::SQUARE_PUZZLE, "Tiles/square_puzzle", &BuildSquarePuzzlePanel},
+      {ActivityID::VERTICAL_PUZZLE, "Tiles/vertical_puzzle", &BuildVerticalPuzzlePanel},
   };
   return playable;
 }

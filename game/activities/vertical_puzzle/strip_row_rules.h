@@ -5,6 +5,10 @@
 
 namespace game {
 
+/// Strips of every vertical-puzzle picture: the row has one slot per strip, and the art
+/// generator cuts each picture into as many.
+inline constexpr int VERTICAL_PUZZLE_STRIPS = 5;
+
 /// True when some element of the list equals its position (a strip standing in its own slot).
 bool IsNumberInPlace(const std::vector<int>& list);
 
