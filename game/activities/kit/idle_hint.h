@@ -15,6 +15,8 @@ class IdleHint {
 
   /// The hint may show again, counting the idle time from now.
   void Arm(const engine::World& world);
+  /// The hint may show again, counting the idle time from the child's last act.
+  void Rearm() { armed_ = true; }
   /// No hint until armed again.
   void Disarm() { armed_ = false; }
   /// The child acted: the idle time counts from now, armed or not.

@@ -43,13 +43,11 @@ void DiffCanvasManager::ShowCurrentLevel() {
   activeLevel_->SetActive(true);
 }
 
-void DiffCanvasManager::Pause() {
-  contract.PauseTimer();
+void DiffCanvasManager::OnPause() {
   if (DiffActivityManager* level = activeManager()) level->Pause();
 }
 
-void DiffCanvasManager::Resume() {
-  contract.ResumeTimer();
+void DiffCanvasManager::OnResume() {
   if (DiffActivityManager* level = activeManager()) level->Resume();
 }
 
