@@ -104,7 +104,7 @@ TEST(StripRowRulesTest, SlidingNeighbourStopsTheWalkUntilItArrives) {
 
 TEST(StripRowRulesTest, ComingBackRestoresTheOrder) {
   std::vector<RowStrip> row = Row(4);
-  row[0].x = 2.8f;
+  row[0].x = 2.6f;
   MakeRoom(row, 0, 0.3f);
   EXPECT_THAT(Slots(row), ElementsAre(2, 0, 1, 3));
   // The two strips have arrived in their new slots; the finger goes back to the start.
