@@ -85,8 +85,21 @@ class GameRun {
   static std::string TileName(game::ActivityID id) {
     return "Tile_" + std::string(game::ActivityIDName(id));
   }
+  // Drags the tile strip sideways, as a child scrolls it, until the tile stands on the screen.
+  void ScrollIntoView(const std::string& name) {
+    for (int drag = 0; drag < 8; ++drag) {
+      const Vec2 at = h.ScreenPointOf(Named(name));
+      world().MakeCurrent();
+      const Vec2 screen = Screen::Size();
+      if (at.x > 0.15f * screen.x && at.x < 0.85f * screen.x) return;
+      const float by = at.x > screen.x / 2 ? -0.3f * screen.x : 0.3f * screen.x;
+      h.Drag({screen.x / 2, at.y}, {screen.x / 2 + by, at.y}, 30);
+      h.StepSeconds(1.5);  // the strip glides to a stop
+    }
+  }
   // From the menu to the level pages of the activity.
   void OpenLevelPages(game::ActivityID id) {
+    ScrollIntoView(TileName(id));
     Tap(TileName(id));
     ASSERT_EQ(data().activeActivityID, id);
     h.StepSeconds(1);  // the level pages glide to the current page
