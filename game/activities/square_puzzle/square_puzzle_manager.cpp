@@ -94,6 +94,7 @@ void SquarePuzzleManager::SetLevel() {
     for (const ChoiceImageHandler* slot : slots)
       if (slot && slot->index == cell->index) image->sprite = ImageOf(&slot->gameObject())->sprite;
   }
+  if (HintManager* hint = contract.hintManager()) hint->StopHint();
   _hint.Arm(world());
 }
 
@@ -120,8 +121,8 @@ void SquarePuzzleManager::ShowWholePicture() {
   engine::GameObject* board = _currPuzzlePanel.Get();
   if (engine::Image* whole = ImageOf(board)) {
     whole->color = engine::Color::White();
-    whole->sprite = engine::Resources::LoadSprite(std::string(FOLDER) + "puzzle_" +
-                                                  std::to_string(Level()));
+    whole->sprite =
+        engine::Resources::LoadSprite(std::string(FOLDER) + "puzzle_" + std::to_string(Level()));
   }
   for (CellHandler* cell : Cells())
     if (engine::Image* image = cell ? ImageOf(&cell->gameObject()) : nullptr)

@@ -43,16 +43,15 @@ Vec2 GridPoint(int dim, int i) {
 }
 
 GameObject& BuildBoard(engine::World& world, engine::Transform& panel, int dim) {
-  GameObject& board = Box(world, "Board" + std::to_string(dim * dim), panel, BOARD_AT,
-                          {SIDE, SIDE});
+  GameObject& board =
+      Box(world, "Board" + std::to_string(dim * dim), panel, BOARD_AT, {SIDE, SIDE});
   board.AddComponent<engine::Image>().raycastTarget = false;  // the whole picture, at the end
   const float cellSide = SIDE / static_cast<float>(dim);
   for (int i = 0; i < dim * dim; ++i) {
-    GameObject& cell = Box(world, "Cell" + std::to_string(i), board.transform(),
-                           GridPoint(dim, i), {cellSide, cellSide});
+    GameObject& cell = Box(world, "Cell" + std::to_string(i), board.transform(), GridPoint(dim, i),
+                           {cellSide, cellSide});
     cell.AddComponent<engine::Image>().raycastTarget = false;
-    cell.AddComponent<engine::BoxCollider2D>().size =
-        Vec2{cellSide, cellSide} * CELL_TOUCH_SHARE;
+    cell.AddComponent<engine::BoxCollider2D>().size = Vec2{cellSide, cellSide} * CELL_TOUCH_SHARE;
     cell.AddComponent<CellHandler>().index = i;
   }
   board.SetActive(false);
@@ -87,8 +86,7 @@ GameObject& BuildSquarePuzzlePanel(const PanelContext& context) {
   auto& manager = BuildPanelRoot<SquarePuzzleManager>(context, "SquarePuzzlePanel");
   engine::Transform& panel = manager.transform();
 
-  Picture(Box(world, "TrayBack", panel, TRAY_AT, {SIDE + 24, SIDE + 24}), TRAY_BACK,
-          Fit::Stretch)
+  Picture(Box(world, "TrayBack", panel, TRAY_AT, {SIDE + 24, SIDE + 24}), TRAY_BACK, Fit::Stretch)
       .raycastTarget = false;
   Picture(Box(world, "BoardBack", panel, BOARD_AT, {SIDE + 24, SIDE + 24}), BOARD_BACK,
           Fit::Stretch)

@@ -57,6 +57,7 @@ void PuzzlePanelManager::SetNextPuzzle() {
   }
   _done = false;
   _draggedObject = nullptr;
+  if (HintManager* hint = activity ? activity->contract.hintManager() : nullptr) hint->StopHint();
   _hint.Arm(world());
   EnablePiecesDrag();
 }

@@ -27,6 +27,8 @@ constexpr Vec2 ROW_AT{0, -40};
 constexpr Vec2 STRIP_SIZE{144, 540};
 constexpr float FRAME_MARGIN = 14;
 constexpr const char* FRAME_PICTURE = "VerticalPuzzle/frame";
+// A thin light edge on each strip, so the child sees where one strip ends and the next begins.
+constexpr const char* EDGE_PICTURE = "VerticalPuzzle/strip_edge";
 
 }  // namespace
 
@@ -45,10 +47,12 @@ GameObject& BuildVerticalPuzzlePanel(const PanelContext& context) {
   manager.puzzlePanelManager = &rowManager;
   for (int i = 0; i < VERTICAL_PUZZLE_STRIPS; ++i) {
     const float x = (static_cast<float>(i) + 0.5f) * STRIP_SIZE.x - rowSize.x / 2;
-    GameObject& strip = Box(world, "Strip" + std::to_string(i), row.transform(), {x, 0},
-                            STRIP_SIZE);
+    GameObject& strip =
+        Box(world, "Strip" + std::to_string(i), row.transform(), {x, 0}, STRIP_SIZE);
     strip.AddComponent<engine::Image>();
     strip.AddComponent<engine::Canvas>();  // drawn above its neighbours while held
+    Picture(Fill(world, "Edge", strip.transform()), EDGE_PICTURE, Fit::Stretch).raycastTarget =
+        false;
     strip.AddComponent<DragPiece>();
     strip.AddComponent<VerticalPieceHanlder>();
   }

@@ -17,7 +17,7 @@ struct PictureJob {
   std::vector<Layer> layers;
   int cutRows = 1;
   int cutCols = 1;
-  bool keepsWhole = false;  // a cut picture also writes itself whole, as its last file
+  bool keepsWhole = false;         // a cut picture also writes itself whole, as its last file
   std::vector<std::string> files;  // paths relative to the output folder, with ".png"
 };
 

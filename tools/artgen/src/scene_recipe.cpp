@@ -24,17 +24,19 @@ json Item(Fields& fields, const json& item, int width, int height, size_t index)
   const bool shaped = item.is_array() && (item.size() == 4 || item.size() == 5) &&
                       item[0].is_string() && item[1].is_number() && item[2].is_number() &&
                       item[3].is_number() && (item.size() == 4 || item[4].is_boolean());
-  if (!shaped) fields.Fail("items", what + " must be [glyph, x, y, size] or [glyph, x, y, size, flip]");
+  if (!shaped)
+    fields.Fail("items", what + " must be [glyph, x, y, size] or [glyph, x, y, size, flip]");
   const double size = item[3].get<double>();
   if (size <= 0) fields.Fail("items", what + " needs a positive size");
   // The size is a share of the smaller side, so a sticker stays round on a wide picture.
   const double side = std::min(width, height);
   const double w = size * side / width, h = size * side / height;
-  json layer = {{"type", "glyph"},
-                {"glyph", item[0]},
-                {"box", json::array({item[1].get<double>() - w / 2, item[2].get<double>() - h / 2, w, h})},
-                {"outline", "#FFFFFF"},
-                {"outline_width", std::max(2.0, std::round(side * kRimShare))}};
+  json layer = {
+      {"type", "glyph"},
+      {"glyph", item[0]},
+      {"box", json::array({item[1].get<double>() - w / 2, item[2].get<double>() - h / 2, w, h})},
+      {"outline", "#FFFFFF"},
+      {"outline_width", std::max(2.0, std::round(side * kRimShare))}};
   if (item.size() == 5 && item[4].get<bool>()) layer["flip"] = true;
   return layer;
 }
@@ -58,7 +60,8 @@ json SceneRecipe(Fields& fields, int width, int height) {
   }
   const json& items = fields.Raw("items");
   if (!items.is_array() || items.empty()) fields.Fail("items", "must be a non-empty list");
-  for (size_t i = 0; i < items.size(); ++i) layers.push_back(Item(fields, items[i], width, height, i));
+  for (size_t i = 0; i < items.size(); ++i)
+    layers.push_back(Item(fields, items[i], width, height, i));
   return layers;
 }
 

@@ -24,9 +24,8 @@ class DragPlayScene : public play_test::PlayShellTest {
   void Open(game::ActivityID id, game::PanelBuilder build, int level, std::uint64_t seed = 7) {
     engine::Random::Seed(seed);
     PickActivity(id, level, false);
-    LoadPanelScene(id, build, [this](engine::GameObject& panel) {
-      manager = panel.GetComponent<Manager>();
-    });
+    LoadPanelScene(id, build,
+                   [this](engine::GameObject& panel) { manager = panel.GetComponent<Manager>(); });
     // The play manager shows the panel as it starts; the panel's manager starts after it.
     h.StepFrames(2);
   }
@@ -53,8 +52,14 @@ class DragPlayScene : public play_test::PlayShellTest {
     shell.dialogManager->ShowPauseDialog();
     h.StepSeconds(0.5);
   }
-  void TapPlay() { h.Tap(shell.playButton->gameObject()); h.StepSeconds(0.5); }
-  void TapReplay() { h.Tap(shell.pauseReplayButton->gameObject()); h.StepSeconds(0.5); }
+  void TapPlay() {
+    h.Tap(shell.playButton->gameObject());
+    h.StepSeconds(0.5);
+  }
+  void TapReplay() {
+    h.Tap(shell.pauseReplayButton->gameObject());
+    h.StepSeconds(0.5);
+  }
   bool WinOpen() const { return shell.winDialog->gameObject().activeInHierarchy(); }
 
   Manager* manager = nullptr;

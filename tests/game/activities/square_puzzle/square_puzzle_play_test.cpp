@@ -189,7 +189,8 @@ TEST_F(SquarePuzzlePlayTest, EmptyTrayShowsTheWholePicturePulsesThenOpensTheWin)
   h.StepSeconds(SquarePuzzleManager::PULSE_SECONDS - 0.05);
   EXPECT_GT(manager->currPuzzlePanel()->transform().localScale.x, 1.04f) << "the board grows...";
   const double opened = TimeWhen([&] { return WinOpen(); }, 5);
-  EXPECT_EQ(manager->currPuzzlePanel()->transform().localScale, (engine::Vec3{1, 1, 1})) << "...and comes back";
+  EXPECT_EQ(manager->currPuzzlePanel()->transform().localScale, (engine::Vec3{1, 1, 1}))
+      << "...and comes back";
   EXPECT_GE(opened, placed + 2 * SquarePuzzleManager::PULSE_SECONDS +
                         SquarePuzzleManager::WIN_DIALOG_DELAY - 2 * kFrame);
   EXPECT_EQ(OneShotTimes("win_effect").size(), 1u) << "the end is seen once";

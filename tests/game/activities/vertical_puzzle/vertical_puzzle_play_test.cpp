@@ -28,8 +28,8 @@ constexpr int STRIPS = game::VERTICAL_PUZZLE_STRIPS;
 class VerticalPuzzlePlayTest : public drag_play_test::DragPlayScene<VerticalPuzzleManager> {
  protected:
   void Open(int level, std::uint64_t seed = 7) {
-    DragPlayScene::Open(game::ActivityID::VERTICAL_PUZZLE, &game::BuildVerticalPuzzlePanel,
-                        level, seed);
+    DragPlayScene::Open(game::ActivityID::VERTICAL_PUZZLE, &game::BuildVerticalPuzzlePanel, level,
+                        seed);
     ASSERT_NE(manager, nullptr);
     row = manager->puzzlePanelManager.Get();
     ASSERT_NE(row, nullptr);
