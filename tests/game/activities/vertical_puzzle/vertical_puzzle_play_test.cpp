@@ -217,3 +217,23 @@ TEST_F(VerticalPuzzlePlayTest, PauseOrReplayInTheMiddleOfADragLeavesNoStripAstra
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VerticalPuzzlePlayTest, FingerLostMidDragDropsTheStripIntoASlot) {
+  Open(12);
+  Strip& held = Child(4);
+  Hold(held.gameObject());
+  MoveTo((slotOnScreen[0] + slotOnScreen[1]) * 0.5f, 5);
+  h.input().ReleaseAll();  // the window lost the focus: no release comes
+  h.StepFrames(2);
+  EXPECT_EQ(game::DragPiece::Held(h.world()), nullptr);
+  EXPECT_EQ(row->draggedObject(), nullptr);
+  WaitForSlides();
+  std::vector<int> slots = Slots();
+  std::sort(slots.begin(), slots.end());
+  EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 4}));
+  ExpectAtRest();
+}
+
+}  // namespace
