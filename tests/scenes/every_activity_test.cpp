@@ -85,16 +85,16 @@ class GameRun {
   static std::string TileName(game::ActivityID id) {
     return "Tile_" + std::string(game::ActivityIDName(id));
   }
-  // Drags the tile strip sideways, as a child scrolls it, until the tile stands on the screen.
+  // The strip of tiles is wider than the screen: the child swipes it until the tile shows.
   void ScrollIntoView(const std::string& name) {
-    for (int drag = 0; drag < 8; ++drag) {
+    for (int swipe = 0; swipe < 6; ++swipe) {
       const Vec2 at = h.ScreenPointOf(Named(name));
       world().MakeCurrent();
       const Vec2 screen = Screen::Size();
-      if (at.x > 0.15f * screen.x && at.x < 0.85f * screen.x) return;
-      const float by = at.x > screen.x / 2 ? -0.3f * screen.x : 0.3f * screen.x;
-      h.Drag({screen.x / 2, at.y}, {screen.x / 2 + by, at.y}, 30);
-      h.StepSeconds(1.5);  // the strip glides to a stop
+      if (at.x > screen.x * 0.1f && at.x < screen.x * 0.9f) return;
+      const float step = at.x > screen.x / 2 ? -screen.x * 0.4f : screen.x * 0.4f;
+      h.Drag({screen.x / 2, at.y}, {screen.x / 2 + step, at.y}, 20);
+      h.StepSeconds(2);  // the strip glides to a stop
     }
   }
   // From the menu to the level pages of the activity.

@@ -9,7 +9,6 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
 
 namespace game {
@@ -74,20 +73,9 @@ void DragPiece::Cancel() {
 }
 
 void DragPiece::FollowPointer(engine::Vec2 screen) {
-  const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
-  const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
-  const engine::Transform* parent = transform().parent();
-  const engine::RectTransform* plane = parent ? engine::RectOf(parent->gameObject()) : nullptr;
   engine::Vec3 point;
-  if (plane) {
-    if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*plane, screen, camera,
-                                                                          point))
-      return;
-  } else if (canvas) {
-    point = canvas->ScreenToWorldPoint(screen, transform().position().z);
-  } else {
+  if (!engine::RectTransformUtility::ScreenPointToWorldPointAtObject(transform(), screen, point))
     return;
-  }
   transform().SetPosition({point.x, point.y, transform().position().z});
 }
 

@@ -14,8 +14,8 @@ class World;
 
 namespace game {
 
-/// A piece the child drags with a finger: while held it follows the finger on its parent's
-/// plane (canvas space), tells the activity when its collider starts touching another one, and
+/// A piece the child drags with a finger: while held it follows the finger at its own depth in
+/// canvas space, tells the activity when its collider starts touching another one, and
 /// at the release asks the activity what lies under the finger. Unless the activity takes it,
 /// it goes home: back to where the drag began.
 ///

@@ -27,7 +27,6 @@ class DiffCanvasManager : public ActivityManager {
   DiffCanvasManager() : ActivityManager(ID) {}
   /// How far a missed picture jolts, in world units, and for how long.
   static constexpr float MISS_JOLT = 0.1f;
-  static constexpr float MISS_JOLT_SECONDS = 0.2f;
 
   // Set in the scene.
   /// Element i is the object of level i, inactive until shown; each has a DiffActivityManager.
