@@ -23,10 +23,10 @@
 #include "game/activities/shadow/shadow_pieces.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
-#include "game/activities/sums/sum_activit_manager.h"
 #include "game/activities/square_puzzle/cell_handler.h"
 #include "game/activities/square_puzzle/choice_image_handler.h"
 #include "game/activities/square_puzzle/square_puzzle_manager.h"
+#include "game/activities/sums/sum_activit_manager.h"
 #include "game/activities/vertical_puzzle/puzzle_panel_manager.h"
 #include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
 #include "tests/support/scene_harness.h"
@@ -183,6 +183,9 @@ void SolveVerticalPuzzle(SceneHarness& h) {
     h.Drag(h.ScreenPointOf(mine->gameObject()), h.ScreenPointOf(there->gameObject()));
     h.StepSeconds(game::PuzzlePanelManager::SLIDE_SECONDS + SceneHarness::kFrame);
     ASSERT_EQ(mine->num, slot) << "the strip of slot " << slot << " did not land there";
+  }
+}
+
 // Shadow match: each stage's pictures dragged onto their shadows, stage after stage.
 void SolveShadow(SceneHarness& h) {
   auto* manager = Shown<game::ShadowActivityManager>(h);

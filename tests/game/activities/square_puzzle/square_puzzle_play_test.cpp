@@ -17,6 +17,7 @@
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/stars_manager.h"
 #include "tests/game/activities/kit/drag_play_fixture.h"
+#include "tests/support/level_solvers.h"
 
 namespace {
 
@@ -275,6 +276,22 @@ TEST_F(SquarePuzzlePlayTest, ReplayInTheMiddleOfADragLeavesEveryPieceInTheTray) 
   }
   PlaceAllBut(0);
   EXPECT_TRUE(h.RunUntil([&] { return WinOpen(); }, 5));
+}
+
+// The last level is played through the solver the every-activity run uses: it wins, offers no
+// next level, and the menu button records it.
+TEST_F(SquarePuzzlePlayTest, TheLastLevelIsWonAndRecordedWithoutANextLevel) {
+  Open(12);
+  const testing_support::LevelSolver solve =
+      testing_support::FindLevelSolver(game::ActivityID::SQUARE_PUZZLE);
+  ASSERT_NE(solve, nullptr);
+  solve(h);
+  ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 5));
+  h.StepSeconds(2);
+  EXPECT_FALSE(shell.nextButton->gameObject().activeSelf());
+  h.Tap(shell.winMenuButton->gameObject());
+  EXPECT_EQ(data().squarePuzzleData.currentLevel, 13);
+  ASSERT_EQ(data().squarePuzzleData.levelsData.levelsData.size(), 1u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/activities/vertical_puzzle/vertical_puzzle_panel.h"
 #include "game/core/play/hint_manager.h"
 #include "tests/game/activities/kit/drag_play_fixture.h"
+#include "tests/support/level_solvers.h"
 
 namespace {
 
@@ -234,6 +235,20 @@ TEST_F(VerticalPuzzlePlayTest, FingerLostMidDragDropsTheStripIntoASlot) {
   std::sort(slots.begin(), slots.end());
   EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 4}));
   ExpectAtRest();
+}
+
+TEST_F(VerticalPuzzlePlayTest, TheLastLevelIsWonAndRecordedWithoutANextLevel) {
+  Open(24);
+  const testing_support::LevelSolver solve =
+      testing_support::FindLevelSolver(game::ActivityID::VERTICAL_PUZZLE);
+  ASSERT_NE(solve, nullptr);
+  solve(h);
+  ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 5));
+  h.StepSeconds(2);
+  EXPECT_FALSE(shell.nextButton->gameObject().activeSelf());
+  h.Tap(shell.winMenuButton->gameObject());
+  EXPECT_EQ(data().verticalPuzzleData.currentLevel, 25);
+  ASSERT_EQ(data().verticalPuzzleData.levelsData.levelsData.size(), 1u);
 }
 
 }  // namespace
