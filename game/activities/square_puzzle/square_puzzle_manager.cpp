@@ -102,8 +102,10 @@ void SquarePuzzleManager::Update() {
   engine::GameObject* board = _currPuzzlePanel.Get();
   engine::GameObject* tray = _currChoicePanel.Get();
   if (!board || !tray) return;
+  const std::vector<ChoiceImageHandler*> slots = Slots();
+  if (slots.empty()) return;  // a tray without slots is no puzzle, nor a won one
   bool anyInTray = false;
-  for (const ChoiceImageHandler* slot : Slots())
+  for (const ChoiceImageHandler* slot : slots)
     if (slot && slot->gameObject().activeSelf()) anyInTray = true;
   if (!anyInTray && !_moveToNextLevel) {
     _moveToNextLevel = true;
