@@ -35,7 +35,8 @@ constexpr int kSweeps = 12;        // strip: first slot to last and back, this m
 constexpr int kSweepFrames = 24;   // frames each way
 constexpr int kFramesPerCell = 6;  // square: frames from one cell to the next
 
-// Median and worst of the frame times, in milliseconds.
+// Median, 95th percentile and worst of the frame times, in milliseconds (the percentile shows
+// whether a bad worst was one stall of a busy machine or the drag itself).
 void ReportFrames(const std::string& name, std::vector<double> ms) {
   if (ms.empty()) {
     std::printf("bench: %s skipped: no frames\n", name.c_str());
@@ -43,6 +44,7 @@ void ReportFrames(const std::string& name, std::vector<double> ms) {
   }
   std::sort(ms.begin(), ms.end());
   Report(name + "_median", ms[ms.size() / 2], "ms");
+  Report(name + "_p95", ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], "ms");
   Report(name + "_worst", ms.back(), "ms");
   Report(name + "_count", static_cast<double>(ms.size()), "frames");
 }
