@@ -57,9 +57,14 @@ void PuzzlePanelManager::SetNextPuzzle() {
   }
   _done = false;
   _draggedObject = nullptr;
-  if (HintManager* hint = activity ? activity->contract.hintManager() : nullptr) hint->StopHint();
+  if (HintManager* hint = HintHand()) hint->StopHint();
   _hint.Arm(world());
   EnablePiecesDrag();
+}
+
+HintManager* PuzzlePanelManager::HintHand() const {
+  const VerticalPuzzleManager* owner = activity.Get();
+  return owner ? owner->contract.hintManager() : nullptr;
 }
 
 engine::Vec3 PuzzlePanelManager::SlotPosition(int slot) const {
@@ -70,7 +75,7 @@ engine::Vec3 PuzzlePanelManager::SlotPosition(int slot) const {
 void PuzzlePanelManager::SetDraggedObject(VerticalPieceHanlder& piece) {
   _hint.Disarm();
   _draggedObject = &piece;
-  if (HintManager* hint = activity ? activity->contract.hintManager() : nullptr) hint->StopHint();
+  if (HintManager* hint = HintHand()) hint->StopHint();
 }
 
 void PuzzlePanelManager::ClearDraggedObject() {
@@ -87,7 +92,7 @@ void PuzzlePanelManager::Update() {
     SlideNeighbours();
     return;
   }
-  HintManager* hint = activity ? activity->contract.hintManager() : nullptr;
+  HintManager* hint = HintHand();
   if (hint && _hint.Due(world()) && !hint->IsPlaying()) {
     PlayHint();
     _hint.Touch(world());
@@ -127,7 +132,7 @@ void PuzzlePanelManager::CheckDone() {
 }
 
 void PuzzlePanelManager::PlayHint() {
-  HintManager* hint = activity ? activity->contract.hintManager() : nullptr;
+  HintManager* hint = HintHand();
   if (!hint) return;
   // The first strip, in child order, that is not yet in its own slot, moving there.
   for (const auto& strip : _pieces) {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class HintManager;
 class VerticalPieceHanlder;
 class VerticalPuzzleManager;
 
@@ -51,6 +52,7 @@ class PuzzlePanelManager : public engine::Component {
 
  private:
   void SlideNeighbours();
+  HintManager* HintHand() const;
 
   bool _done = false;
   IdleHint _hint{HINT_IDLE_SECONDS};
