@@ -8,8 +8,8 @@
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/shadow/shadow_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
-#include "game/activities/sums/sums_panel.h"
 #include "game/activities/square_puzzle/square_puzzle_panel.h"
+#include "game/activities/sums/sums_panel.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_panel.h"
 
 namespace game {
