@@ -342,13 +342,16 @@ std::string_view GameDataTextWriter::Write(const GameData& data) {
   return JsonTextWriter(buffer_, &lists_).Root(data);
 }
 
-bool ReadGameDataJson(std::string_view text, GameData& data) {
+bool ReadGameDataJson(std::string_view text, GameData& data, bool* repaired) {
   data = GameData();
+  if (repaired) *repaired = false;
   const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return false;
+  RepairTally mends;
   JsonTextReader reader(root, "");
   GameData::VisitFields(data, reader);
   RepairStoredValues(data);
+  if (repaired) *repaired = mends.count() > 0;
   return true;
 }
 

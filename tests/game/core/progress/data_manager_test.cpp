@@ -149,6 +149,7 @@ TEST(DataManager, AnUnreadableStoredRecordIsKeptBeforeTheFreshOneReplacesIt) {
   EXPECT_EQ(run.stored(), testing_support::kFirstStartRecordText);
 
   // The damaged text is still on disk, under a key of its own.
+  ASSERT_TRUE(run.store->Flush());
   SettingsStore reopened(folder.path());
   int kept = 0;
   for (const auto& line : log.lines()) {
