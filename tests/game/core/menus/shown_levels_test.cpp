@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "game/activities/blocks/blocks_activity_data.h"
 #include "game/activities/spot_difference/diff_activity_data.h"
 #include "game/core/menus/indicators_manager.h"
@@ -17,12 +19,12 @@ TEST(ShownLevels, AStoredLevelCountDecidesOnlyWithinWhatTheProgramCanShow) {
     int shown;
   };
   const Case cases[] = {
-      {50, 0, 50},          // as the program has it
-      {40, 3, 40},          // an older record keeps its own, smaller count
-      {10000, 7, 50},       // never more than the program's levels ...
-      {100000, 60, 60},     // ... unless more are completed
+      {50, 0, 50},                                  // as the program has it
+      {40, 3, 40},                                  // an older record keeps its own, smaller count
+      {10000, 7, 50},                               // never more than the program's levels ...
+      {100000, 60, 60},                             // ... unless more are completed
       {INT32_MAX, 100000, game::MAX_SHOWN_LEVELS},  // and never past the ceiling
-      {0, 5, 5},            // at least the completed levels
+      {0, 5, 5},                                    // at least the completed levels
       {-3, 12, 12},
       {0, 0, 0},
       {50, 51, 50},  // a record past the last level shows no level that does not exist
@@ -57,6 +59,21 @@ TEST_F(MenuTest, ALevelCountOfZeroStillShowsTheCompletedLevelsOpen) {
   Complete(ActivityID::BLOCKS, 12);
   OpenLevels(ActivityID::BLOCKS);
   ASSERT_EQ(panel().pagesNum(), 2);
-  for (int level = 0; level < 12; ++level)
-    EXPECT_FALSE(Locked(level / 10, level % 10)) << level;
+  for (int level = 0; level < 12; ++level) EXPECT_FALSE(Locked(level / 10, level % 10)) << level;
+}
+
+TEST_F(MenuTest, EveryNumberOnTheMenuShrinksToFitItsBox) {
+  data().squarePuzzleData.starCollected = 12345;  // a total of five digits
+  Complete(ActivityID::BLOCKS, 12);
+  OpenLevels(ActivityID::BLOCKS);
+  int numbers = 0;
+  h.world().ForEachObject([&](engine::GameObject& object) {
+    const auto* label = object.GetComponent<engine::Text>();
+    if (!label || label->text.empty() ||
+        label->text.find_first_not_of("0123456789") != std::string::npos)
+      return;
+    ++numbers;
+    EXPECT_TRUE(label->shrinkToFit) << object.name << " shows " << label->text;
+  });
+  EXPECT_GT(numbers, 10);  // the counter, the tiles' levels and the level buttons
 }
