@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/single_copy.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_audio.h"
@@ -52,8 +53,8 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
     engine::InstallNullAudio(world, resourceDir).SetMuted(options.mute);
   else
     engine::InstallAudio(world, resourceDir);
+  // Made (or found unusable, with a log line) by ClaimDataFolder before the game started.
   const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
-  engine::DataFolder::Ensure(dataFolder);
   world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
   engine::ServiceSettings services =
       engine::LoadServiceSettings(options.config.empty() ? PG_SERVICES_CONFIG : options.config);
@@ -70,6 +71,8 @@ std::string StartScene(engine::World& world, const app::Options& options) {
 
 int Run(const app::Options& options) {
   const auto started = Clock::now();
+  const auto dataFolderLock = app::ClaimDataFolder(options);
+  if (!dataFolderLock) return app::kAlreadyOpenExit;
   if (options.seed)
     engine::Random::Seed(*options.seed);
   else

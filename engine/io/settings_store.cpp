@@ -170,7 +170,17 @@ bool SettingsStore::Flush() {
 void SettingsStore::Report() {
   SettingsWriter::Report report = writer_->TakeReport();
   for (const std::string& warning : report.warnings) Log::Warning(warning);
-  for (const std::string& error : report.errors) Log::Error("settings: " + error);
+  // A failure that repeats (a full disk, a read-only folder) is logged once, until a write
+  // succeeds again.
+  for (const std::string& error : report.errors) {
+    if (error == lastError_) continue;
+    Log::Error("settings: " + error + "; the game plays on and tries again with the next change");
+    lastError_ = error;
+  }
+  if (report.filesWritten > 0 && !report.lastFailed && !lastError_.empty()) {
+    Log::Info("settings: saved again");
+    lastError_.clear();
+  }
   if (!report.errors.empty() || report.filesWritten > 0) unsaved_ = report.lastFailed;
 }
 

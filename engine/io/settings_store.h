@@ -87,6 +87,7 @@ class SettingsStore : public System {
   bool unsaved_ = false;  // the values differ from the file: a write failed
   bool writable_ = true;  // false when an unreadable file could not be moved out of the way
   int writeCount_ = 0;
+  std::string lastError_;  // the failure last logged, while writes keep failing
   std::unique_ptr<SettingsWriter> writer_;
 };
 
