@@ -67,12 +67,19 @@ void DataManager::Save() {
 void DataManager::KeepAside(engine::SettingsStore& store, const std::string& text,
                             std::string_view kind, std::string_view what) const {
   const std::string prefix = std::string(_jsonKey) + "." + std::string(kind) + ".";
-  const std::string base = prefix + engine::UtcStamp();
-  std::string key = base;
-  for (int n = 2; store.HasKey(key); ++n) key = base + "." + std::to_string(n);
+  const std::string stamp = engine::UtcStamp();
+  // One past the highest number of this second, so the new copy is the newest by its key even
+  // when older ones of the same second were let go.
+  std::vector<std::string> kept = store.KeysStartingWith(prefix);
+  int highest = 0;
+  for (const std::string& existing : kept) {
+    const auto [keptStamp, number] = KeptOrder(std::string_view(existing).substr(prefix.size()));
+    if (keptStamp == stamp) highest = std::max(highest, number);
+  }
+  const std::string key = prefix + stamp + (highest == 0 ? "" : "." + std::to_string(highest + 1));
   store.SetString(key, text);
   // Only the newest few copies of each kind stay: stamps sort by time.
-  std::vector<std::string> kept = store.KeysStartingWith(prefix);
+  kept.push_back(key);
   std::sort(kept.begin(), kept.end(), [&](const std::string& a, const std::string& b) {
     return KeptOrder(a.substr(prefix.size())) < KeptOrder(b.substr(prefix.size()));
   });

@@ -30,6 +30,9 @@ class DataManager : public engine::Component {
   /// Entry L names the picture of vertical-puzzle level L.
   inline static const std::span<const std::string_view> verticalPuzzleNames = VerticalPuzzleNames();
 
+  /// Stored texts kept aside (under "jsonDatav15.<kind>.<UTC time>"), of each kind.
+  static constexpr size_t KEPT_PER_KIND = 3;
+
   GameData data;
 
   /// Loads the record once: a record already initialized stays in use.
@@ -57,7 +60,6 @@ class DataManager : public engine::Component {
                  std::string_view what) const;
   /// Sort key of a kept copy's key suffix: its stamp, then its number within that second.
   static std::pair<std::string, int> KeptOrder(std::string_view suffix);
-  static constexpr size_t KEPT_PER_KIND = 3;
 
   std::string _prevJsonData;   // the text last loaded or stored
   GameDataTextWriter _writer;  // makes this frame's text, reusing its buffers from frame to frame
