@@ -70,8 +70,8 @@ const std::map<std::string, void (*)(const fs::path&)> kKept = {
     {"record_with_100000_levels",
      [](const fs::path& data) {
        game::GameData loaded;
-       ASSERT_TRUE(game::ReadGameDataJson(engine::SettingsStore(data).GetString("jsonDatav15"),
-                                          loaded));
+       ASSERT_TRUE(
+           game::ReadGameDataJson(engine::SettingsStore(data).GetString("jsonDatav15"), loaded));
        EXPECT_EQ(loaded.blocksActivityData.levelsData.levelsData.size(), 100000u);
      }},
 };
@@ -87,8 +87,8 @@ TEST_P(DamagedFiles, TheGameStartsSaysWhatItFoundOnceAndKeepsWhatWasStored) {
   fs::create_directories(data);
   const std::string extra = damage.make(data, scratch.path());
 
-  const auto run = RunGame("--headless --mute --frames 30 --data-dir " + Quoted(data.string()) +
-                           " " + extra);
+  const auto run =
+      RunGame("--headless --mute --frames 30 --data-dir " + Quoted(data.string()) + " " + extra);
   ASSERT_EQ(run.status, 0) << run.output;
   const auto lines = LogLines(run.output);
   ASSERT_EQ(lines.size(), damage.logged.size()) << run.output;

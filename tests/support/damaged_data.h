@@ -94,8 +94,7 @@ inline const std::vector<DataDamage>& DataDamages() {
        {"not a JSON object"}},
       {"record_with_100000_levels",
        [](const fs::path& data, const fs::path&) {
-         engine::SettingsStore(data).SetString("jsonDatav15",
-                                               damaged_data::RecordWithManyLevels());
+         engine::SettingsStore(data).SetString("jsonDatav15", damaged_data::RecordWithManyLevels());
          return std::string();
        },
        {}},
