@@ -1,0 +1,31 @@
+#include "scenes/game_services.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/settings_store.h"
+#include "engine/services/platform_services.h"
+#include "engine/tween/tween_system.h"
+
+namespace scenes {
+
+engine::AudioSystem& InstallGameServices(engine::World& world, const GameServiceOptions& options) {
+  engine::InstallTweens(world);
+  engine::AudioSystem& audio = options.installAudio
+                                   ? options.installAudio(world, options.resourceDir)
+                                   : engine::InstallNullAudio(world, options.resourceDir);
+  audio.SetMuted(options.muted);
+  // A folder that cannot be made is reported once, by the settings store when it cannot save.
+  std::string unusable;
+  engine::DataFolder::Ensure(options.dataFolder, &unusable);
+  world.Add(std::make_unique<engine::SettingsStore>(options.dataFolder));
+  if (options.platform)
+    engine::InstallPlatformServices(world, *options.platform, options.dataFolder);
+  return audio;
+}
+
+}  // namespace scenes
