@@ -152,8 +152,10 @@ void SettingsStore::DeleteKey(std::string_view key) {
 
 void SettingsStore::Commit() {
   if (!writable_) {
+    // Said once: the line at the start already told why nothing is saved.
+    if (!unsaved_)
+      Log::Error("settings: not saved, " + file_.string() + " could not be moved aside");
     unsaved_ = true;
-    Log::Error("settings: not saved, " + file_.string() + " could not be moved aside");
     return;
   }
   unsaved_ = false;  // until the writer says otherwise

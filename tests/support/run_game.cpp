@@ -14,8 +14,13 @@ std::string Quoted(const std::string& argument) {
 }
 
 GameRunResult RunGame(const std::string& arguments) {
-  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                              Quoted(PG_GAME_BINARY) + " " + arguments + " 2>&1";
+  // Leaks are checked by the tests that run the game in their own process; at the exit of the
+  // real program LeakSanitizer's tracer can itself fail beside the GL driver's threads on a
+  // loaded machine, which would fail a test of something else.
+  const std::string command =
+      "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_VIDEODRIVER=offscreen "
+      "SDL_AUDIODRIVER=dummy " +
+      Quoted(PG_GAME_BINARY) + " " + arguments + " 2>&1";
   GameRunResult result;
   FILE* run = ::popen(command.c_str(), "r");
   if (!run) return result;
