@@ -4,12 +4,16 @@
 #include "game/activities/blocks/blocks_panel.h"
 #include "game/activities/colour_match/colour_match_panel.h"
 #include "game/activities/crossword/crossword_panel.h"
+#include "game/activities/cube/cube_panel.h"
 #include "game/activities/find_odd/find_odd_panel.h"
 #include "game/activities/image_match/image_match_panel.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
+#include "game/activities/shadow/shadow_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
+#include "game/activities/square_puzzle/square_puzzle_panel.h"
 #include "game/activities/sums/sums_panel.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_panel.h"
 
 namespace game {
 
@@ -22,6 +26,10 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
       {ActivityID::BLOCKS, "Tiles/blocks", &BuildBlocksPanel},
       {ActivityID::SUM, "Tiles/sums", &BuildSumsPanel},
+      {ActivityID::SHADOW, "Tiles/shadow", &BuildShadowPanel},
+      {ActivityID::CUBE, "Tiles/cube", &BuildCubePanel},
+      {ActivityID::SQUARE_PUZZLE, "Tiles/square_puzzle", &BuildSquarePuzzlePanel},
+      {ActivityID::VERTICAL_PUZZLE, "Tiles/vertical_puzzle", &BuildVerticalPuzzlePanel},
       {ActivityID::FIND_ODD, "Tiles/find_odd", &BuildFindTheOddPanel},
       {ActivityID::MATCH, "Tiles/colour_match", &BuildColourMatchPanel},
       {ActivityID::IMAGE_MATCH, "Tiles/image_match", &BuildImageMatchPanel},
