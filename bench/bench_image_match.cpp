@@ -2,16 +2,24 @@
 // canvas of its own. The topmost picture is held and dragged row by row over the whole pile,
 // back and forth, as a child's finger does it, and let go in the pile. Timed from the press to
 // the release, with the recording renderer (the engine's share) and, when the offscreen driver
-// gives an accelerated renderer, drawn by the SDL renderer.
+// gives an accelerated renderer, drawn by the SDL renderer. Then how long laying the pile out
+// again takes, and packing the whole table into one texture.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bench/bench_game.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/io/resources.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/activities/image_match/image_match_canvas.h"
+#include "game/activities/image_match/image_names.h"
 #include "game/activities/image_match/object_handler.h"
 
 namespace {
@@ -25,6 +33,19 @@ constexpr int kLargestLevel = 11;  // the whole table: 120 pairs
 constexpr int kRows = 8;           // rows of the sweep over the pile
 constexpr int kFramesPerRow = 40;  // frames from one side of the pile to the other
 constexpr int kSweeps = 3;         // top to bottom and back, this many times
+constexpr int kLayOuts = 9;
+
+double MsTaken(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double Median(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
 
 void DragOverThePile(bench_game::Game& game, const std::string& prefix) {
   auto* canvas = bench_game::OpenLevel<game::ImageMatchCanvas>(game, game::ActivityID::IMAGE_MATCH,
@@ -67,6 +88,25 @@ void DragOverThePile(bench_game::Game& game, const std::string& prefix) {
   }
   bench::Report(prefix + "_pictures", static_cast<double>(pictures.size()), "pictures");
   ReportFrames(prefix + "_drag_frame", finger.ms);
+
+  // The pile laid out again with the same pictures, as the pause dialog's replay does it (the
+  // 240 objects, on the texture the pile has), and the packing of a new texture for the whole
+  // table, which a pile of other pictures needs first.
+  const engine::SpritePtr cell =
+      pictures.front()->gameObject().GetComponent<engine::Image>()->sprite;
+  const int side = cell ? static_cast<int>(cell->rect.width) : 0;
+  std::vector<engine::SpritePtr> table;
+  for (const std::string_view word : game::ImageMatchNames())
+    table.push_back(
+        engine::Resources::LoadSprite(game::ImageMatchCanvas::PICTURE_FOLDER + std::string(word)));
+  std::vector<double> layOuts, packs;
+  for (int i = 0; i < kLayOuts; ++i) {
+    layOuts.push_back(MsTaken([&] { canvas->Reset(); }));
+    game.world.Step(bench_game::kFrame);
+    packs.push_back(MsTaken([&] { engine::PackSprites(table, side, "bench"); }));
+  }
+  bench::Report(prefix + "_lay_out_same_pictures_median", Median(layOuts), "ms");
+  bench::Report(prefix + "_pack_120_pictures_median", Median(packs), "ms");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace engine {
 
@@ -10,37 +11,50 @@ namespace {
 
 constexpr int PADDING = 2;  // clear pixels round each cell, so filtering never bleeds across
 
+// The source pixels [first, last) under each of `count` target pixels along one axis.
+std::vector<std::pair<int, int>> Footprints(float from, float length, int count, int limit) {
+  std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(count));
+  const double step = static_cast<double>(length) / count;
+  for (int i = 0; i < count; ++i) {
+    const int first = static_cast<int>(from + i * step);
+    const int last = std::max(first + 1, static_cast<int>(from + (i + 1) * step));
+    spans[static_cast<std::size_t>(i)] = {first, std::min(last, limit)};
+  }
+  return spans;
+}
+
 // Averages the source region's pixels over each target pixel's footprint (premultiplied, so
-// clear pixels add no dark fringe) into the target at (atX, atY).
+// clear pixels add no dark fringe) into the target at (atX, atY). Whole sums and one division
+// a pixel: this runs for every pixel of every picture of a level as it is laid out.
 void CopyScaled(const Texture& source, const Rect& region, Texture& target, int atX, int atY,
                 int width, int height) {
-  const double sx = region.width / width, sy = region.height / height;
+  const auto columns = Footprints(region.x, region.width, width, source.width);
+  const auto rows = Footprints(region.y, region.height, height, source.height);
   for (int y = 0; y < height; ++y) {
-    const int y0 = static_cast<int>(region.y + y * sy);
-    const int y1 = std::max(y0 + 1, static_cast<int>(region.y + (y + 1) * sy));
-    for (int x = 0; x < width; ++x) {
-      const int x0 = static_cast<int>(region.x + x * sx);
-      const int x1 = std::max(x0 + 1, static_cast<int>(region.x + (x + 1) * sx));
-      double r = 0, g = 0, b = 0, a = 0;
-      int count = 0;
-      for (int v = y0; v < std::min(y1, source.height); ++v)
-        for (int u = x0; u < std::min(x1, source.width); ++u) {
-          const std::uint8_t* p =
-              &source.pixels[(static_cast<std::size_t>(v) * source.width + u) * 4];
-          const double alpha = p[3] / 255.0;
+    const auto [v0, v1] = rows[static_cast<std::size_t>(y)];
+    std::uint8_t* out =
+        &target.pixels[(static_cast<std::size_t>(atY + y) * target.width + atX) * 4];
+    for (int x = 0; x < width; ++x, out += 4) {
+      const auto [u0, u1] = columns[static_cast<std::size_t>(x)];
+      std::uint64_t r = 0, g = 0, b = 0, a = 0, count = 0;
+      for (int v = v0; v < v1; ++v) {
+        const std::uint8_t* p =
+            &source.pixels[(static_cast<std::size_t>(v) * source.width + u0) * 4];
+        for (int u = u0; u < u1; ++u, p += 4) {
+          const std::uint64_t alpha = p[3];
           r += p[0] * alpha;
           g += p[1] * alpha;
           b += p[2] * alpha;
           a += alpha;
           ++count;
         }
-      std::uint8_t* out =
-          &target.pixels[(static_cast<std::size_t>(atY + y) * target.width + atX + x) * 4];
-      if (count == 0 || a <= 0) continue;
-      out[0] = static_cast<std::uint8_t>(std::lround(std::clamp(r / a, 0.0, 255.0)));
-      out[1] = static_cast<std::uint8_t>(std::lround(std::clamp(g / a, 0.0, 255.0)));
-      out[2] = static_cast<std::uint8_t>(std::lround(std::clamp(b / a, 0.0, 255.0)));
-      out[3] = static_cast<std::uint8_t>(std::lround(std::clamp(a / count * 255, 0.0, 255.0)));
+      }
+      if (count == 0 || a == 0) continue;
+      const float perAlpha = 1.0f / static_cast<float>(a);
+      out[0] = static_cast<std::uint8_t>(static_cast<float>(r) * perAlpha + 0.5f);
+      out[1] = static_cast<std::uint8_t>(static_cast<float>(g) * perAlpha + 0.5f);
+      out[2] = static_cast<std::uint8_t>(static_cast<float>(b) * perAlpha + 0.5f);
+      out[3] = static_cast<std::uint8_t>(static_cast<float>(a) / static_cast<float>(count) + 0.5f);
     }
   }
 }

@@ -66,13 +66,30 @@ void ImageMatchCanvas::SetObjects() {
   const int words = static_cast<int>(_words.size());
   const engine::Vec2 size{area->rect().width, area->rect().height};
   const float side = ImageMatchPictureSize(2 * words, size);
-  // The level's pictures share one texture, so the whole pile is drawn in a few batches.
-  std::vector<engine::SpritePtr> sprites;
-  for (const std::string& word : _words)
-    sprites.push_back(engine::Resources::LoadSprite(PICTURE_FOLDER + word));
-  _sprites = engine::PackSprites(sprites, PixelsPerPicture(*panel, side), "ImageMatchPile");
+  PackPictures(PixelsPerPicture(*panel, side));
   for (const PictureSlot& slot : ImageMatchSlots(words))
     CreateObject(slot.word, slot.sortingOrder, side);
+}
+
+void ImageMatchCanvas::PackPictures(int pixels) {
+  // The level's pictures share one texture, so the whole pile is drawn in a few batches.
+  // Packing is most of the time a big pile takes to lay out, so a pile of the same pictures (a
+  // replay, or the whole table again a level later) keeps the texture it has.
+  std::vector<std::string> words = _words;
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  if (pixels == _packedPixels && words.size() == _packed.size() &&
+      std::equal(words.begin(), words.end(), _packed.begin(),
+                 [](const std::string& word, const auto& packed) { return word == packed.first; }))
+    return;
+  std::vector<engine::SpritePtr> sprites;
+  for (const std::string& word : words)
+    sprites.push_back(engine::Resources::LoadSprite(PICTURE_FOLDER + word));
+  const std::vector<engine::SpritePtr> cells =
+      engine::PackSprites(sprites, pixels, "ImageMatchPile");
+  _packed.clear();
+  for (std::size_t i = 0; i < words.size(); ++i) _packed.emplace(words[i], cells[i]);
+  _packedPixels = pixels;
 }
 
 int ImageMatchCanvas::PixelsPerPicture(const engine::GameObject& panel, float side) const {
@@ -96,9 +113,9 @@ void ImageMatchCanvas::CreateObject(int index, int sortingLayerIndex, float size
     handler->name = word;
     handler->loadPanelHandler = loadPanelHandler;
   }
-  if (auto* image = picture.GetComponent<engine::Image>();
-      image && index < static_cast<int>(_sprites.size()))
-    image->sprite = _sprites[static_cast<std::size_t>(index)];
+  if (auto* image = picture.GetComponent<engine::Image>())
+    if (const auto packed = _packed.find(word); packed != _packed.end())
+      image->sprite = packed->second;
 
   const auto* area = engine::RectOf(*panel);
   if (auto* rect = engine::RectOf(picture); rect && area) {

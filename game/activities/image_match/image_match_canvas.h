@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ class ImageMatchCanvas : public ActivityManager {
 
  private:
   void LayOut();
+  /// Packs the pictures of `_words` into `_packed`, unless they are there already.
+  void PackPictures(int pixels);
   /// Screen pixels across the largest a picture of `side` canvas units is drawn.
   int PixelsPerPicture(const engine::GameObject& panel, float side) const;
   /// Moves the picture into the machine as the demonstration does, led by the hint hand.
@@ -66,8 +69,9 @@ class ImageMatchCanvas : public ActivityManager {
   void OnSecondCompleted(ObjectHandler& twin);
 
   std::vector<std::string> _words;
-  /// The pictures of `_words`, on one texture.
-  std::vector<engine::SpritePtr> _sprites;
+  /// The pictures of `_words` by name, on one texture of `_packedPixels` a picture.
+  std::map<std::string, engine::SpritePtr> _packed;
+  int _packedPixels = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -141,31 +142,69 @@ TEST_F(ImageMatchPlayTest, EveryWordOfTheTableHasItsPicture) {
     EXPECT_NE(engine::Resources::LoadSprite("ImageMatch/" + std::string(name)), nullptr) << name;
 }
 
-// The pile draws from one texture, each picture with at least as many pixels as the screen
-// shows of it in the pile or in the machine (up to the picture's own), here on a screen twice
-// the game's reference size.
+// The mean colour of a sprite's pixels, each weighted by its alpha.
+std::array<double, 3> MeanColour(const engine::Sprite& sprite) {
+  std::array<double, 3> sum{};
+  double weight = 0;
+  const engine::Texture& t = *sprite.texture;
+  for (int y = static_cast<int>(sprite.rect.y); y < static_cast<int>(sprite.rect.yMax()); ++y)
+    for (int x = static_cast<int>(sprite.rect.x); x < static_cast<int>(sprite.rect.xMax()); ++x) {
+      const std::uint8_t* p = &t.pixels[(static_cast<std::size_t>(y) * t.width + x) * 4];
+      for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
+      weight += p[3];
+    }
+  for (double& channel : sum) channel /= std::max(weight, 1.0);
+  return sum;
+}
+
+// The pile draws from one texture, each picture its own, with at least as many pixels as the
+// screen shows of it in the pile or in the machine (up to the picture's own), here on a screen
+// twice the game's reference size. A pile of the same pictures keeps its texture; other
+// pictures get a new one.
 TEST_F(ImageMatchPlayTest, ThePileSharesOneTextureAsSharpAsTheScreenShowsIt) {
   h.world().Get<engine::Screen>()->width = 2560;
   h.world().Get<engine::Screen>()->height = 1536;
   Open(1);
-  const std::vector<ObjectHandler*> pictures = Pictures();
-  ASSERT_EQ(pictures.size(), 6u);
   const float scale = canvas->objectsPanel->GetComponentInParent<engine::Canvas>()->scaleFactor();
   ASSERT_NEAR(scale, 2, 1e-4);
   const float place = engine::RectOf(*machine->leftPlace)->rect().width;
-  engine::TexturePtr shared;
-  for (const ObjectHandler* p : pictures) {
-    SCOPED_TRACE(p->name);
-    const engine::SpritePtr& sprite = p->gameObject().GetComponent<engine::Image>()->sprite;
-    const engine::SpritePtr own = engine::Resources::LoadSprite("ImageMatch/" + p->name);
-    ASSERT_NE(sprite, nullptr);
-    ASSERT_NE(own, nullptr);
-    if (!shared) shared = sprite->texture;
-    EXPECT_EQ(sprite->texture, shared);
-    EXPECT_NE(sprite->texture, own->texture);
-    const float shown = std::max(engine::RectOf(p->gameObject())->rect().width, place) * scale;
-    EXPECT_GE(sprite->rect.width, std::min(own->rect.width, std::floor(shown)));
-  }
+  const auto sharedTexture = [&] {
+    engine::TexturePtr shared;
+    for (const ObjectHandler* p : Pictures()) {
+      SCOPED_TRACE(p->name);
+      const engine::SpritePtr& sprite = p->gameObject().GetComponent<engine::Image>()->sprite;
+      const engine::SpritePtr own = engine::Resources::LoadSprite("ImageMatch/" + p->name);
+      if (!sprite || !own) {
+        ADD_FAILURE() << "no picture";
+        continue;
+      }
+      if (!shared) shared = sprite->texture;
+      EXPECT_EQ(sprite->texture, shared);
+      EXPECT_NE(sprite->texture, own->texture);
+      const float shown = std::max(engine::RectOf(p->gameObject())->rect().width, place) * scale;
+      EXPECT_GE(sprite->rect.width, std::min(own->rect.width, std::floor(shown)));
+      const auto packed = MeanColour(*sprite), original = MeanColour(*own);
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(packed[c], original[c], 2.0) << "its own picture";
+    }
+    return shared;
+  };
+  const engine::TexturePtr first = sharedTexture();
+  ASSERT_NE(first, nullptr);
+
+  Tap(shell.pauseButton);
+  h.StepFrames(2);
+  Tap(shell.pauseReplayButton);
+  h.StepFrames(2);
+  EXPECT_EQ(sharedTexture(), first) << "the same pictures again";
+
+  testing_support::FindLevelSolver(IMAGE_MATCH)(h);
+  ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
+  h.StepSeconds(2);
+  Tap(shell.winReplayButton);
+  h.StepFrames(2);
+  const engine::TexturePtr next = sharedTexture();
+  EXPECT_NE(next, first) << "the next names of the table";
+  EXPECT_NE(next, nullptr);
 }
 
 // Level 0: the hand leads the first pair into the machine by itself, two seconds each, with the
