@@ -45,7 +45,10 @@ TexturePtr Resources::GetTexture(std::string_view path) {
   else if (file.empty() || !(texture = LoadImageFile(*codec_, file)))
     Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
   // Named after the picture itself ("star" for "Feedback/star"), as game code compares names.
-  if (texture) texture->name = std::filesystem::path(path).stem().string();
+  if (texture) {
+    texture->name = std::filesystem::path(path).stem().string();
+    texture->resourcePath = std::string(path);
+  }
   textures_.emplace(std::string(path), texture);
   return texture;
 }
