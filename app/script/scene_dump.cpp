@@ -215,17 +215,17 @@ double Rounded(float v) {
 
 std::string Hex(engine::Color c) {
   const auto byte = [](float v) {
-    return static_cast<unsigned>(std::lround(std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f) * 255));
+    return static_cast<unsigned>(
+        std::lround(std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f) * 255));
   };
   char text[10];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b),
-                byte(c.a));
+  std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
   return text;
 }
 
 bool OnScreen(const ReferenceRect& r, const ReferenceRect& screen) {
-  return r.width > 0 && r.height > 0 && r.x < screen.x + screen.width &&
-         screen.x < r.x + r.width && r.y < screen.y + screen.height && screen.y < r.y + r.height;
+  return r.width > 0 && r.height > 0 && r.x < screen.x + screen.width && screen.x < r.x + r.width &&
+         r.y < screen.y + screen.height && screen.y < r.y + r.height;
 }
 
 bool Matches(const ShownObject& o, std::string_view nameOrPath) {

@@ -59,8 +59,8 @@ class ScriptRunner {
   struct Active {
     const Command* command = nullptr;
     int phase = 0;
-    double remaining = 0;  // wait: seconds; frames: frames
-    double elapsed = 0;    // drag: seconds since the press
+    double remaining = 0;   // wait: seconds; frames: frames
+    double elapsed = 0;     // drag: seconds since the press
     engine::Vec2 from, to;  // screen pixels
   };
   enum class Frame { Instant, Runs, RunsLast };

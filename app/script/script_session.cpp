@@ -55,8 +55,8 @@ std::unique_ptr<ScriptSession> ScriptSession::Open(const std::filesystem::path& 
   }
   auto device = std::make_unique<SdlScriptDevice>(platform.sdl, platform.render->backend());
   std::unique_ptr<ScriptSession> session(new ScriptSession(file, std::move(device)));
-  session->runner_ = std::make_unique<ScriptRunner>(std::move(*commands), world,
-                                                    *platform.render, *session->device_);
+  session->runner_ = std::make_unique<ScriptRunner>(std::move(*commands), world, *platform.render,
+                                                    *session->device_);
   return session;
 }
 

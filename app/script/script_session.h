@@ -20,8 +20,8 @@ class ScriptSession {
   /// Reads and checks the whole script before anything runs. Nothing, with a line for the
   /// developer in `error`, when the file cannot be read or a line is wrong.
   static std::unique_ptr<ScriptSession> Open(const std::filesystem::path& file,
-                                             engine::World& world,
-                                             const engine::Platform& platform, std::string& error);
+                                             engine::World& world, const engine::Platform& platform,
+                                             std::string& error);
   ~ScriptSession();
 
   /// False when the script has ended: the frame loop stops.
