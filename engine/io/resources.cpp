@@ -1,5 +1,6 @@
 #include "engine/io/resources.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -66,6 +67,11 @@ void Resources::UnloadUnused() {
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
   std::erase_if(textures_,
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+std::size_t Resources::cachedTextureCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(textures_.begin(), textures_.end(), [](const auto& e) { return e.second; }));
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
