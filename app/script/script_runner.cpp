@@ -29,7 +29,9 @@ bool ScriptRunner::NeedsScreen(const Command& command) const {
 void ScriptRunner::SnapshotNextFrame() {
   if (snapshotRequested_) return;
   snapshotRequested_ = true;
-  render_.AfterNextFrame([this] {
+  // The runner may be gone by the time the frame is drawn (a script that stopped on an error).
+  render_.AfterNextFrame([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.expired()) return;
     snapshotRequested_ = false;
     snapshot_ = DescribeScreen(world_, render_);
     snapshotFrame_ = frame_;

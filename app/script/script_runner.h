@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ class ScriptRunner {
   int snapshotFrame_ = -1;
   bool snapshotRequested_ = false;
   const Command* dumpCommand_ = nullptr;  // its dump is written after the frame
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace app::script
