@@ -28,6 +28,18 @@ std::vector<std::pair<int, int>> Footprints(float from, float length, int count,
 // a pixel: this runs for every pixel of every picture of a level as it is laid out.
 void CopyScaled(const Texture& source, const Rect& region, Texture& target, int atX, int atY,
                 int width, int height) {
+  if (width == static_cast<int>(region.width) && height == static_cast<int>(region.height) &&
+      region.x >= 0 && region.y >= 0 && region.xMax() <= static_cast<float>(source.width) &&
+      region.yMax() <= static_cast<float>(source.height)) {
+    // Kept at its size: the rows as they are.
+    for (int y = 0; y < height; ++y)
+      std::copy_n(&source.pixels[(static_cast<std::size_t>(region.y + y) * source.width +
+                                  static_cast<std::size_t>(region.x)) *
+                                 4],
+                  static_cast<std::size_t>(width) * 4,
+                  &target.pixels[(static_cast<std::size_t>(atY + y) * target.width + atX) * 4]);
+    return;
+  }
   const auto columns = Footprints(region.x, region.width, width, source.width);
   const auto rows = Footprints(region.y, region.height, height, source.height);
   for (int y = 0; y < height; ++y) {

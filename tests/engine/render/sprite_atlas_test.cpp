@@ -49,6 +49,9 @@ TEST(SpriteAtlasTest, SpritesShareOneTextureKeepingOrderShapeColourAndWorldSize)
     const std::uint8_t* b = PixelOf(*packed[2], f, 1 - f);
     EXPECT_EQ(b[2], 255) << "a see-through pixel keeps its colour";
     EXPECT_NEAR(b[3], 128, 1);
+    const std::uint8_t* g = PixelOf(*packed[4], f, f);  // kept at its size: copied as it is
+    EXPECT_EQ(g[1], 255);
+    EXPECT_EQ(g[3], 255);
   }
   // Between the cells the texture is clear, so filtering never bleeds a neighbour in.
   EXPECT_EQ(packed[0]->texture->AlphaAt(63, 10), 0);
