@@ -280,8 +280,7 @@ ActivityMenu BuildActivityMenu(engine::World& world,
   const KeptObjects kept = BuildKeptObjects(world);
   engine::ui_build::AddCamera(world, engine::Color::Rgb(0xBFE6FF));
 
-  engine::Canvas& background = AddCanvas(world, "BackgroundCanvas", BACKGROUND_ORDER);
-  Picture(Fill(world, "Background", background.transform()), "UI/background_garden", Fit::Stretch);
+  AddBackdrop(world, "BackgroundCanvas", BACKGROUND_ORDER, "UI/background_garden");
 
   engine::Canvas& top = AddCanvas(world, "TopCanvas", TOP_BAR_ORDER);
   auto& topManager = top.gameObject().AddComponent<game::TopCanvasManager>();

@@ -46,6 +46,10 @@ class Canvas : public Drawable {
   Vec2 referenceResolution{1280, 768};
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 1;  // 0: follow the width, 1: follow the height
+  /// A root canvas in a screen mode covers the screen's layout area (Screen::LayoutArea: no
+  /// reserved strip, letterboxed on tall screens) instead of the whole screen. Buttons belong
+  /// on such a canvas; backgrounds cover the whole screen.
+  bool fitLayoutArea = false;
 
   /// Overlay canvases lie above every world renderer and camera canvas, drawn once over the
   /// finished screen.
@@ -93,6 +97,9 @@ class Canvas : public Drawable {
   void OnDisable() override;
 
  private:
+  /// The pixels of the screen (or camera target) a root canvas in a screen mode covers, origin
+  /// top-left, y down.
+  Rect CoveredPixels() const;
   void WalkObject(const GameObject& object, const Visitor& visitor, bool isScope) const;
   bool DrawsWith(const Camera& camera) const;
 };
