@@ -12,6 +12,8 @@
 #include "engine/ui/ui_builders.h"
 #include "game/core/lifetime/global_control.h"
 #include "game/core/menus/first_page_handler.h"
+#include "game/core/parent_gate/parent_gate.h"
+#include "game/core/parent_gate/parent_gate_prefab.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/sounds_player.h"
@@ -116,10 +118,15 @@ void BuildFirstPageScene(engine::World& world) {
 
   // The ad network is set up for a children's audience before any ad is asked for.
   canvas.gameObject().AddComponent<game::AdsStartup>();
+  // The store page leaves the game: a grown-up opens it through the parent's gate.
   auto& rate = canvas.gameObject().AddComponent<game::RateUsButton>();
+  const engine::Ref<game::ParentGate> gate = &game::BuildParentGate(world);
+  auto openStore = ui::Bind(rate, &game::RateUsButton::OnClick);
   PutInTopCorner(ui::PictureButton(world, root, "RateButton", "UI/button_rate", {0, 0},
                                    {CORNER_BUTTON, CORNER_BUTTON},
-                                   ui::Bind(rate, &game::RateUsButton::OnClick))
+                                   [gate, openStore] {
+                                     if (gate) gate->Ask(openStore);
+                                   })
                      .gameObject(),
                  -1);
   AddMusicToggle(world, root, canvas.gameObject().AddComponent<game::MusicControl>());

@@ -20,6 +20,7 @@
 #include "engine/services/service_settings.h"
 #include "engine/services/ui_ad_presenter.h"
 #include "game/activities/activity_panel.h"
+#include "game/core/parent_gate/parent_gate.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
@@ -95,6 +96,17 @@ class ScreenShapes : public ::testing::TestWithParam<ScreenShape> {
 
 TEST_P(ScreenShapes, TheTitlePageFits) {
   ExpectFits("the title page");
+}
+
+TEST_P(ScreenShapes, TheParentsGateFits) {
+  h.Tap(Named("RateButton"));
+  auto* gate = world().FindObjectOfType<game::ParentGate>();
+  ASSERT_NE(gate, nullptr) << "the rate button opens the gate";
+  ExpectFits("the parent's gate", &gate->gameObject());
+  const Rect shade = testing_support::ScreenRectOf(world(), Named("Shade"));
+  const Vec2 screen = Screen::Size();
+  EXPECT_TRUE(shade.x <= 0 && shade.y <= 0 && shade.xMax() >= screen.x && shade.yMax() >= screen.y)
+      << "the shade keeps every tap from what lies behind";
 }
 
 TEST_P(ScreenShapes, TheMenuAndTheLevelPagesFitAboveTheBanner) {
