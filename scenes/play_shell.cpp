@@ -188,9 +188,7 @@ game::HintManager& BuildHintHand(engine::World& world, const PlayShellOptions& o
 
 engine::Canvas& AddPlayCanvas(engine::World& world, const char* name, int sortingOrder,
                               engine::Camera* camera) {
-  engine::Canvas& canvas = AddCanvas(world, name, sortingOrder, camera);
-  canvas.screenMatchMode = engine::ScreenMatchMode::Expand;
-  return canvas;
+  return AddCanvas(world, name, sortingOrder, camera);
 }
 
 PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) {
