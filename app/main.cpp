@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/options.h"
-#include "engine/audio/audio_system.h"
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_input.h"
@@ -14,11 +13,9 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/data_folder.h"
-#include "engine/io/settings_store.h"
 #include "engine/render/render_system.h"
-#include "engine/services/platform_services.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_setup.h"
+#include "scenes/game_services.h"
 #include "scenes/scene_list.h"
 #include "scenes/test_scene.h"
 
@@ -38,27 +35,24 @@ long PeakMemoryKb() {
   return 0;
 }
 
-// Everything after the renderer, in frame order: input and UI events, tweens, sound, and the
-// settings store in the user's data folder.
+// Everything after the renderer, in frame order: input and UI events, then what every run of the
+// game adds (tweens, sound, the settings store in the user's data folder, platform services).
 void InstallGameServices(engine::World& world, const engine::Platform& platform,
                          const app::Options& options, const std::filesystem::path& resourceDir) {
   engine::InstallInteraction(world,
                              options.touch ? engine::InputMode::Touch : engine::InputMode::Desktop);
   if (platform.events) engine::ConnectSdlInput(*platform.events, world);
-  engine::InstallTweens(world);
-  // Headless and muted runs make no sound at all, so they open no audio device (probing one
-  // can take a tenth of a second on a machine without a sound card).
-  if (options.headless || options.mute)
-    engine::InstallNullAudio(world, resourceDir).SetMuted(options.mute);
-  else
-    engine::InstallAudio(world, resourceDir);
-  const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
-  engine::DataFolder::Ensure(dataFolder);
-  world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
   engine::ServiceSettings services =
       engine::LoadServiceSettings(options.config.empty() ? PG_SERVICES_CONFIG : options.config);
   if (options.noAds) services.adsOff = true;
-  engine::InstallPlatformServices(world, std::move(services), dataFolder);
+  scenes::InstallGameServices(
+      world, {.dataFolder = engine::DataFolder::Resolve(options.dataDir),
+              .resourceDir = resourceDir,
+              // Headless and muted runs make no sound at all, so they open no audio device
+              // (probing one can take a tenth of a second on a machine without a sound card).
+              .installAudio = options.headless || options.mute ? nullptr : &engine::InstallAudio,
+              .muted = options.mute,
+              .platform = std::move(services)});
 }
 
 std::string StartScene(engine::World& world, const app::Options& options) {

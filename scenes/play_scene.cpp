@@ -20,6 +20,10 @@ constexpr engine::Color BACKGROUND = engine::Color::Rgb(0xE8F6D8);
 }  // namespace
 
 void BuildPlayScene(engine::World& world) {
+  BuildPlaySceneWith(world, game::PlayableActivities());
+}
+
+PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::ActivityEntry> entries) {
   namespace ui = engine::ui_build;
   BuildKeptObjects(world);
   ui::AddCamera(world, BACKGROUND);
@@ -38,11 +42,12 @@ void BuildPlayScene(engine::World& world) {
   const game::PanelContext context{
       world, panels.transform(), *shell.dialogManager,
       [starBar](engine::Transform&) -> game::StarsManager& { return *starBar; }};
-  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+  for (const game::ActivityEntry& entry : entries) {
     engine::GameObject& panel = entry.buildPanel(context);
     panel.SetActive(false);
     shell.playManager->_activities.push_back({entry.id, &panel});
   }
+  return shell;
 }
 
 }  // namespace scenes

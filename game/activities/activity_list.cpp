@@ -1,10 +1,12 @@
 #include <vector>
 
 #include "game/activities/activity_panel.h"
+#include "game/activities/blocks/blocks_panel.h"
 #include "game/activities/crossword/crossword_panel.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
+#include "game/activities/sums/sums_panel.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
       {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
+      {ActivityID::BLOCKS, "Tiles/blocks", &BuildBlocksPanel},
+      {ActivityID::SUM, "Tiles/sums", &BuildSumsPanel},
   };
   return playable;
 }

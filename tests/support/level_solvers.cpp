@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/activities/blocks/blocks_activity_manager.h"
 #include "game/activities/crossword/crossword_letter_handler.h"
 #include "game/activities/crossword/crossword_manager.h"
 #include "game/activities/memory/memmory_card_handler.h"
@@ -16,6 +17,7 @@
 #include "game/activities/number_maze/maze_number.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
+#include "game/activities/sums/sum_activit_manager.h"
 #include "tests/support/scene_harness.h"
 
 namespace testing_support {
@@ -133,16 +135,42 @@ void SolveMemory(SceneHarness& h) {
   }
 }
 
+// Blocks: at each stage a tap on the answer that fills the gaps, then the wait for the next grid.
+void SolveBlocks(SceneHarness& h) {
+  auto* manager = Shown<game::BlocksActivityManager>(h);
+  ASSERT_NE(manager, nullptr);
+  while (manager->stagesLeft() > 0) {
+    const int left = manager->stagesLeft();
+    const engine::GameObject* right = manager->correctSolution();
+    ASSERT_NE(right, nullptr);
+    h.Tap(*right->parent());  // the answer's slot
+    ASSERT_EQ(manager->stagesLeft(), left - 1) << "the right answer did not count";
+    if (left > 1)
+      h.StepSeconds(game::BlocksActivityManager::NEXT_STAGE_SECONDS + SceneHarness::kFrame);
+  }
+}
+
+// Sums: a tap on the answer that puts the two squares together, sum after sum.
+void SolveSums(SceneHarness& h) {
+  auto* manager = Shown<game::SumActivitManager>(h);
+  ASSERT_NE(manager, nullptr);
+  while (manager->stagesLeft() > 0) {
+    const int left = manager->stagesLeft();
+    ASSERT_NE(manager->correctAnswer(), nullptr);
+    h.Tap(*manager->correctAnswer());
+    ASSERT_EQ(manager->stagesLeft(), left - 1) << "the right answer did not count";
+  }
+}
+
 struct SolverEntry {
   ActivityID id;
   LevelSolver solve;
 };
 
 constexpr SolverEntry SOLVERS[] = {
-    {ActivityID::DIFF, &SolveDiff},
-    {ActivityID::CROSSWORD, &SolveCrossword},
-    {ActivityID::MATH_MAZE, &SolveMathMaze},
-    {ActivityID::MEMMORY, &SolveMemory},
+    {ActivityID::DIFF, &SolveDiff},          {ActivityID::CROSSWORD, &SolveCrossword},
+    {ActivityID::MATH_MAZE, &SolveMathMaze}, {ActivityID::MEMMORY, &SolveMemory},
+    {ActivityID::BLOCKS, &SolveBlocks},      {ActivityID::SUM, &SolveSums},
 };
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(MemoryCardsTest, AMatchingPairShrinksAwayAndCounts) {
   EXPECT_EQ(manager->currPairsFound(), 1);
   EXPECT_EQ(OneShotTimes("gain"), std::vector<double>{t0});
   EXPECT_TRUE(OneShotTimes("win_effect").empty()) << "not the last pair";
-  EXPECT_TRUE(std::any_of(manager->likeParticles.begin(), manager->likeParticles.end(),
+  EXPECT_TRUE(std::any_of(manager->bursts.likeParticles.begin(),
+                          manager->bursts.likeParticles.end(),
                           [](const auto& burst) { return burst->isPlaying(); }));
   EXPECT_TRUE(manager->IsFull()) << "no clicks while the pair shrinks";
 
@@ -148,7 +149,7 @@ TEST_F(MemoryCardsTest, AWrongPairTurnsBackAfterASecondAndIgnoresClicksMeanwhile
   Tap(second);
   const double t0 = h.time();
   EXPECT_EQ(OneShotTimes("lose_star"), std::vector<double>{t0});
-  EXPECT_TRUE(manager->dislikeParticle->isPlaying());
+  EXPECT_TRUE(manager->bursts.dislikeParticle->isPlaying());
   EXPECT_EQ(manager->currPairsFound(), 0);
 
   Tap(third);

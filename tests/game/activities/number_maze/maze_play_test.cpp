@@ -186,7 +186,8 @@ TEST_F(MazePlayTest, TappingThePathInOrderWalksToTheGoalAndWins) {
     EXPECT_EQ(tile->gameObject().GetComponent<engine::Image>()->color,
               MathMazeManager::RIGHT_TILE_COLOR);
     EXPECT_EQ(OneShotTimes("step").back(), tapped);
-    EXPECT_TRUE(std::any_of(manager->likeParticle.begin(), manager->likeParticle.end(),
+    EXPECT_TRUE(std::any_of(manager->bursts.likeParticles.begin(),
+                            manager->bursts.likeParticles.end(),
                             [](const auto& burst) { return burst->isPlaying(); }));
     ASSERT_TRUE(h.RunUntil([&] { return h.time() - tapped >= 0.5 - kFrame / 2; }, 1));
     ExpectNear(CharacterAt(), (from + At(*tile)) * 0.5f, 2);  // linear: half way at half time
