@@ -85,8 +85,20 @@ class GameRun {
   static std::string TileName(game::ActivityID id) {
     return "Tile_" + std::string(game::ActivityIDName(id));
   }
+  // Drags the tile strip along, as a child would, until the activity's tile is well in view.
+  void ScrollToTile(game::ActivityID id) {
+    world().MakeCurrent();
+    const Vec2 screen = Screen::Size();
+    for (int drag = 0; drag < 8; ++drag) {
+      const Vec2 tile = h.ScreenPointOf(Named(TileName(id)));
+      if (tile.x < screen.x * 0.8f) return;
+      h.Drag({screen.x * 0.7f, tile.y}, {screen.x * 0.3f, tile.y});
+      h.StepSeconds(1);  // the strip glides to rest
+    }
+  }
   // From the menu to the level pages of the activity.
   void OpenLevelPages(game::ActivityID id) {
+    ScrollToTile(id);
     Tap(TileName(id));
     ASSERT_EQ(data().activeActivityID, id);
     h.StepSeconds(1);  // the level pages glide to the current page

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_system.h"
@@ -37,6 +38,13 @@ struct Shown {
 bool IsUnder(const GameObject& object, const GameObject& ancestor) {
   for (const GameObject* o = &object; o; o = o->parent())
     if (o == &ancestor) return true;
+  return false;
+}
+
+// Moved, scaled or turned by a tween, itself or through a parent.
+bool InMotion(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (engine::Tween::IsTweening(const_cast<GameObject&>(*o))) return true;
   return false;
 }
 
@@ -157,8 +165,9 @@ class Audit {
       if (const auto* image = dynamic_cast<const engine::Image*>(&g); image && image->sprite) {
         if (IsStretched(canvas, *image))
           faults_.push_back("the picture " + Describe(object) + " is stretched out of its shape");
-        // A background may reach past the edges it is cropped at; any other picture is cut.
-        if (!image->cropToFill && !Inside(visible, screen_))
+        // A background may reach past the edges it is cropped at, and a picture on its way
+        // somewhere (a hint hand gliding) may pass one; any other picture is cut.
+        if (!image->cropToFill && !InMotion(object) && !Inside(visible, screen_))
           faults_.push_back("the picture " + Describe(object) + " runs off the screen at " +
                             Describe(visible));
       }

@@ -43,6 +43,8 @@ void SetScreen(engine::World& world, const ScreenShape& shape);
 /// - two controls overlapping, where neither holds the other (as its parent, or as a surface
 ///   lying wholly around it);
 /// - a control whose centre a tap does not reach, because something else lies on top of it;
+/// - a picture reaching past the screen's edge (backgrounds cropped to it and pictures a tween
+///   is moving excepted);
 /// - a picture drawn out of its sprite's proportions (stretched frames and bars are 9-sliced
 ///   or cut to their own shape, backgrounds cropped, so a stretch is always a fault).
 /// Empty when the layout holds.
