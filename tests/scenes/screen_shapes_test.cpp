@@ -74,6 +74,14 @@ class ScreenShapes : public ::testing::TestWithParam<ScreenShape> {
     const std::vector<std::string> faults = testing_support::LayoutFaults(world(), root);
     EXPECT_TRUE(faults.empty()) << what << ":\n" << Lines(faults);
   }
+  // A shade dims every pixel, letterbox bars included, and takes every tap behind its dialog.
+  void ExpectCoversTheScreen(GameObject& shade) {
+    const Rect r = testing_support::ScreenRectOf(world(), shade);
+    const Vec2 screen = Screen::Size();
+    EXPECT_TRUE(r.x <= 0.5f && r.y <= 0.5f && r.xMax() >= screen.x - 0.5f &&
+                r.yMax() >= screen.y - 0.5f)
+        << shade.name << " covers " << r.x << ", " << r.y << " to " << r.xMax() << ", " << r.yMax();
+  }
   void OpenMenu() {
     h.Tap(Named("PlayButton"));
     ASSERT_TRUE(h.RunUntil(
@@ -103,10 +111,7 @@ TEST_P(ScreenShapes, TheParentsGateFits) {
   auto* gate = world().FindObjectOfType<game::ParentGate>();
   ASSERT_NE(gate, nullptr) << "the rate button opens the gate";
   ExpectFits("the parent's gate", &gate->gameObject());
-  const Rect shade = testing_support::ScreenRectOf(world(), Named("Shade"));
-  const Vec2 screen = Screen::Size();
-  EXPECT_TRUE(shade.x <= 0 && shade.y <= 0 && shade.xMax() >= screen.x && shade.yMax() >= screen.y)
-      << "the shade keeps every tap from what lies behind";
+  ExpectCoversTheScreen(Named("Shade"));
 }
 
 TEST_P(ScreenShapes, TheMenuAndTheLevelPagesFitAboveTheBanner) {
@@ -148,6 +153,7 @@ TEST_P(ScreenShapes, TheDialogsFit) {
   dialogs->ShowPauseDialog();
   h.StepSeconds(1);
   ExpectFits("the pause dialog", &dialogs->pauseDialog->gameObject());
+  ExpectCoversTheScreen(Named("DialogShade"));
   h.Tap(Named("PlayButton"));
   h.StepSeconds(1);
   ASSERT_FALSE(dialogs->pauseDialog->gameObject().activeInHierarchy());
