@@ -29,8 +29,8 @@ enum class RenderMode {
 
 /// The root of a UI tree: it draws the graphics below it in hierarchy order and gives the event
 /// system what lies under a pointer. A root canvas in a screen mode sizes its rect to the
-/// screen, scaled from the reference resolution; a camera canvas maps its units into world
-/// units, so at the reference size 100 canvas units make one world unit.
+/// screen (or its layout area), scaled from the reference resolution; a camera canvas maps its
+/// units into world units, so at the reference size 100 canvas units make one world unit.
 ///
 /// A canvas below another canvas draws as part of it, unless it has `overrideSorting`: then it
 /// draws (and is hit) as a separate layer at its own `sortingOrder`.
