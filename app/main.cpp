@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/start_scene.h"
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_input.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/data_folder.h"
@@ -17,7 +17,6 @@
 #include "engine/ui/ui_setup.h"
 #include "scenes/game_services.h"
 #include "scenes/scene_list.h"
-#include "scenes/test_scene.h"
 
 namespace {
 
@@ -55,14 +54,7 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
               .platform = std::move(services)});
 }
 
-std::string StartScene(engine::World& world, const app::Options& options) {
-  const std::string wanted = options.scene.empty() ? scenes::kFirstScene : options.scene;
-  if (world.HasScene(wanted)) return wanted;
-  engine::Log::Warning("no scene \"" + wanted + "\" yet; opening \"" + scenes::kTestScene + "\"");
-  return scenes::kTestScene;
-}
-
-int Run(const app::Options& options) {
+int Run(const app::Options& options, const std::string& startScene) {
   const auto started = Clock::now();
   if (options.seed)
     engine::Random::Seed(*options.seed);
@@ -78,8 +70,7 @@ int Run(const app::Options& options) {
   InstallGameServices(world, platform, options, platformOptions.resourceDir);
 
   scenes::RegisterAll(world);
-  scenes::RegisterTestScene(world);
-  world.LoadSceneNow(StartScene(world, options));
+  world.LoadSceneNow(startScene);
 
   // Headless runs make pictures and checks: every frame is the same length of game time, so a
   // screenshot after N frames always shows the same moment.
@@ -130,5 +121,10 @@ int main(int argc, char** argv) {
     std::printf("puzzle-garden %s\n", PG_VERSION);
     return 0;
   }
-  return Run(*options);
+  const auto startScene = app::StartScene(options->scene, error);
+  if (!startScene) {
+    std::fprintf(stderr, "puzzle-garden: %s\n", error.c_str());
+    return 2;
+  }
+  return Run(*options, *startScene);
 }

@@ -18,8 +18,10 @@
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/sounds_player.h"
 #include "game/services/ads/ads_startup.h"
+#include "game/services/review/app_review_manager.h"
 #include "game/services/review/rate_us_button.h"
 #include "scenes/scene_parts.h"
+#include "scenes/scenery.h"
 
 namespace scenes {
 
@@ -28,6 +30,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
+constexpr engine::Color SKY = engine::Color::Rgb(0xBFE6FF);
 constexpr Vec2 TITLE_AT{0, 150}, TITLE_SIZE{900, 352};
 constexpr Vec2 PLAY_AT{0, -200};
 constexpr float PLAY_SIZE = 240;  // the one thing to tap on the page: big and round
@@ -35,7 +38,6 @@ constexpr float MUSIC_VOLUME = 0.5f;
 constexpr float CORNER_BUTTON = 120;
 // The rate button and the music toggle sit in the top corners of the screen, however wide.
 constexpr Vec2 CORNER_OFFSET{80, -84};
-constexpr int BACKGROUND_ORDER = 0;
 constexpr int CONTENT_ORDER = 1;
 
 // Anchors the object to the top left (side -1) or top right (side 1) corner.
@@ -99,14 +101,16 @@ KeptObjects BuildKeptObjects(engine::World& world) {
       AddSoundsPlayer(KeptObject(world, "SoundsPlayer", game::SoundsPlayer::TAG));
   kept.soundsPlayer = earlier ? earlier : &copy;
   AddMusic(world);
+  // Kept too: a review asked for at a win goes on waiting for the store after the child left.
+  KeptObject(world, "AppReviewManager", game::AppReviewManager::TAG)
+      .AddComponent<game::AppReviewManager>();
   return kept;
 }
 
 void BuildFirstPageScene(engine::World& world) {
   namespace ui = engine::ui_build;
   BuildKeptObjects(world);
-  ui::AddCamera(world, engine::Color::Rgb(0xBFE6FF));
-  ui::AddBackdrop(world, "BackgroundCanvas", BACKGROUND_ORDER, "UI/background_garden");
+  BuildScenery(world, ui::AddCamera(world, SKY));
   engine::Canvas& canvas = ui::AddCanvas(world, "FirstPageCanvas", CONTENT_ORDER);
   engine::Transform& root = canvas.transform();
   auto& handler = canvas.gameObject().AddComponent<game::FirstPageHandler>();

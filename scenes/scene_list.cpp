@@ -7,10 +7,29 @@
 
 namespace scenes {
 
+namespace {
+
+struct SceneEntry {
+  const char* name;
+  void (*build)(engine::World&);
+};
+
+constexpr SceneEntry SCENES[] = {
+    {kFirstPageScene, BuildFirstPageScene},
+    {kActivityMenuScene, BuildActivityMenuScene},
+    {kPlayScene, BuildPlayScene},
+};
+
+}  // namespace
+
 void RegisterAll(engine::World& world) {
-  world.RegisterScene(kFirstPageScene, BuildFirstPageScene);
-  world.RegisterScene(kActivityMenuScene, BuildActivityMenuScene);
-  world.RegisterScene(kPlayScene, BuildPlayScene);
+  for (const SceneEntry& scene : SCENES) world.RegisterScene(scene.name, scene.build);
+}
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& scene : SCENES) names.emplace_back(scene.name);
+  return names;
 }
 
 }  // namespace scenes
