@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/single_copy.h"
 #include "app/start_scene.h"
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_audio.h"
@@ -56,6 +57,8 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
 
 int Run(const app::Options& options, const std::string& startScene) {
   const auto started = Clock::now();
+  const auto dataFolderLock = app::ClaimDataFolder(options);
+  if (!dataFolderLock) return app::kAlreadyOpenExit;
   if (options.seed)
     engine::Random::Seed(*options.seed);
   else

@@ -43,11 +43,23 @@ TexturePtr Resources::GetTexture(std::string_view path) {
   if (!codec_)
     Log::Warning("no image codec to read the picture \"" + std::string(path) + "\"");
   else if (file.empty() || !(texture = LoadImageFile(*codec_, file)))
-    Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
+    WarnMissing(path);
   // Named after the picture itself ("star" for "Feedback/star"), as game code compares names.
   if (texture) texture->name = std::filesystem::path(path).stem().string();
   textures_.emplace(std::string(path), texture);
   return texture;
+}
+
+void Resources::WarnMissing(std::string_view path) {
+  // Without the folder every picture is missing: one line says so, not one per picture.
+  std::error_code error;
+  if (!std::filesystem::is_directory(root_, error)) {
+    if (!rootMissingLogged_)
+      Log::Warning("the resources folder " + root_.string() + " is missing; pictures stay empty");
+    rootMissingLogged_ = true;
+    return;
+  }
+  Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
 }
 
 SpritePtr Resources::GetSprite(std::string_view path) {

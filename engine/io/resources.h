@@ -42,12 +42,14 @@ class Resources : public System {
 
  private:
   std::filesystem::path FileFor(std::string_view path) const;
+  void WarnMissing(std::string_view path);
 
   std::filesystem::path root_;
   const ImageCodec* codec_;
   // A missing picture stays in the cache as nullptr, so it is looked for (and logged) once.
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::map<std::string, SpritePtr, std::less<>> sprites_;
+  bool rootMissingLogged_ = false;
 };
 
 }  // namespace engine
