@@ -22,6 +22,7 @@
 #include "game/services/review/rate_us_button.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenery.h"
+#include "scenes/scenery_places.h"
 
 namespace scenes {
 
@@ -110,7 +111,7 @@ KeptObjects BuildKeptObjects(engine::World& world) {
 void BuildFirstPageScene(engine::World& world) {
   namespace ui = engine::ui_build;
   BuildKeptObjects(world);
-  BuildScenery(world, ui::AddCamera(world, SKY));
+  BuildScenery(world, ui::AddCamera(world, SKY), kTitlePageDecorations);
   engine::Canvas& canvas = ui::AddCanvas(world, "FirstPageCanvas", CONTENT_ORDER);
   engine::Transform& root = canvas.transform();
   auto& handler = canvas.gameObject().AddComponent<game::FirstPageHandler>();

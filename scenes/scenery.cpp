@@ -1,5 +1,6 @@
 #include "scenes/scenery.h"
 
+#include <span>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -14,6 +15,7 @@
 #include "game/effects/fun_drag_effect.h"
 #include "game/effects/horizontal_infinite_bg.h"
 #include "game/effects/parallel_background.h"
+#include "scenes/scenery_places.h"
 
 namespace scenes {
 
@@ -42,21 +44,6 @@ constexpr CloudPlace CLOUDS[] = {
 constexpr int CLOUD_ORDER = -45;
 constexpr float WALL_MARGIN = 1.2f;  // clouds turn round just beyond the view's edges
 
-// The pull-and-spring decorations, in the canvas units of the 1280 x 768 reference.
-struct Decoration {
-  const char* name;
-  const char* picture;
-  Vec2 at, size;
-};
-constexpr Decoration DECORATIONS[] = {
-    {"Sun", "Scenery/sun", {555, 120}, {150, 150}},
-    {"TreeLeft", "Scenery/tree", {-540, -170}, {190, 190}},
-    {"TreeRight", "Scenery/tree", {530, -190}, {160, 160}},
-    {"Flower0", "Scenery/flower_0", {-380, -330}, {70, 70}},
-    {"Flower1", "Scenery/flower_1", {-150, -345}, {60, 60}},
-    {"Flower2", "Scenery/flower_2", {260, -335}, {70, 70}},
-    {"Flower3", "Scenery/flower_0", {420, -350}, {56, 56}},
-};
 constexpr int DECORATION_ORDER = -20;
 
 GameObject& WorldSprite(engine::World& world, const std::string& name, const char* picture,
@@ -113,22 +100,26 @@ void BuildClouds(engine::World& world, const engine::Camera& camera) {
   }
 }
 
-void BuildDecorations(engine::World& world, engine::Camera& camera) {
+void BuildDecorations(engine::World& world, engine::Camera& camera,
+                      std::span<const SceneryDecoration> decorations) {
   namespace ui = engine::ui_build;
   engine::Canvas& canvas = ui::AddCanvas(world, "SceneryCanvas", DECORATION_ORDER, &camera);
-  for (const Decoration& d : DECORATIONS) {
-    GameObject& o = ui::Box(world, d.name, canvas.transform(), d.at, d.size);
-    ui::Picture(o, d.picture);
-    o.AddComponent<game::FunDragEffect>();
-  }
+  for (const std::span<const SceneryDecoration> group :
+       {decorations, std::span<const SceneryDecoration>(kGrassFlowers)})
+    for (const SceneryDecoration& d : group) {
+      GameObject& o = ui::Box(world, d.name, canvas.transform(), d.at, d.size);
+      ui::Picture(o, d.picture);
+      o.AddComponent<game::FunDragEffect>();
+    }
 }
 
 }  // namespace
 
-void BuildScenery(engine::World& world, engine::Camera& camera) {
+void BuildScenery(engine::World& world, engine::Camera& camera,
+                  std::span<const SceneryDecoration> decorations) {
   BuildHills(world, camera);
   BuildClouds(world, camera);
-  BuildDecorations(world, camera);
+  BuildDecorations(world, camera, decorations);
 }
 
 }  // namespace scenes
