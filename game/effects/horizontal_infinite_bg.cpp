@@ -21,8 +21,9 @@ void HorizontalInfiniteBg::Start() {
   engine::GameObject* left = bg0.Get();
   engine::GameObject* right = bg1.Get();
   if (!left || !right) return;
-  Scale2DUtility::StrechSpriteHorizontally(left->transform(), false);
-  Scale2DUtility::StrechSpriteHorizontally(right->transform(), false);
+  // Two copies side by side cover the view as long as each is at least as wide as it.
+  Scale2DUtility::CoverViewWidth(left->transform());
+  Scale2DUtility::CoverViewWidth(right->transform());
   _bottomLeftCorner = CameraUtilities::GetBottomLeftCorner();
   _topRightCorner = CameraUtilities::GetTopRightCorner();
   const float y = yPosition ? yPosition->y : _topRightCorner.y;

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -143,7 +144,10 @@ class Audit {
     engine::Canvas::ForceUpdateCanvases(world_);
     for (const Canvas* canvas : world_.RunState<engine::CanvasRegistry>().live)
       if (canvas->sortsItself()) WalkCanvas(*canvas);
-    if (!root_) CollectColliders();
+    if (!root_) {
+      CollectColliders();
+      CheckWorldSprites();
+    }
     CheckControls();
     return std::move(faults_);
   }
@@ -201,6 +205,28 @@ class Audit {
       const Vec2 corners[2] = {toScreen.Apply({b.x, b.y, 0}).xy(),
                                toScreen.Apply({b.xMax(), b.yMax(), 0}).xy()};
       colliders_.push_back({&object, Bounds(corners, 2)});
+    });
+  }
+
+  // Scenery drawn in the world (hills, clouds) keeps its shape as the main camera shows it;
+  // a cloud's breathing is a tween's and passes.
+  void CheckWorldSprites() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Affine toScreen = camera->WorldToTarget();
+    world_.ForEachObject([&](GameObject& object) {
+      if (!object.activeInHierarchy() || InMotion(object)) return;
+      const auto* renderer = object.GetComponent<engine::SpriteRenderer>();
+      if (!renderer || !renderer->enabled() || !renderer->sprite) return;
+      const Rect spriteRect = renderer->sprite->rect;
+      if (spriteRect.width <= 0 || spriteRect.height <= 0) return;
+      Vec2 corners[4];  // top-left, top-right, bottom-right, bottom-left
+      renderer->Corners(toScreen, corners);
+      const float width = Length(corners[1] - corners[0]), height = Length(corners[3] - corners[0]);
+      if (width < 1 || height < 1) return;
+      if (std::abs(width / height / (spriteRect.width / spriteRect.height) - 1) > kAspectTolerance)
+        faults_.push_back("the world picture " + Describe(object) +
+                          " is stretched out of its shape");
     });
   }
 

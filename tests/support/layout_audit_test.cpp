@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
@@ -96,4 +97,19 @@ TEST(LayoutAudit, WhatAScrollViewHidesIsNotOnTheScreen) {
                 {-480.0f + 250.0f * static_cast<float>(i), 0});
   });
   EXPECT_THAT(LayoutFaults(h.world()), ElementsAre());
+}
+
+TEST(LayoutAudit, AWorldPictureMustKeepItsShape) {
+  // Scenery in the world: a cloud grown evenly is fine, one pulled wide is stretched.
+  SceneHarness h;
+  h.LoadScene("S", [](World& w) {
+    ui_build::AddCamera(w, Color::White());
+    for (const auto& [name, scale] : {std::pair{"Even", Vec3{2, 2, 1}}, {"Wide", Vec3{2, 1, 1}}}) {
+      GameObject& o = w.CreateObject(name);
+      o.AddComponent<SpriteRenderer>().sprite = SquareSprite();
+      o.transform().localScale = scale;
+    }
+  });
+  EXPECT_THAT(LayoutFaults(h.world()),
+              ElementsAre(HasSubstr("the world picture Wide is stretched")));
 }
