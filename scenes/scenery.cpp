@@ -1,5 +1,6 @@
 #include "scenes/scenery.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -43,12 +44,14 @@ constexpr CloudPlace CLOUDS[] = {
     {0, 0.9f, 0.004f, 0.007f}, {1, 1.7f, 0.003f, 0.005f}, {2, 1.2f, 0.005f, 0.008f}};
 constexpr int CLOUD_ORDER = -45;
 constexpr float WALL_MARGIN = 1.2f;  // clouds turn round just beyond the view's edges
+// The view's width on the 1280 x 768 reference, in world units.
+constexpr float REFERENCE_VIEW_WIDTH = 12.8f;
 
 constexpr int DECORATION_ORDER = -20;
 
 GameObject& WorldSprite(engine::World& world, const std::string& name, const char* picture,
-                        int sortingOrder) {
-  GameObject& o = world.CreateObject(name);
+                        int sortingOrder, engine::Transform* parent = nullptr) {
+  GameObject& o = world.CreateObject(name, parent);
   auto& renderer = o.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = engine::Resources::LoadSprite(picture);
   renderer.sortingOrder = sortingOrder;
@@ -88,10 +91,17 @@ void BuildClouds(engine::World& world, const engine::Camera& camera) {
   leftWall.transform().localPosition = {eye.x - half - WALL_MARGIN, 0, 0};
   GameObject& rightWall = world.CreateObject("CloudWallRight");
   rightWall.transform().localPosition = {eye.x + half + WALL_MARGIN, 0, 0};
+  // The view keeps its height on every screen, but the page's buttons shrink on a screen
+  // narrower than the reference; the clouds shrink with them, so they keep their size beside
+  // the sun rather than filling a phone's sky.
+  const float scale = std::min(1.0f, 2 * half / REFERENCE_VIEW_WIDTH);
   for (const CloudPlace& place : CLOUDS) {
     const std::string picture = "Scenery/cloud_" + std::to_string(place.picture);
-    GameObject& o = WorldSprite(world, "Cloud", picture.c_str(), CLOUD_ORDER);
-    o.transform().localPosition = {eye.x, top - place.belowTop, 0};
+    GameObject& holder = world.CreateObject("Cloud");
+    holder.transform().localPosition = {eye.x, top - place.belowTop * scale, 0};
+    holder.transform().localScale = {scale, scale, 1};
+    // The puff breathes through its own scale, inside the holder's.
+    GameObject& o = WorldSprite(world, "Puff", picture.c_str(), CLOUD_ORDER, &holder.transform());
     auto& puff = o.AddComponent<game::cloud>();
     puff.leftWall = &leftWall;
     puff.rightWall = &rightWall;

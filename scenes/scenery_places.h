@@ -8,10 +8,11 @@ namespace scenes {
 // reference. They stay clear of the page's buttons and of the surfaces a finger swipes, so
 // every decoration can be pulled and none peeks out from behind a button.
 
-/// The flowers in the grass along the bottom, the same on every page.
+/// The flowers in the grass along the bottom, the same on every page, either side of the play
+/// button and the page dots.
 inline constexpr SceneryDecoration kGrassFlowers[] = {
     {"Flower0", "Scenery/flower_0", {-380, -330}, {70, 70}},
-    {"Flower1", "Scenery/flower_1", {-150, -345}, {60, 60}},
+    {"Flower1", "Scenery/flower_1", {-240, -345}, {60, 60}},
     {"Flower2", "Scenery/flower_2", {260, -335}, {70, 70}},
     {"Flower3", "Scenery/flower_0", {420, -350}, {56, 56}},
 };

@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/services/ad_network.h"
 #include "engine/services/platform_services.h"
 #include "engine/services/service_settings.h"
@@ -25,9 +26,11 @@
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/effects/cloud.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
+#include "scenes/scenery_places.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
 #include "tests/support/layout_audit.h"
@@ -104,6 +107,24 @@ class ScreenShapes : public ::testing::TestWithParam<ScreenShape> {
 
 TEST_P(ScreenShapes, TheTitlePageFits) {
   ExpectFits("the title page");
+}
+
+TEST_P(ScreenShapes, TheCloudsKeepTheirSizeBesideTheSun) {
+  // The clouds live in the world and the sun on a canvas: on every shape a cloud is as wide
+  // beside the sun as on the reference screen, neither filling a phone's sky nor shrunk away.
+  auto* puff = world().FindObjectOfType<game::cloud>();
+  ASSERT_NE(puff, nullptr);
+  const auto* renderer = puff->gameObject().GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(renderer && renderer->sprite);
+  Vec2 corners[4];  // top-left, top-right, ...
+  renderer->Corners(Camera::main()->WorldToTarget(), corners);
+  const float cloudWidth = corners[1].x - corners[0].x;
+  const float sunWidth = testing_support::ScreenRectOf(world(), Named("Sun")).width;
+  // On the reference a world unit is 100 pixels, as is 100 units of a canvas.
+  const scenes::SceneryDecoration& sun = scenes::kTitlePageDecorations[0];
+  ASSERT_STREQ(sun.name, "Sun");
+  const float referenceRatio = renderer->sprite->size().x * 100 / sun.size.x;
+  EXPECT_NEAR(cloudWidth / sunWidth, referenceRatio, referenceRatio * 0.02f);
 }
 
 TEST_P(ScreenShapes, TheParentsGateFits) {
