@@ -123,7 +123,13 @@ float Length(Vec2 v) {
 // A picture drawn out of its sprite's proportions, measured along its own (maybe turned) edges
 // on the screen, so a squashing scale counts as much as a stretched rect.
 bool IsStretched(const Canvas& canvas, const engine::Image& image) {
-  if (!image.sprite || image.type == engine::Image::Type::Sliced) return false;
+  if (!image.sprite) return false;
+  // Nine-sliced with borders, only the edges and the middle stretch; without borders a sliced
+  // picture is drawn stretched whole.
+  const float* border = image.sprite->border;
+  if (image.type == engine::Image::Type::Sliced &&
+      std::any_of(border, border + 4, [](float b) { return b > 0; }))
+    return false;
   const Rect spriteRect = image.sprite->rect;
   if (spriteRect.width <= 0 || spriteRect.height <= 0) return false;
   Vec2 corners[4];

@@ -45,8 +45,9 @@ void SetScreen(engine::World& world, const ScreenShape& shape);
 /// - a control whose centre a tap does not reach, because something else lies on top of it;
 /// - a picture reaching past the screen's edge (backgrounds cropped to it and pictures a tween
 ///   is moving excepted);
-/// - a picture drawn out of its sprite's proportions (stretched frames and bars are 9-sliced
-///   or cut to their own shape, backgrounds cropped, so a stretch is always a fault), on a
+/// - a picture drawn out of its sprite's proportions (stretched frames and bars are 9-sliced,
+///   with borders, or cut to their own shape, backgrounds cropped, so a stretch is always a
+///   fault), on a
 ///   canvas or, when no root is given, in the world as the main camera shows it (scenery).
 /// Empty when the layout holds.
 std::vector<std::string> LayoutFaults(engine::World& world,

@@ -113,3 +113,22 @@ TEST(LayoutAudit, AWorldPictureMustKeepItsShape) {
   EXPECT_THAT(LayoutFaults(h.world()),
               ElementsAre(HasSubstr("the world picture Wide is stretched")));
 }
+
+TEST(LayoutAudit, ASlicedPictureNeedsBordersToStretch) {
+  // A frame pulled wide: nine-sliced with borders its corners keep their shape; a sliced
+  // picture without borders is drawn stretched whole.
+  SceneHarness h;
+  h.LoadScene("S", [](World& w) {
+    Canvas& canvas = ui_fixtures::MakeCanvas(w);
+    for (const auto& [name, border] : {std::pair{"Bordered", 16.0f}, {"Plain", 0.0f}}) {
+      Image& frame = *ui_fixtures::MakeImage(w, canvas.transform(), name,
+                                             {0, border > 0 ? 200.0f : -200.0f}, {400, 100})
+                          .GetComponent<Image>();
+      frame.sprite = SquareSprite();
+      std::fill(std::begin(frame.sprite->border), std::end(frame.sprite->border), border);
+      frame.type = Image::Type::Sliced;
+      frame.raycastTarget = false;
+    }
+  });
+  EXPECT_THAT(LayoutFaults(h.world()), ElementsAre(HasSubstr("Plain is stretched")));
+}
