@@ -47,7 +47,10 @@ TexturePtr Resources::GetTexture(std::string_view path) {
   else if (file.empty() || !(texture = LoadImageFile(*codec_, file)))
     WarnMissing(path);
   // Named after the picture itself ("star" for "Feedback/star"), as game code compares names.
-  if (texture) texture->name = std::filesystem::path(path).stem().string();
+  if (texture) {
+    texture->name = std::filesystem::path(path).stem().string();
+    texture->resourcePath = std::string(path);
+  }
   textures_.emplace(std::string(path), texture);
   return texture;
 }
@@ -98,6 +101,11 @@ void Resources::UnloadUnused() {
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
   std::erase_if(textures_,
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+std::size_t Resources::cachedTextureCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(textures_.begin(), textures_.end(), [](const auto& e) { return e.second; }));
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {

@@ -37,6 +37,8 @@ class Resources : public System {
   void SetRoot(std::filesystem::path root);
   /// Drops cached pictures that nothing else holds.
   void UnloadUnused();
+  /// Pictures held in the cache now (diagnostics: the soak check watches it).
+  std::size_t cachedTextureCount() const;
   void SceneLoaded(World&) override { UnloadUnused(); }
 
   /// The resources folder beside the running program's build: <program folder>/../resources.

@@ -20,7 +20,10 @@ float Screen::PixelsPerDp() {
 }
 
 Rect Screen::LayoutArea() {
-  const Vec2 size = Size();
+  return LayoutArea(Size());
+}
+
+Rect Screen::LayoutArea(Vec2 size) {
   float top = 0, bottom = 0;
   if (World::HasCurrent())
     if (const Screen* s = World::Current().Get<Screen>()) {

@@ -58,6 +58,8 @@ struct Screen {
   /// without its reserved strips, cut down to kNarrowestLayoutAspect when it is narrower,
   /// centred in what is left.
   static Rect LayoutArea();
+  /// The same for a screen of the given size, with the running world's reserved strips.
+  static Rect LayoutArea(Vec2 size);
 };
 
 }  // namespace engine

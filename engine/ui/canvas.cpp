@@ -59,19 +59,22 @@ float Canvas::scaleFactor() const {
     return 1;
   if (EffectiveRenderMode() == RenderMode::WorldSpace) return 1;
   const Rect covered = root->CoveredPixels();
-  const Vec2 screen{covered.width, covered.height};
-  if (screen.x <= 0 || screen.y <= 0) return 1;
-  const float widthRatio = screen.x / root->referenceResolution.x;
-  const float heightRatio = screen.y / root->referenceResolution.y;
-  switch (root->screenMatchMode) {
+  return ScaleFactorFor({covered.width, covered.height}, root->referenceResolution,
+                        root->screenMatchMode, root->matchWidthOrHeight);
+}
+
+float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, ScreenMatchMode mode, float match) {
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+  const float widthRatio = screen.x / reference.x;
+  const float heightRatio = screen.y / reference.y;
+  switch (mode) {
     case ScreenMatchMode::Expand:
       return std::min(widthRatio, heightRatio);
     case ScreenMatchMode::MatchWidthOrHeight:
       break;
   }
   // Blended in log space, so halving the width and doubling the height cancel out.
-  return std::exp2(
-      Lerp(std::log2(widthRatio), std::log2(heightRatio), Clamp01(root->matchWidthOrHeight)));
+  return std::exp2(Lerp(std::log2(widthRatio), std::log2(heightRatio), Clamp01(match)));
 }
 
 Rect Canvas::CoveredPixels() const {
