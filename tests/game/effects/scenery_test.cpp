@@ -76,13 +76,14 @@ TEST_F(Scenery, TheLeftCopyLeapsBehindTheRightOneSoTheViewIsAlwaysCovered) {
   const float left = game::CameraUtilities::GetBottomLeftCorner().x;
   const float right = game::CameraUtilities::GetTopRightCorner().x;
   const float width = right - left;  // each copy grows to the view's width
+  // The copies' edges as drawn (their sprites' pivots are at their centres).
+  auto leftEdge = [&](GameObject& copy) { return copy.transform().position().x - width / 2; };
   for (int frame = 0; frame < 120; ++frame) {
     h.StepFrames(1);
-    const float x0 = bg->bg0->transform().position().x;
-    const float x1 = bg->bg1->transform().position().x;
+    const float x0 = leftEdge(*bg->bg0), x1 = leftEdge(*bg->bg1);
     EXPECT_NEAR(x1 - x0, width, 1e-3f) << "the copies stay side by side";
-    EXPECT_LE(x0, left + 1e-3f);
-    EXPECT_GE(x1 + width, right - 1e-3f);
+    EXPECT_LE(x0, left + 1e-3f) << "frame " << frame;
+    EXPECT_GE(x1 + width, right - 1e-3f) << "no gap at the right, frame " << frame;
   }
   EXPECT_GE(switches, 4);  // 60 units travelled past copies 12.8 units wide
 }
