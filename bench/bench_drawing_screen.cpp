@@ -47,8 +47,8 @@ using Clock = std::chrono::steady_clock;
 using bench::Report;
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kDrawingFrame = 0.05f;  // strokes are laid down quickly: 8 frames, two drips each
-constexpr int kStrokes = 500, kStrokeFrames = 8, kTimedStrokes = 50;
+constexpr float kDrawingFrame = 0.05f;  // strokes are laid down quickly: 10 frames, two drips each
+constexpr int kStrokes = 500, kStrokeFrames = 10, kTimedStrokes = 50;
 constexpr int kEasingFrames = 120, kIdleFrames = 600;
 constexpr double kSettleLimitSeconds = 300;
 
@@ -159,7 +159,17 @@ std::vector<double> TimeFrames(engine::World& world, int frames) {
   return ms;
 }
 
+// The idle frames of a picture: their times and the CPU they take at 60 Hz.
+void IdleFrames(Game& game, const std::string& name) {
+  const double cpuBefore = CpuSeconds();
+  const std::vector<double> idle = TimeFrames(game.world, kIdleFrames);
+  const double cpu = CpuSeconds() - cpuBefore;
+  ReportFrames(name + "_frame", idle);
+  Report(name + "_cpu_at_60hz", 100 * cpu / (kIdleFrames * kFrame), "% of a core");
+}
+
 void ManyStrokes(Game& game, const std::string& prefix) {
+  IdleFrames(game, prefix + "_blank_picture_idle");
   engine::Random::Seed(5);
   std::vector<double> drawing;
   for (int s = 0; s < kStrokes; ++s) {
@@ -179,11 +189,7 @@ void ManyStrokes(Game& game, const std::string& prefix) {
   Report(prefix + "_drips_settled_after", game.world.clock().time - from, "s");
   Report(prefix + "_drips_still_easing", EasingDrips(game.world), "drips");
 
-  const double cpuBefore = CpuSeconds();
-  const std::vector<double> idle = TimeFrames(game.world, kIdleFrames);
-  const double cpu = CpuSeconds() - cpuBefore;
-  ReportFrames(prefix + "_idle_frame", idle);
-  Report(prefix + "_idle_cpu_at_60hz", 100 * cpu / (kIdleFrames * kFrame), "% of a core");
+  IdleFrames(game, prefix + "_idle");
 }
 
 // Whether the frame just drawn holds paint of `color` within a few pixels of `at`.

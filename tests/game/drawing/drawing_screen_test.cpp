@@ -130,16 +130,34 @@ TEST_F(DrawingScreenTest, EachPictureKeepsItsOwnDrawingAndHistoryAcrossScenes) {
   ASSERT_EQ(Drawn().size(), 1u);
   EXPECT_TRUE(stroke->activeSelf()) << "undo never reaches another picture";
 
-  h.LoadScene(scenes::kFirstPageScene);
-  h.StepFrames(1);
-  EXPECT_FALSE(instance().activeInHierarchy()) << "the picture waits hidden";
-  OpenDrawing();
+  // Out through the home button and back through the title page's paint brush.
+  const auto leaveAndReturn = [&] {
+    h.Tap(Named("HomeButton"));
+    h.StepFrames(1);
+    EXPECT_EQ(h.world().FindObjectOfType<draw::GameManager>(), nullptr);
+    EXPECT_FALSE(instance().activeInHierarchy()) << "the picture waits hidden";
+    h.Tap(Named("DrawingButton"));
+    h.StepFrames(1);
+  };
+  leaveAndReturn();
   EXPECT_EQ(instance().name, "house");
   ASSERT_EQ(Drawn().size(), 1u);
   EXPECT_EQ(Drawn()[0], stroke);
   EXPECT_TRUE(stroke->activeInHierarchy());
   EXPECT_EQ(history().GetPoolSize(), 1);
   EXPECT_TRUE(Enabled("UndoButton"));
+
+  // The picture chosen last is the one that comes back, fills and all.
+  h.Tap(Named("NextButton"));
+  const std::string second = instance().name;
+  ChooseTool("fill");
+  h.TapAt(Page(320, 240));
+  ASSERT_EQ(history().GetPoolSize(), 1);
+  leaveAndReturn();
+  EXPECT_EQ(instance().name, second);
+  EXPECT_EQ(history().GetPoolSize(), 1);
+  h.Tap(Named("UndoButton"));
+  EXPECT_FALSE(Enabled("UndoButton"));
 }
 
 TEST_F(DrawingScreenTest, NextAndPreviousComeRoundAndTheArrowKeysPage) {
