@@ -10,7 +10,6 @@
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/play_manager.h"
 #include "game/core/play/stars_manager.h"
-#include "scenes/first_page_scene.h"
 #include "scenes/play_shell.h"
 
 namespace scenes {
@@ -25,7 +24,6 @@ void BuildPlayScene(engine::World& world) {
 
 PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::ActivityEntry> entries) {
   namespace ui = engine::ui_build;
-  BuildKeptObjects(world);
   ui::AddCamera(world, BACKGROUND);
   // Every canvas of the scene lies in the camera's space, so the panels' pieces, the hint hand
   // and the dialogs' particles share world units and draw in sorting order.

@@ -8,11 +8,30 @@
 
 namespace scenes {
 
+namespace {
+
+struct SceneEntry {
+  const char* name;
+  void (*build)(engine::World&);
+};
+
+constexpr SceneEntry SCENES[] = {
+    {kFirstPageScene, BuildFirstPageScene},
+    {kActivityMenuScene, BuildActivityMenuScene},
+    {kPlayScene, BuildPlayScene},
+    {kDrawingGameScene, BuildDrawingGameScene},
+};
+
+}  // namespace
+
 void RegisterAll(engine::World& world) {
-  world.RegisterScene(kFirstPageScene, BuildFirstPageScene);
-  world.RegisterScene(kActivityMenuScene, BuildActivityMenuScene);
-  world.RegisterScene(kPlayScene, BuildPlayScene);
-  world.RegisterScene(kDrawingGameScene, BuildDrawingGameScene);
+  for (const SceneEntry& scene : SCENES) world.RegisterScene(scene.name, scene.build);
+}
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& scene : SCENES) names.emplace_back(scene.name);
+  return names;
 }
 
 }  // namespace scenes

@@ -184,8 +184,8 @@ TEST_F(CrosswordPlayTest, TheLastWordHidesTheGridAndOpensTheWinDialogASecondLate
 
   const double opened = TimeWhen([&] { return WinDialogShows(); }, 3);
   ASSERT_GT(opened, 0);
-  EXPECT_NEAR(opened - winEffects.front(), CrosswordManager::WIN_DIALOG_DELAY, 2 * h.kFrame);
-  EXPECT_FALSE(panel->activeSelf());  // hidden behind the dialog
+  EXPECT_NEAR(opened - winEffects.front(), 1.0, 2 * h.kFrame);  // the dialog a second later
+  EXPECT_FALSE(panel->activeSelf());                            // hidden behind the dialog
 
   // Next: level 1, its words and the palette running on from the two colours of level 0.
   h.Tap(shell.nextButton->gameObject());
