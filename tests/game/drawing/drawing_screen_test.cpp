@@ -104,6 +104,25 @@ TEST_F(DrawingScreenTest, APartFilledAfterStrokesCoversThemAndUndoRestoresItsOrd
   EXPECT_EQ(roof.targetColor, engine::Color::White());
   EXPECT_EQ(roof.SortingOrder(), roof.initialSortingOrder);
   EXPECT_LT(roof.SortingOrder(), strokeOrder) << "below the strokes again";
+  // The picture's record keeps what the fill gave the part; only the part itself goes back.
+  EXPECT_EQ(record().shapePartsColors.at("roof"), manager().currentToolContent->MainColor());
+  EXPECT_GT(record().shapePartsSortingOrder.at("roof"), strokeOrder);
+  h.Tap(Named("RedoButton"));
+  EXPECT_EQ(roof.targetColor, record().shapePartsColors.at("roof"));
+  EXPECT_EQ(roof.SortingOrder(), record().shapePartsSortingOrder.at("roof"));
+}
+
+TEST_F(DrawingScreenTest, AClickWithASquareEndedToolLeavesNothing) {
+  manager().currentTool->roundedEdges = false;
+  h.TapAt(Page(200, WALL_Y));
+  EXPECT_TRUE(Drawn().empty());
+  EXPECT_EQ(history().GetPoolSize(), 0);
+  EXPECT_FALSE(Enabled("UndoButton"));
+  EXPECT_EQ(record().currentSortingOrder(), 0) << "the order it took is given back";
+  // A drag with it draws as usual, on the order the click gave back.
+  StrokeOnWall();
+  ASSERT_EQ(Drawn().size(), 1u);
+  EXPECT_EQ(LineOf(*Drawn()[0]).sortingOrder, 1);
 }
 
 TEST_F(DrawingScreenTest, ANewStrokeAfterUndosRemovesTheUndoneStrokes) {
