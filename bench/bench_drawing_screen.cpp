@@ -6,39 +6,29 @@
 // - from the press to the first pixel of the stroke: how many frames after the press frame the
 //   stroke's paint is in the frame's draw list (recording only).
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "bench/bench_report.h"
-#include "engine/audio/audio_system.h"
-#include "engine/backend/platform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
-#include "engine/io/resources.h"
-#include "engine/io/settings_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/render/render_system.h"
-#include "engine/services/platform_services.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/ui_setup.h"
 #include "game/drawing/logic/game_manager.h"
 #include "game/drawing/logic/paint_line.h"
 #include "game/drawing/logic/tool.h"
 #include "scenes/drawing_game_scene.h"
-#include "scenes/scene_list.h"
 
 namespace {
 
@@ -46,7 +36,7 @@ namespace draw = Fernhollow::Brushvale::Logic;
 using Clock = std::chrono::steady_clock;
 using bench::Report;
 
-constexpr float kFrame = 1.0f / 60;
+using bench_game::kFrame;
 constexpr float kDrawingFrame = 0.05f;  // strokes are laid down quickly: 10 frames, two drips each
 constexpr int kStrokes = 500, kStrokeFrames = 10, kTimedStrokes = 50;
 constexpr int kEasingFrames = 120, kIdleFrames = 600;
@@ -70,36 +60,15 @@ void ReportFrames(const std::string& name, std::vector<double> ms) {
   Report(name + "_worst", ms.back(), "ms");
 }
 
-struct DataFolder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("pg-bench-drawing-" + std::to_string(::getpid()));
-  DataFolder() { std::filesystem::create_directories(path); }
-  ~DataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
-// The game as the program installs it, without sound or ads, on the drawing screen with the
-// pointer over the picture.
-struct Game {
-  engine::World world;
-  engine::Platform platform;
+// The game as the program installs it, on the drawing screen with the pointer over the picture.
+struct DrawingGame {
+  bench_game::Game game;
+  engine::World& world = game.world;
+  engine::Platform& platform = game.platform;
   engine::InputState* input = nullptr;
 
-  Game(engine::DisplayMode display, const std::filesystem::path& dataFolder) {
-    engine::PlatformOptions options;
-    options.display = display;
-    options.vsync = false;
-    platform = engine::SetUpPlatform(world, options);
-    engine::InstallInteraction(world);
-    engine::InstallTweens(world);
-    engine::InstallNullAudio(world, world.Get<engine::Resources>()->root());
-    world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
-    engine::ServiceSettings services;
-    services.adsOff = true;
-    engine::InstallPlatformServices(world, services, dataFolder);
-    scenes::RegisterAll(world);
+  DrawingGame(engine::DisplayMode display, const std::filesystem::path& dataFolder)
+      : game(display, dataFolder, game::ActivityID::EMPTY) {
     world.LoadSceneNow(scenes::kDrawingGameScene);
     world.Step(kFrame);
     input = world.Get<engine::InputState>();
@@ -117,7 +86,7 @@ struct Game {
 };
 
 // Lays down one short pencil stroke from (x, y), timing its frames when asked.
-void Stroke(Game& game, float x, float y, float heading, std::vector<double>* ms) {
+void Stroke(DrawingGame& game, float x, float y, float heading, std::vector<double>* ms) {
   const auto step = [&] {
     const auto start = Clock::now();
     game.world.Step(kDrawingFrame);
@@ -160,7 +129,7 @@ std::vector<double> TimeFrames(engine::World& world, int frames) {
 }
 
 // The idle frames of a picture: their times and the CPU they take at 60 Hz.
-void IdleFrames(Game& game, const std::string& name) {
+void IdleFrames(DrawingGame& game, const std::string& name) {
   const double cpuBefore = CpuSeconds();
   const std::vector<double> idle = TimeFrames(game.world, kIdleFrames);
   const double cpu = CpuSeconds() - cpuBefore;
@@ -168,7 +137,7 @@ void IdleFrames(Game& game, const std::string& name) {
   Report(name + "_cpu_at_60hz", 100 * cpu / (kIdleFrames * kFrame), "% of a core");
 }
 
-void ManyStrokes(Game& game, const std::string& prefix) {
+void ManyStrokes(DrawingGame& game, const std::string& prefix) {
   IdleFrames(game, prefix + "_blank_picture_idle");
   engine::Random::Seed(5);
   std::vector<double> drawing;
@@ -203,7 +172,7 @@ bool PaintNear(const engine::RecordingRenderer& recording, engine::Vec2 at, engi
   return false;
 }
 
-void PressToFirstPixel(Game& game) {
+void PressToFirstPixel(DrawingGame& game) {
   const auto* recording =
       dynamic_cast<const engine::RecordingRenderer*>(&game.platform.render->backend());
   draw::GameManager& manager = game.manager();
@@ -228,8 +197,8 @@ void PressToFirstPixel(Game& game) {
 }
 
 void Measure(engine::DisplayMode display, const std::string& prefix) {
-  DataFolder folder;
-  Game game(display, folder.path);
+  bench_game::DataFolder folder;
+  DrawingGame game(display, folder.path);
   if (display != engine::DisplayMode::Recording && !game.platform.sdl) {
     std::printf("bench: %s skipped: no accelerated offscreen renderer\n", prefix.c_str());
     return;
