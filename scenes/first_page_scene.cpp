@@ -38,21 +38,19 @@ constexpr Vec2 PLAY_AT{0, -200};
 constexpr float PLAY_SIZE = 240;  // the one thing to tap on the page: big and round
 constexpr float MUSIC_VOLUME = 0.5f;
 constexpr float CORNER_BUTTON = 120;
-// The rate button and the music toggle sit in the top corners of the screen, however wide; the
-// paint brush into the drawing screen, larger, in the bottom right one.
+// The paint brush into the drawing screen: beside the play button, between it and the tree.
+constexpr Vec2 DRAWING_AT{300, -190};
+constexpr float DRAWING_SIZE = 140;
+// The rate button and the music toggle sit in the top corners of the screen, however wide.
 constexpr Vec2 CORNER_OFFSET{80, -84};
-constexpr Vec2 DRAWING_OFFSET{110, -110};
-constexpr float DRAWING_BUTTON = CORNER_BUTTON * 1.4f;
 constexpr int CONTENT_ORDER = 1;
 
-// Anchors the object to a corner: side -1 left or 1 right, end 1 top or -1 bottom, `offset`
-// from it inwards (as given for the top left).
-void PutInCorner(GameObject& object, int side, int end, Vec2 offset = CORNER_OFFSET) {
+// Anchors the object to the top left (side -1) or top right (side 1) corner.
+void PutInTopCorner(GameObject& object, int side) {
   engine::RectTransform& rect = *engine::RectOf(object);
-  const Vec2 anchor{side < 0 ? 0.0f : 1.0f, end > 0 ? 1.0f : 0.0f};
-  rect.SetAnchors(anchor, anchor);
-  rect.SetAnchoredPosition(
-      {offset.x * static_cast<float>(-side), offset.y * static_cast<float>(end)});
+  const float x = side < 0 ? 0.0f : 1.0f;
+  rect.SetAnchors({x, 1}, {x, 1});
+  rect.SetAnchoredPosition({CORNER_OFFSET.x * static_cast<float>(-side), CORNER_OFFSET.y});
 }
 
 // A kept object: GlobalControl comes first, so a copy whose tag is already kept is gone before
@@ -79,7 +77,7 @@ void AddMusic(engine::World& world) {
 void AddMusicToggle(engine::World& world, engine::Transform& root, game::MusicControl& control) {
   namespace ui = engine::ui_build;
   GameObject& holder = ui::Box(world, "MusicToggle", root, {0, 0}, {CORNER_BUTTON, CORNER_BUTTON});
-  PutInCorner(holder, 1, 1);
+  PutInTopCorner(holder, 1);
   ui::Picture(holder, "UI/button_music_off");
   auto& toggle = holder.AddComponent<engine::Toggle>();
   engine::Image& on = ui::Picture(ui::Fill(world, "On", holder.transform()), "UI/button_music_on");
@@ -133,19 +131,16 @@ void BuildFirstPageScene(engine::World& world) {
   auto& rate = canvas.gameObject().AddComponent<game::RateUsButton>();
   const engine::Ref<game::ParentGate> gate = &game::BuildParentGate(world);
   auto openStore = ui::Bind(rate, &game::RateUsButton::OnClick);
-  PutInCorner(ui::PictureButton(world, root, "RateButton", "UI/button_rate", {0, 0},
-                                {CORNER_BUTTON, CORNER_BUTTON},
-                                [gate, openStore] {
-                                  if (gate) gate->Ask(openStore);
-                                })
-                  .gameObject(),
-              -1, 1);
+  PutInTopCorner(ui::PictureButton(world, root, "RateButton", "UI/button_rate", {0, 0},
+                                   {CORNER_BUTTON, CORNER_BUTTON},
+                                   [gate, openStore] {
+                                     if (gate) gate->Ask(openStore);
+                                   })
+                     .gameObject(),
+                 -1);
   AddMusicToggle(world, root, canvas.gameObject().AddComponent<game::MusicControl>());
-  PutInCorner(ui::PictureButton(world, root, "DrawingButton", "Drawing/UI/open_drawing", {0, 0},
-                                {DRAWING_BUTTON, DRAWING_BUTTON},
-                                [&world] { world.LoadScene(kDrawingGameScene); })
-                  .gameObject(),
-              1, -1, DRAWING_OFFSET);
+  ui::PictureButton(world, root, "DrawingButton", "Drawing/UI/open_drawing", DRAWING_AT,
+                    {DRAWING_SIZE, DRAWING_SIZE}, [&world] { world.LoadScene(kDrawingGameScene); });
 }
 
 }  // namespace scenes
