@@ -2,11 +2,13 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "engine/audio/audio_system.h"
+#include "engine/backend/frame_pacer.h"
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_input.h"
@@ -26,7 +28,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float kMaxFrameSeconds = 0.1f;  // a stall never turns into one huge step
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
 // Peak resident memory of this process in kB (VmHWM), 0 if unknown.
@@ -89,17 +90,22 @@ int Run(const app::Options& options) {
 
   // Headless runs make pictures and checks: every frame is the same length of game time, so a
   // screenshot after N frames always shows the same moment.
+  // In a window the pacer sleeps while nothing moves.
   const int frames = options.frames.value_or(options.headless ? 1 : 0);
-  auto last = Clock::now();
+  std::optional<engine::FramePacer> pacer;
+  if (!options.headless) pacer.emplace(world, *platform.render);
   for (int frame = 1;; ++frame) {
-    const auto now = Clock::now();
-    const float wall = std::chrono::duration<float>(now - last).count();
-    last = now;
-    const float dt = options.headless ? kHeadlessFrameSeconds : std::min(wall, kMaxFrameSeconds);
+    const engine::FrameTiming timing =
+        pacer ? pacer->WaitForNextFrame() : engine::FrameTiming{kHeadlessFrameSeconds};
     const bool lastFrame = frames > 0 && frame == frames;
-    if (lastFrame && !options.screenshot.empty())
+    if (lastFrame && !options.screenshot.empty()) {
       platform.render->backend().RequestScreenshot(options.screenshot);
-    world.Step(frame == 1 ? kHeadlessFrameSeconds : dt);
+      world.frames().MarkDirty();
+    }
+    if (frame == 1)
+      world.Step(kHeadlessFrameSeconds);
+    else
+      world.Step(timing.deltaTime, timing.idleSeconds);
     if (frame == 1 && options.timings) {
       std::printf("timings: first_frame_ms = %.1f\n",
                   std::chrono::duration<double, std::milli>(Clock::now() - started).count());
@@ -110,6 +116,7 @@ int Run(const app::Options& options) {
       // The window was closed: a wanted screenshot still gets one last frame.
       if (!options.screenshot.empty()) {
         platform.render->backend().RequestScreenshot(options.screenshot);
+        world.frames().MarkDirty();
         world.Step(0);
       }
       break;

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class FrameSchedule;
 class World;
 
 /// An engine module that takes part in the frame (input, tweens, layout, physics, rendering,
@@ -20,6 +21,9 @@ class System {
   virtual void Render(World&) {}
   /// After a scene change: the old scene's objects are gone, the new scene has woken.
   virtual void SceneLoaded(World&) {}
+  /// At the very end of the frame: asks for the next frame if this module has work that moves
+  /// with time, or names when it is next due (see FrameSchedule).
+  virtual void ReportPending(const World&, FrameSchedule&) const {}
 };
 
 }  // namespace engine

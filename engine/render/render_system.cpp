@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_schedule.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -56,19 +58,30 @@ void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay
   }
 }
 
+namespace {
+
+void AppendTextureVersions(const std::vector<DrawList>& lists, std::vector<std::uint32_t>& out) {
+  out.clear();
+  for (const DrawList& list : lists)
+    for (const DrawCommand& command : list.commands())
+      if (command.texture) out.push_back(command.texture->version);
+}
+
+}  // namespace
+
 void RenderSystem::Render(World& world) {
   readout_.Tick();
   Collect(world);
   // One list per view, plus the overlay; lists keep their storage from frame to frame.
   lists_.resize(cameras_.size() + 1);
   for (DrawList& l : lists_) l.Clear();
+  views_.clear();
 
   const Camera* lastOnScreen = nullptr;
   for (std::size_t i = 0; i < cameras_.size(); ++i) {
     const Camera& camera = *cameras_[i];
     DrawCamera(camera, lists_[i], false);
-    backend_->DrawView(
-        {camera.targetTexture, camera.clearBackground, camera.backgroundColor, lists_[i]});
+    views_.push_back({camera.targetTexture, camera.clearBackground, camera.backgroundColor, i});
     if (!camera.targetTexture) lastOnScreen = &camera;
   }
 
@@ -77,8 +90,45 @@ void RenderSystem::Render(World& world) {
   readout_.Paint(overlay);
   // Without any camera on the screen the frame is cleared to black rather than left stale.
   if (!lastOnScreen || overlay.size() > 0)
-    backend_->DrawView({nullptr, lastOnScreen == nullptr, Color::Black(), overlay});
+    views_.push_back({nullptr, lastOnScreen == nullptr, Color::Black(), lists_.size() - 1});
+
+  if (skipUnchanged_ && !world.frames().dirty() && SameAsPresented()) {
+    ++skippedFrames_;
+    return;
+  }
+  for (const View& v : views_)
+    backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
   backend_->Present();
+  if (skipUnchanged_) RememberPresented();
+  world.frames().ClearDirty();
+}
+
+bool RenderSystem::SameAsPresented() const {
+  if (views_.size() != presentedViews_.size() || lists_.size() != presentedLists_.size())
+    return false;
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    const View& a = views_[i];
+    const View& b = presentedViews_[i];
+    if (a.target != b.target || a.clear != b.clear || !(a.clearColor == b.clearColor) ||
+        a.list != b.list)
+      return false;
+  }
+  for (std::size_t i = 0; i < lists_.size(); ++i)
+    if (!lists_[i].SameAs(presentedLists_[i])) return false;
+  std::vector<std::uint32_t> versions;
+  AppendTextureVersions(lists_, versions);
+  return versions == presentedVersions_;
+}
+
+void RenderSystem::RememberPresented() {
+  // Swapped, not copied: the next frame clears and refills the older lists in place.
+  std::swap(lists_, presentedLists_);
+  presentedViews_ = views_;
+  AppendTextureVersions(presentedLists_, presentedVersions_);
+}
+
+void RenderSystem::ReportPending(const World&, FrameSchedule& schedule) const {
+  if (readout_.visible()) schedule.RequestFrame();
 }
 
 bool ReadPixels(Texture& target) {

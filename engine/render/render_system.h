@@ -19,12 +19,22 @@ struct Texture;
 /// DrawOrder (layer, order, farther z first, then hierarchy order), into its own DrawList, which
 /// goes to the backend. Screen overlays (DrawOrder::kScreenOverlay and up) then draw once over the
 /// screen, and the frame is presented.
+///
+/// In a window nothing need be presented when the frame draws exactly what the screen shows:
+/// with `SetSkipUnchangedFrames(true)` such a frame goes no further than its draw lists, unless
+/// the world's FrameSchedule is marked dirty (the window was exposed or resized).
 class RenderSystem : public System {
  public:
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
   ~RenderSystem() override;
 
   void Render(World& world) override;
+  /// The frame-time readout, while shown, changes every frame.
+  void ReportPending(const World& world, FrameSchedule& schedule) const override;
+
+  void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  /// Frames drawn but not presented because nothing had changed (diagnostics and tests).
+  int skippedFrames() const { return skippedFrames_; }
 
   RenderBackend& backend() const { return *backend_; }
   FrameTimeReadout& frameTimeReadout() { return readout_; }
@@ -36,14 +46,30 @@ class RenderSystem : public System {
     float depth;
     int index;  // hierarchy order
   };
+  struct View {
+    TexturePtr target;
+    bool clear;
+    Color clearColor;
+    std::size_t list;
+  };
   void Collect(World& world);
   void DrawCamera(const Camera& camera, DrawList& list, bool overlay);
+  bool SameAsPresented() const;
+  void RememberPresented();
 
   std::unique_ptr<RenderBackend> backend_;
   FrameTimeReadout readout_;
   std::vector<const Camera*> cameras_;
   std::vector<Entry> entries_;
   std::vector<DrawList> lists_;
+  std::vector<View> views_;
+  bool skipUnchanged_ = false;
+  int skippedFrames_ = 0;
+  // What the screen shows now, when skipping unchanged frames: the views and lists last
+  // presented and the versions of the textures they drew, in draw order.
+  std::vector<DrawList> presentedLists_;
+  std::vector<View> presentedViews_;
+  std::vector<std::uint32_t> presentedVersions_;
 };
 
 /// Reads a render target back into its pixels on the running world's renderer (see

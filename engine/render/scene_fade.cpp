@@ -27,6 +27,7 @@ bool SceneFade::IsFading(const World& world) {
 }
 
 void SceneFadeCover::Update() {
+  world().frames().RequestFrame();
   const float step = speed * world().clock().frameDeltaTime;
   if (!loaded_) {
     cover_ = std::min(1.0f, cover_ + step);

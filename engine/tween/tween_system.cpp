@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_schedule.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -156,6 +157,16 @@ void TweenSystem::Animate(World&, float deltaTime) {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (!entries_[i].ended) Advance(entries_[i], deltaTime);
   std::erase_if(entries_, [](const Entry& e) { return e.ended || !e.target; });
+}
+
+void TweenSystem::ReportPending(const World&, FrameSchedule& schedule) const {
+  auto runs = [](const Entry& e) {
+    const GameObject* target = e.target.Get();
+    return !e.ended && !e.paused && target && target->activeInHierarchy();
+  };
+  if (std::any_of(entries_.begin(), entries_.end(), runs) ||
+      std::any_of(started_.begin(), started_.end(), runs))
+    schedule.RequestFrame();
 }
 
 TweenSystem& InstallTweens(World& world) {
