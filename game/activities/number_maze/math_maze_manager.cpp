@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
 #include "engine/io/resources.h"
 #include "engine/render/particle_burst.h"
 #include "engine/tween/tween.h"
@@ -225,7 +226,10 @@ MazeNumber* MathMazeManager::NextTile() const {
 }
 
 void MathMazeManager::Update() {
-  if (!_showHint || engine::Time::time() - _lastClickedTime <= HINT_IDLE_SECONDS) return;
+  if (!_showHint) return;
+  // A still screen sleeps; it must wake when the hint is due.
+  world().frames().WakeAt(_lastClickedTime + HINT_IDLE_SECONDS);
+  if (engine::Time::time() - _lastClickedTime <= HINT_IDLE_SECONDS) return;
   // Until the tile to tap next exists (the maze may still be filling up), the hint waits.
   const MazeNumber* next = NextTile();
   if (!next) return;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
 #include "engine/io/resources.h"
 #include "engine/render/particle_burst.h"
 #include "engine/render/trail_renderer.h"
@@ -42,7 +43,10 @@ void DiffActivityManager::Awake() {
 }
 
 void DiffActivityManager::Update() {
-  if (!_showHint || !(_lastClickedDiffTime - world().clock().time < -HINT_IDLE_SECONDS)) return;
+  if (!_showHint) return;
+  // A still screen sleeps; it must wake when the hint is due.
+  world().frames().WakeAt(_lastClickedDiffTime + HINT_IDLE_SECONDS);
+  if (!(_lastClickedDiffTime - world().clock().time < -HINT_IDLE_SECONDS)) return;
   for (std::size_t i = 0; i < leftDifferences.size(); ++i) {
     const int index = static_cast<int>(i);
     if (std::find(_diffDiscoveredIndexes.begin(), _diffDiscoveredIndexes.end(), index) !=
