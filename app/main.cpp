@@ -12,11 +12,14 @@
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_input.h"
+#include "engine/backend/sdl_render_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/preferences.h"
 #include "engine/io/settings_store.h"
+#include "engine/io/window_placement.h"
 #include "engine/render/render_system.h"
 #include "engine/services/platform_services.h"
 #include "engine/tween/tween_system.h"
@@ -81,6 +84,11 @@ int Run(const app::Options& options) {
   platformOptions.display =
       options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window;
   platformOptions.resourceDir = options.resources.empty() ? PG_RESOURCE_DIR : options.resources;
+  // The window opens as it was left in the last run.
+  const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
+  engine::DataFolder::Ensure(dataFolder);
+  auto& preferences = world.Add(std::make_unique<engine::Preferences>(dataFolder));
+  platformOptions.window = engine::ReadWindowPlacement(preferences);
   const engine::Platform platform = engine::SetUpPlatform(world, platformOptions);
   InstallGameServices(world, platform, options, platformOptions.resourceDir);
 
@@ -121,6 +129,10 @@ int Run(const app::Options& options) {
       }
       break;
     }
+  }
+  if (platform.sdl && !options.headless) {
+    engine::WriteWindowPlacement(preferences, platform.sdl->video().placement());
+    preferences.Save();
   }
   if (options.timings) std::printf("timings: peak_memory_kb = %ld\n", PeakMemoryKb());
   return 0;

@@ -34,6 +34,7 @@ Platform SetUpPlatform(World& world, const PlatformOptions& options) {
     videoOptions.width = options.width;
     videoOptions.height = options.height;
     videoOptions.vsync = options.vsync;
+    videoOptions.remembered = options.window;
     video = SdlVideo::Create(videoOptions);
     if (!video) Log::Error("drawing nothing: falling back to the recording renderer");
   }

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/world.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/io/settings_store.h"
 #include "engine/services/ad_network.h"
@@ -19,6 +20,7 @@ engine::NullAudioBackend& InstallGameContent(engine::World& world,
                                              const std::filesystem::path& dataFolder,
                                              const engine::ImageCodec& codec) {
   world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
+  world.Add(std::make_unique<engine::Preferences>(dataFolder));
   world.Add(std::make_unique<engine::Resources>(PG_RESOURCE_DIR, &codec));
   engine::InstallTweens(world);
   // The null backend is the one InstallNullAudio puts in.
