@@ -37,10 +37,11 @@ FramePacer::~FramePacer() {
   render_.SetSkipUnchangedFrames(false);
 }
 
-FrameTiming FramePacer::WaitForNextFrame() {
+FrameTiming FramePacer::WaitForNextFrame(double maxWaitSeconds) {
   const Clock::time_point busyEnd = Clock::now();
   std::optional<double> wait = world_.frames().WaitFrom(world_.clock().time);
   if (!world_.mainThread().Empty()) wait = 0.0;
+  if (maxWaitSeconds >= 0) wait = std::min(wait.value_or(maxWaitSeconds), maxWaitSeconds);
   float idle = 0;
   if (!wait || *wait > 0) {
     if (!wait) {

@@ -30,8 +30,10 @@ class FramePacer {
   FramePacer(const FramePacer&) = delete;
   FramePacer& operator=(const FramePacer&) = delete;
 
-  /// Blocks until the next frame is needed; call it between frames.
-  FrameTiming WaitForNextFrame();
+  /// Blocks until the next frame is needed, or for at most `maxWaitSeconds` (a driver with a
+  /// deadline of its own); call it between frames.
+  FrameTiming WaitForNextFrame(double maxWaitSeconds = kForever);
+  static constexpr double kForever = -1;
 
  private:
   using Clock = std::chrono::steady_clock;
