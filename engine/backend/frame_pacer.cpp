@@ -43,6 +43,9 @@ FrameTiming FramePacer::WaitForNextFrame(double maxWaitSeconds) {
   if (!world_.mainThread().Empty()) wait = 0.0;
   if (maxWaitSeconds >= 0) wait = std::min(wait.value_or(maxWaitSeconds), maxWaitSeconds);
   float idle = 0;
+  const double sinceStart = std::chrono::duration<double>(busyEnd - frameStart_).count();
+  if (wait && *wait == 0 && sinceStart < kMinFrameSeconds)
+    SDL_Delay(static_cast<Uint32>(std::ceil((kMinFrameSeconds - sinceStart) * 1000.0)));
   if (!wait || *wait > 0) {
     if (!wait) {
       SDL_WaitEvent(nullptr);
@@ -54,10 +57,12 @@ FrameTiming FramePacer::WaitForNextFrame(double maxWaitSeconds) {
     }
     idle = std::chrono::duration<float>(Clock::now() - busyEnd).count();
   }
+  // The frame's own time and a pause for the frame rhythm are running time; a sleep with
+  // nothing to do is idle time.
   const Clock::time_point now = Clock::now();
-  const float busy = std::chrono::duration<float>(busyEnd - frameStart_).count();
+  const float busy = std::chrono::duration<float>(now - frameStart_).count() - idle;
   frameStart_ = now;
-  return {std::min(busy, kMaxBusySeconds) + idle, idle};
+  return {std::min(std::max(busy, 0.0f), kMaxBusySeconds) + idle, idle};
 }
 
 }  // namespace engine

@@ -24,6 +24,10 @@ class FramePacer {
   /// Longest frame of running time: a stall never turns into one huge step. Time slept idle is
   /// added in full.
   static constexpr float kMaxBusySeconds = 0.1f;
+  /// Shortest time from one frame's start to the next. A presented frame waits for the display
+  /// anyway (vsync); one that is not presented, because it draws what is shown (a tween that
+  /// moves nothing visible), must not spin the loop at thousands of frames a second.
+  static constexpr double kMinFrameSeconds = 1.0 / 60;
 
   FramePacer(World& world, RenderSystem& render);
   ~FramePacer();

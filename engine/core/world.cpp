@@ -155,6 +155,11 @@ void World::LoadScene(std::string_view name) {
   pendingScene_ = std::string(name);
 }
 
+void World::PrepareScene(std::string_view name) {
+  const std::string scene(name);
+  for (System* s : systems_) s->SceneComing(*this, scene);
+}
+
 void World::OnSceneLoaded(std::function<void(const std::string&)> listener) {
   sceneListeners_.push_back(std::move(listener));
 }

@@ -62,6 +62,9 @@ class World {
   const std::string& activeSceneName() const { return activeSceneName_; }
   /// Hears every completed scene load, after its objects woke.
   void OnSceneLoaded(std::function<void(const std::string&)> listener);
+  /// Says the scene is likely to load soon, so the modules can get ready for it (pictures are
+  /// decoded ahead on a worker thread).
+  void PrepareScene(std::string_view name);
 
   // --- objects -----------------------------------------------------------------------------
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);

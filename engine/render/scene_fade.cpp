@@ -12,6 +12,8 @@ void SceneFade::Start(World& world, std::string sceneName, Color color, float sp
     world.LoadScene(sceneName);
     return;
   }
+  // The fade out hides the time the next scene's pictures take to decode.
+  world.PrepareScene(sceneName);
   world.Build([&] {
     GameObject& object = world.CreateObject("SceneFade");
     world.DontDestroyOnLoad(object);

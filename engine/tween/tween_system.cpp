@@ -160,13 +160,20 @@ void TweenSystem::Animate(World&, float deltaTime) {
 }
 
 void TweenSystem::ReportPending(const World&, FrameSchedule& schedule) const {
-  auto runs = [](const Entry& e) {
-    const GameObject* target = e.target.Get();
-    return !e.ended && !e.paused && target && target->activeInHierarchy();
-  };
-  if (std::any_of(entries_.begin(), entries_.end(), runs) ||
-      std::any_of(started_.begin(), started_.end(), runs))
-    schedule.RequestFrame();
+  for (const auto* list : {&entries_, &started_}) {
+    for (const Entry& e : *list) {
+      const GameObject* target = e.target.Get();
+      if (e.ended || e.paused || !target || !target->activeInHierarchy()) continue;
+      // A tween started in this frame counts its time from the next one.
+      const double waitLeft = e.clock.delayLeft();
+      if (waitLeft > 0 && e.startFrame != clock_.frameCount) {
+        schedule.WakeAt(clock_.time + waitLeft);
+      } else {
+        schedule.RequestFrame();
+        return;
+      }
+    }
+  }
 }
 
 TweenSystem& InstallTweens(World& world) {

@@ -152,6 +152,13 @@ TEST_F(IdleFramesTest, ATweenNeedsFramesWhileItRunsButNotWhilePaused) {
   EXPECT_EQ(Wait(), 0.0);
   h.StepSeconds(0.6);
   EXPECT_EQ(Wait(), std::nullopt) << "an ended tween moves nothing";
+
+  Tween::Move(*other, {2, 0, 0}, 0.5f).Delay(1);
+  h.StepFrames(1);
+  ASSERT_TRUE(Wait().has_value());
+  EXPECT_NEAR(*Wait(), 1 - SceneHarness::kFrame, 1e-4) << "a delay is waited, not watched";
+  h.StepSeconds(*Wait());
+  EXPECT_EQ(Wait(), 0.0);
 }
 
 TEST_F(IdleFramesTest, AHeldPointerNeedsEveryFrameUntilReleased) {
