@@ -44,8 +44,9 @@ Resources::~Resources() {
 }
 
 TexturePtr Resources::GetTexture(std::string_view path) {
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  // Remembered for the scene's next visit, to be decoded ahead of it.
   if (World::HasCurrent()) usedByScene_[World::Current().activeSceneName()].emplace(path);
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
   TexturePtr texture;
   if (auto ahead = inFlight_.find(path); ahead != inFlight_.end()) {
     texture = ahead->second.get();  // decoded ahead, or soon
@@ -84,6 +85,22 @@ void Resources::UnloadUnused() {
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
   std::erase_if(textures_,
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+void Resources::BeginFrame(World&) {
+  for (auto it = inFlight_.begin(); it != inFlight_.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    TexturePtr texture = it->second.get();
+    const std::string path = it->first;
+    it = inFlight_.erase(it);
+    if (!texture) continue;  // asked for, it is looked for again and reported then
+    texture->name = std::filesystem::path(path).stem().string();
+    textures_.emplace(path, texture);
+    if (onPrefetched_) onPrefetched_(texture);
+  }
 }
 
 void Resources::DeclareScenePictures(std::string sceneName, std::vector<std::string> folders) {

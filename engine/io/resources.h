@@ -58,6 +58,12 @@ class Resources : public System {
   void Prefetch(const std::vector<std::string>& paths);
   /// Pictures asked for ahead whose decoding has not been collected yet.
   std::size_t prefetching() const { return inFlight_.size(); }
+  /// Hears each picture decoded ahead as it is collected (the renderer warms it).
+  void OnPrefetched(std::function<void(const TexturePtr&)> listener) {
+    onPrefetched_ = std::move(listener);
+  }
+  /// Collects the pictures decoded ahead that are ready.
+  void BeginFrame(World& world) override;
 
   /// The resources folder beside the running program's build: <program folder>/../resources.
   static std::filesystem::path DefaultRoot();
@@ -79,6 +85,7 @@ class Resources : public System {
   std::vector<Worker> workers_;
   std::map<std::string, std::vector<std::string>, std::less<>> declaredFolders_;
   std::map<std::string, std::set<std::string>, std::less<>> usedByScene_;
+  std::function<void(const TexturePtr&)> onPrefetched_;
 };
 
 }  // namespace engine

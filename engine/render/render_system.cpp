@@ -71,6 +71,11 @@ void AppendTextureVersions(const std::vector<DrawList>& lists, std::vector<std::
 
 void RenderSystem::Render(World& world) {
   readout_.Tick();
+  // A few textures per frame: each costs an upload, and the frame must stay short.
+  constexpr std::size_t kWarmPerFrame = 4;
+  const std::size_t warm = std::min(kWarmPerFrame, toWarm_.size());
+  for (std::size_t i = 0; i < warm; ++i) backend_->Prepare(toWarm_[i]);
+  toWarm_.erase(toWarm_.begin(), toWarm_.begin() + static_cast<std::ptrdiff_t>(warm));
   Collect(world);
   // One list per view, plus the overlay; lists keep their storage from frame to frame.
   lists_.resize(cameras_.size() + 1);
@@ -128,7 +133,7 @@ void RenderSystem::RememberPresented() {
 }
 
 void RenderSystem::ReportPending(const World&, FrameSchedule& schedule) const {
-  if (readout_.visible()) schedule.RequestFrame();
+  if (readout_.visible() || !toWarm_.empty()) schedule.RequestFrame();
 }
 
 bool ReadPixels(Texture& target) {

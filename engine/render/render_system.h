@@ -33,6 +33,9 @@ class RenderSystem : public System {
   void ReportPending(const World& world, FrameSchedule& schedule) const override;
 
   void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  /// Puts the texture on the GPU in one of the next frames, a few at a time, before it is first
+  /// drawn (pictures decoded ahead for a coming scene).
+  void Warm(TexturePtr texture) { toWarm_.push_back(std::move(texture)); }
   /// Frames drawn but not presented because nothing had changed (diagnostics and tests).
   int skippedFrames() const { return skippedFrames_; }
 
@@ -63,6 +66,7 @@ class RenderSystem : public System {
   std::vector<Entry> entries_;
   std::vector<DrawList> lists_;
   std::vector<View> views_;
+  std::vector<TexturePtr> toWarm_;
   bool skipUnchanged_ = false;
   int skippedFrames_ = 0;
   // What the screen shows now, when skipping unchanged frames: the views and lists last
