@@ -7,25 +7,21 @@
 #include <vector>
 
 #include "app/options.h"
-#include "engine/audio/audio_system.h"
+#include "app/start_scene.h"
 #include "engine/backend/frame_pacer.h"
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_input.h"
 #include "engine/backend/sdl_render_backend.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
-#include "engine/io/settings_store.h"
 #include "engine/io/window_placement.h"
 #include "engine/render/render_system.h"
-#include "engine/services/platform_services.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_setup.h"
+#include "scenes/game_services.h"
 #include "scenes/scene_list.h"
-#include "scenes/test_scene.h"
 
 namespace {
 
@@ -42,37 +38,27 @@ long PeakMemoryKb() {
   return 0;
 }
 
-// Everything after the renderer, in frame order: input and UI events, tweens, sound, and the
-// settings store in the user's data folder.
+// Everything after the renderer, in frame order: input and UI events, then what every run of the
+// game adds (tweens, sound, the settings store in the user's data folder, platform services).
 void InstallGameServices(engine::World& world, const engine::Platform& platform,
                          const app::Options& options, const std::filesystem::path& resourceDir) {
   engine::InstallInteraction(world,
                              options.touch ? engine::InputMode::Touch : engine::InputMode::Desktop);
   if (platform.events) engine::ConnectSdlInput(*platform.events, world);
-  engine::InstallTweens(world);
-  // Headless and muted runs make no sound at all, so they open no audio device (probing one
-  // can take a tenth of a second on a machine without a sound card).
-  if (options.headless || options.mute)
-    engine::InstallNullAudio(world, resourceDir).SetMuted(options.mute);
-  else
-    engine::InstallAudio(world, resourceDir);
-  const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
-  engine::DataFolder::Ensure(dataFolder);
-  world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
   engine::ServiceSettings services =
       engine::LoadServiceSettings(options.config.empty() ? PG_SERVICES_CONFIG : options.config);
   if (options.noAds) services.adsOff = true;
-  engine::InstallPlatformServices(world, std::move(services), dataFolder);
+  scenes::InstallGameServices(
+      world, {.dataFolder = engine::DataFolder::Resolve(options.dataDir),
+              .resourceDir = resourceDir,
+              // Headless and muted runs make no sound at all, so they open no audio device
+              // (probing one can take a tenth of a second on a machine without a sound card).
+              .installAudio = options.headless || options.mute ? nullptr : &engine::InstallAudio,
+              .muted = options.mute,
+              .platform = std::move(services)});
 }
 
-std::string StartScene(engine::World& world, const app::Options& options) {
-  const std::string wanted = options.scene.empty() ? scenes::kFirstScene : options.scene;
-  if (world.HasScene(wanted)) return wanted;
-  engine::Log::Warning("no scene \"" + wanted + "\" yet; opening \"" + scenes::kTestScene + "\"");
-  return scenes::kTestScene;
-}
-
-int Run(const app::Options& options) {
+int Run(const app::Options& options, const std::string& startScene) {
   const auto started = Clock::now();
   if (options.seed)
     engine::Random::Seed(*options.seed);
@@ -93,8 +79,7 @@ int Run(const app::Options& options) {
   InstallGameServices(world, platform, options, platformOptions.resourceDir);
 
   scenes::RegisterAll(world);
-  scenes::RegisterTestScene(world);
-  world.LoadSceneNow(StartScene(world, options));
+  world.LoadSceneNow(startScene);
 
   // Headless runs make pictures and checks: every frame is the same length of game time, so a
   // screenshot after N frames always shows the same moment.
@@ -155,5 +140,10 @@ int main(int argc, char** argv) {
     std::printf("puzzle-garden %s\n", PG_VERSION);
     return 0;
   }
-  return Run(*options);
+  const auto startScene = app::StartScene(options->scene, error);
+  if (!startScene) {
+    std::fprintf(stderr, "puzzle-garden: %s\n", error.c_str());
+    return 2;
+  }
+  return Run(*options, *startScene);
 }

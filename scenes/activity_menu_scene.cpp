@@ -25,6 +25,7 @@
 #include "game/services/ads/ad_banner.h"
 #include "scenes/first_page_scene.h"
 #include "scenes/scene_parts.h"
+#include "scenes/scenery.h"
 
 namespace scenes {
 
@@ -73,7 +74,6 @@ constexpr engine::Color COUNTER_COLOR = engine::Color::Rgb(0x8A4B00);
 
 // Sorting orders: the tiles and the level pages share the middle, the bubbles float above them
 // and the top bar stays within reach above everything.
-constexpr int BACKGROUND_ORDER = 0;
 constexpr int CONTENT_ORDER = 1;
 constexpr int BUBBLES_ORDER = 5;
 constexpr int TOP_BAR_ORDER = 10;
@@ -278,10 +278,7 @@ ActivityMenu BuildActivityMenu(engine::World& world,
                                std::span<const game::ActivityEntry> activities) {
   ActivityMenu menu;
   const KeptObjects kept = BuildKeptObjects(world);
-  engine::ui_build::AddCamera(world, engine::Color::Rgb(0xBFE6FF));
-
-  engine::Canvas& background = AddCanvas(world, "BackgroundCanvas", BACKGROUND_ORDER);
-  Picture(Fill(world, "Background", background.transform()), "UI/background_garden", Fit::Stretch);
+  BuildScenery(world, engine::ui_build::AddCamera(world, engine::Color::Rgb(0xBFE6FF)));
 
   engine::Canvas& top = AddCanvas(world, "TopCanvas", TOP_BAR_ORDER);
   auto& topManager = top.gameObject().AddComponent<game::TopCanvasManager>();

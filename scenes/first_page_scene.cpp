@@ -15,8 +15,10 @@
 #include "game/core/sound/music_preference.h"
 #include "game/core/sound/sounds_player.h"
 #include "game/services/ads/ads_startup.h"
+#include "game/services/review/app_review_manager.h"
 #include "game/services/review/rate_us_button.h"
 #include "scenes/scene_parts.h"
+#include "scenes/scenery.h"
 
 namespace scenes {
 
@@ -25,6 +27,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
+constexpr engine::Color SKY = engine::Color::Rgb(0xBFE6FF);
 constexpr Vec2 TITLE_AT{0, 150}, TITLE_SIZE{900, 352};
 constexpr Vec2 PLAY_AT{0, -200};
 constexpr float PLAY_SIZE = 240;  // the one thing to tap on the page: big and round
@@ -86,18 +89,20 @@ KeptObjects BuildKeptObjects(engine::World& world) {
       AddSoundsPlayer(KeptObject(world, "SoundsPlayer", game::SoundsPlayer::TAG));
   kept.soundsPlayer = earlier ? earlier : &copy;
   AddMusic(world);
+  // Kept too: a review asked for at a win goes on waiting for the store after the child left.
+  KeptObject(world, "AppReviewManager", game::AppReviewManager::TAG)
+      .AddComponent<game::AppReviewManager>();
   return kept;
 }
 
 void BuildFirstPageScene(engine::World& world) {
   namespace ui = engine::ui_build;
   BuildKeptObjects(world);
-  ui::AddCamera(world, engine::Color::Rgb(0xBFE6FF));
+  BuildScenery(world, ui::AddCamera(world, SKY));
   engine::Canvas& canvas = ui::AddCanvas(world, "FirstPageCanvas", 0);
   engine::Transform& root = canvas.transform();
   auto& handler = canvas.gameObject().AddComponent<game::FirstPageHandler>();
 
-  ui::Picture(ui::Fill(world, "Background", root), "UI/background_garden", ui::Fit::Stretch);
   ui::Picture(ui::Box(world, "Title", root, TITLE_AT, TITLE_SIZE), "UI/title").raycastTarget =
       false;
   ui::PictureButton(world, root, "PlayButton", "UI/button_play", PLAY_AT, {PLAY_SIZE, PLAY_SIZE},

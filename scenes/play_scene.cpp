@@ -10,7 +10,6 @@
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/play_manager.h"
 #include "game/core/play/stars_manager.h"
-#include "scenes/first_page_scene.h"
 #include "scenes/play_shell.h"
 
 namespace scenes {
@@ -20,8 +19,11 @@ constexpr engine::Color BACKGROUND = engine::Color::Rgb(0xE8F6D8);
 }  // namespace
 
 void BuildPlayScene(engine::World& world) {
+  BuildPlaySceneWith(world, game::PlayableActivities());
+}
+
+PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::ActivityEntry> entries) {
   namespace ui = engine::ui_build;
-  BuildKeptObjects(world);
   ui::AddCamera(world, BACKGROUND);
   // Every canvas of the scene lies in the camera's space, so the panels' pieces, the hint hand
   // and the dialogs' particles share world units and draw in sorting order.
@@ -40,11 +42,12 @@ void BuildPlayScene(engine::World& world) {
   const game::PanelContext context{
       world, panels.transform(), *shell.dialogManager,
       [starBar](engine::Transform&) -> game::StarsManager& { return *starBar; }};
-  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+  for (const game::ActivityEntry& entry : entries) {
     engine::GameObject& panel = entry.buildPanel(context);
     panel.SetActive(false);
     shell.playManager->_activities.push_back({entry.id, &panel});
   }
+  return shell;
 }
 
 }  // namespace scenes

@@ -24,8 +24,8 @@
 #include "game/core/sound/sounds_player.h"
 #include "game/effects/bubbles_emittor.h"
 #include "game/services/ads/interstetial_ads.h"
-#include "game/services/review/app_review_manager.h"
 #include "scenes/dialog_shade.h"
+#include "scenes/first_page_scene.h"
 #include "scenes/scene_parts.h"
 
 namespace scenes {
@@ -217,9 +217,7 @@ PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) 
   shell.bubbles = &AddBubbles(world, Fill(world, "Bubbles", root));
   BuildWinDialog(world, root, shade, shell, options.sortingOrder + 1);
   shell.hintManager = &BuildHintHand(world, options);
-  GameObject& soundsHolder = world.CreateObject("SoundsPlayer");
-  soundsHolder.tag = game::SoundsPlayer::TAG;
-  shell.soundsPlayer = &AddSoundsPlayer(soundsHolder);
+  shell.soundsPlayer = BuildKeptObjects(world).soundsPlayer;
   shell.bubbles->soundsPlayer = shell.soundsPlayer;
 
   for (auto* dialog : {static_cast<game::SingleDialogManager*>(shell.winDialog.Get()),
@@ -231,12 +229,6 @@ PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) 
   dialogs.pauseDialog = shell.pauseDialog;
   dialogs.hintManager = shell.hintManager;
   dialogs.bubblesEmittor = shell.bubbles;
-
-  if (!world.FindWithTag(game::AppReviewManager::TAG)) {
-    GameObject& review = world.CreateObject("AppReviewManager");
-    review.tag = game::AppReviewManager::TAG;
-    review.AddComponent<game::AppReviewManager>();
-  }
   return shell;
 }
 

@@ -40,7 +40,7 @@ struct PlayShell {
   engine::Ref<game::PauseDialogManager> pauseDialog;
   engine::Ref<game::InterstetialAds> interstetialAds;
   engine::Ref<game::HintManager> hintManager;    // tagged "HintManager"
-  engine::Ref<game::SoundsPlayer> soundsPlayer;  // tagged "SoundsPlayer"
+  engine::Ref<game::SoundsPlayer> soundsPlayer;  // tagged "SoundsPlayer", kept for the run
   engine::Ref<game::BubblesEmittor> bubbles;
   engine::Ref<game::StarsManager> starsManager;  // the star bar
   engine::Ref<engine::Button> pauseButton;
@@ -56,9 +56,10 @@ engine::Canvas& AddPlayCanvas(engine::World& world, const char* name, int sortin
                               engine::Camera* camera);
 
 /// Adds the play shell to the scene being built: the star bar, the pause button, the win and
-/// pause dialogs with their coordinator and the visit's interstitial, the hint hand, the sound
-/// player, the celebration bubbles and the PlayManager. Adds an "AppReviewManager" object
-/// unless the world already has one. Laid out for the 1280 x 768 reference screen.
+/// pause dialogs with their coordinator and the visit's interstitial, the hint hand, the
+/// celebration bubbles and the PlayManager, and the run's kept objects (BuildKeptObjects): the
+/// shell plays through the kept sound player, so a win voice outlives the scene, and the win
+/// dialog asks the kept review manager. Laid out for the 1280 x 768 reference screen.
 PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options = {});
 
 }  // namespace scenes

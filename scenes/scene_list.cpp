@@ -1,5 +1,8 @@
 #include "scenes/scene_list.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
 #include "scenes/activity_menu_scene.h"
@@ -8,17 +11,37 @@
 
 namespace scenes {
 
-void RegisterAll(engine::World& world) {
-  world.RegisterScene(kFirstPageScene, BuildFirstPageScene);
-  world.RegisterScene(kActivityMenuScene, BuildActivityMenuScene);
-  world.RegisterScene(kPlayScene, BuildPlayScene);
-  // The picture folders each scene shows, decoded while the way to it opens rather than in the
+namespace {
+
+struct SceneEntry {
+  const char* name;
+  void (*build)(engine::World&);
+  // The picture folders the scene shows, decoded while the way to it opens rather than in the
   // frame that builds it. A level's own pictures are learnt the first time it is played.
-  if (auto* resources = world.Get<engine::Resources>()) {
-    resources->DeclareScenePictures(kFirstPageScene, {"UI"});
-    resources->DeclareScenePictures(kActivityMenuScene, {"UI", "Tiles"});
-    resources->DeclareScenePictures(kPlayScene, {"UI", "Feedback"});
+  std::vector<std::string> pictureFolders;
+};
+
+const SceneEntry SCENES[] = {
+    {kFirstPageScene, BuildFirstPageScene, {"UI", "Scenery"}},
+    {kActivityMenuScene, BuildActivityMenuScene, {"UI", "Tiles", "Scenery"}},
+    {kPlayScene, BuildPlayScene, {"UI", "Feedback"}},
+};
+
+}  // namespace
+
+void RegisterAll(engine::World& world) {
+  auto* resources = world.Get<engine::Resources>();
+  for (const SceneEntry& scene : SCENES) {
+    world.RegisterScene(scene.name, scene.build);
+    if (resources)
+      resources->DeclareScenePictures(scene.name, scene.pictureFolders);
   }
+}
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& scene : SCENES) names.emplace_back(scene.name);
+  return names;
 }
 
 }  // namespace scenes

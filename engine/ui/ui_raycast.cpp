@@ -137,4 +137,17 @@ Vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vec3 worldPo
   return {worldPoint.x, Screen::Size().y - worldPoint.y};
 }
 
+bool RectTransformUtility::ScreenPointToWorldPointAtObject(const Transform& object,
+                                                           Vec2 screenPoint, Vec3& worldPoint) {
+  const Canvas* canvas = object.gameObject().GetComponentInParent<Canvas>();
+  if (!canvas) return false;
+  const float z = object.position().z;
+  if (const Camera* camera = canvas->eventCamera()) {
+    worldPoint = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, z});
+  } else {
+    worldPoint = {screenPoint.x, Screen::Size().y - screenPoint.y, z};
+  }
+  return true;
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class RectTransform;
+class Transform;
 class World;
 
 /// Every UI graphic with raycastTarget under a screen point, topmost first: overlay canvases
@@ -27,6 +28,10 @@ struct RectTransformUtility {
   static bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint,
                                            const Camera* camera);
   static Vec2 WorldToScreenPoint(const Camera* camera, Vec3 worldPoint);
+  /// The world point under a screen point at the depth of a UI object, through the camera of
+  /// its canvas: where a dragged object goes to stay under the finger. False outside a canvas.
+  static bool ScreenPointToWorldPointAtObject(const Transform& object, Vec2 screenPoint,
+                                              Vec3& worldPoint);
 };
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 #include <vector>
 
 #include "game/activities/activity_panel.h"
+#include "game/activities/blocks/blocks_panel.h"
 #include "game/activities/crossword/crossword_panel.h"
+#include "game/activities/cube/cube_panel.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
+#include "game/activities/shadow/shadow_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
+#include "game/activities/square_puzzle/square_puzzle_panel.h"
+#include "game/activities/sums/sums_panel.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_panel.h"
 
 namespace game {
 
@@ -15,6 +21,12 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
       {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
       {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
+      {ActivityID::BLOCKS, "Tiles/blocks", &BuildBlocksPanel},
+      {ActivityID::SUM, "Tiles/sums", &BuildSumsPanel},
+      {ActivityID::SHADOW, "Tiles/shadow", &BuildShadowPanel},
+      {ActivityID::CUBE, "Tiles/cube", &BuildCubePanel},
+      {ActivityID::SQUARE_PUZZLE, "Tiles/square_puzzle", &BuildSquarePuzzlePanel},
+      {ActivityID::VERTICAL_PUZZLE, "Tiles/vertical_puzzle", &BuildVerticalPuzzlePanel},
   };
   return playable;
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/activities/activity_panel.h"
+#include "game/core/menus/activity_level_panel.h"
 #include "game/core/menus/levels_page.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/pick_star.h"
@@ -85,11 +86,39 @@ class GameRun {
   static std::string TileName(game::ActivityID id) {
     return "Tile_" + std::string(game::ActivityIDName(id));
   }
+  // The strip of tiles is wider than the screen: the child swipes it until the tile shows.
+  void ScrollIntoView(const std::string& name) {
+    for (int swipe = 0; swipe < 6; ++swipe) {
+      const Vec2 at = h.ScreenPointOf(Named(name));
+      world().MakeCurrent();
+      const Vec2 screen = Screen::Size();
+      if (at.x > screen.x * 0.1f && at.x < screen.x * 0.9f) return;
+      const float step = at.x > screen.x / 2 ? -screen.x * 0.4f : screen.x * 0.4f;
+      h.Drag({screen.x / 2, at.y}, {screen.x / 2 + step, at.y}, 20);
+      h.StepSeconds(2);  // the strip glides to a stop
+    }
+  }
   // From the menu to the level pages of the activity.
   void OpenLevelPages(game::ActivityID id) {
+    ScrollIntoView(TileName(id));
     Tap(TileName(id));
     ASSERT_EQ(data().activeActivityID, id);
     h.StepSeconds(1);  // the level pages glide to the current page
+  }
+  // Taps the button of the level on its page, which must be the page on show.
+  void TapLevel(int level) {
+    auto* panel = world().FindObjectOfType<game::ActivityLevelPanel>();
+    ASSERT_NE(panel, nullptr);
+    const int page = level / game::ActivityLevelPanel::LEVELS_PER_PAGE;
+    ASSERT_EQ(panel->currPage(), page) << "the pages open on the page of the level to play";
+    ASSERT_LT(page, static_cast<int>(panel->levelsPages().size()));
+    GameObject& pageObject = panel->levelsPages()[static_cast<std::size_t>(page)]->gameObject();
+    const int index = level % game::ActivityLevelPanel::LEVELS_PER_PAGE;
+    const Vec2 at = h.ScreenPointOf(Named("Level" + std::to_string(index), &pageObject));
+    world().MakeCurrent();
+    ASSERT_TRUE(at.x > 0 && at.x < Screen::Size().x && at.y > 0 && at.y < Screen::Size().y)
+        << "level " << level << " is off the screen";
+    h.TapAt(at);
   }
   // The interstitial of a visit may come up after a dialog's button: the child closes it.
   void CloseAdIfShown() {
@@ -203,6 +232,45 @@ TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvives
     EXPECT_EQ(restarted.Shown("Lock", &second), nullptr);
     EXPECT_NE(restarted.Shown("Lock", &restarted.Named("Level2")), nullptr);
   }
+}
+
+TEST_P(EveryActivity, TheLastLevelIsPlayedThroughInputAndEndsTheActivitysRun) {
+  const game::ActivityID id = GetParam().id;
+  const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
+  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
+  Random::Seed(20241224);
+  testing_support::TempFolder folder;
+  SdlImageCodec codec;
+  GameRun run(folder.path(), codec);
+  // A child who has played every level but the last, each for three stars.
+  game::ActivityData& record = run.data().GetActivityData(id);
+  const int last = record.getNumLevels() - 1;
+  ASSERT_GT(last, 0);
+  // (The maze counts its levels from 1 in the record; the menu counts completed levels.)
+  for (int level = 0; level < last; ++level) record.AdvanceLevel(3);
+  ASSERT_EQ(record.levelsData.levelsData.size(), static_cast<std::size_t>(last));
+  run.OpenMenu();
+  run.OpenLevelPages(id);
+  run.TapLevel(last);
+  run.WaitFor(scenes::kPlayScene);
+  run.h.StepFrames(2);
+
+  solve(run.h);
+  ASSERT_FALSE(HasFatalFailure());
+  auto* dialogs = run.world().FindObjectOfType<game::DialogManager>();
+  ASSERT_NE(dialogs, nullptr);
+  game::WinDialogManager& win = *dialogs->winDialog;
+  ASSERT_TRUE(run.h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 6))
+      << "no win dialog after the last level was solved";
+  run.h.StepSeconds(3);
+  const int stars = StarsShown(win);
+  EXPECT_GE(stars, 1);
+  run.h.Tap(run.Named("MenuButton", &win.gameObject()));
+  run.CloseAdIfShown();
+  run.WaitFor(scenes::kActivityMenuScene);
+  EXPECT_EQ(record.levelsData.levelsData.size(), static_cast<std::size_t>(last + 1));
+  EXPECT_EQ(record.levelsData.levelsData.back().starsCollected, stars);
+  EXPECT_EQ(record.starCollected, 3 * last + stars);
 }
 
 INSTANTIATE_TEST_SUITE_P(Playable, EveryActivity,

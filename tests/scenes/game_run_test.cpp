@@ -3,16 +3,19 @@
 // spent, and a restart of the game on the same data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/services/platform_services.h"
+#include "engine/services/review_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -38,9 +41,10 @@ namespace {
 // One run of the game: what the program installs, with silent sound and no window.
 struct GameRun {
   SceneHarness h;
+  NullAudioBackend* audio = nullptr;
   GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec) {
     World& w = h.world();
-    testing_support::InstallGameContent(w, dataFolder, imageCodec);
+    audio = &testing_support::InstallGameContent(w, dataFolder, imageCodec);
     InstallPlatformServices(w, ServiceSettings{}, dataFolder);
     scenes::RegisterAll(w);
     h.LoadScene(scenes::kFirstScene);
@@ -78,6 +82,17 @@ struct GameRun {
     EXPECT_TRUE(h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 5));
     h.StepSeconds(2);  // the stars pop in
     return win;
+  }
+  // From the title page to level 0 of spot the difference, through the menus.
+  void OpenFirstDiffLevel() {
+    h.Tap(Named("PlayButton"));
+    WaitFor("ActivityMenuScene");
+    h.StepSeconds(2.5);  // the tiles roll in
+    h.Tap(Named("Tile_DIFF"));
+    h.StepSeconds(1);  // the level pages glide to the current page
+    h.Tap(Named("Level0"));
+    WaitFor("PlayScene");
+    h.StepFrames(2);
   }
   // The interstitial of a visit may come up after a dialog's button: the child closes it.
   void CloseAdIfShown() {
@@ -157,29 +172,22 @@ TEST(GameRun, TitleToTwoWonLevelsAndBackSurvivesARestart) {
     EXPECT_EQ(diff.levelsData.levelsData.size(), 2u);
     EXPECT_EQ(restarted.data().activeActivityID, game::ActivityID::EMPTY);
   }
-  // The whole run's analytics, in order. The second review request is still waiting for the
-  // store when the child leaves the play scene, so it ends there unlaunched; the visit's one
-  // interstitial was used after the first next, so the menu button shows none.
-  EXPECT_EQ(
-      EventsInFile(folder.path() / kAnalyticsEventsFile),
-      (std::vector<std::string>{
-          "flow id=play_clicked", "flow id=DIFF", "PlayReviewRequestSucceeded", "DIFF_1",
-          "interstetial_shown", "win_dialog id=next_clicked", "PlayReviewLaunchSucceeded",
-          "PlayReviewRequestSucceeded", "pause_dialog id=menu_clicked", "star_count_clicked"}));
+  // The whole run's analytics, in order. The second review is still being shown by the store
+  // when the child leaves the play scene; it belongs to the run, so it finishes on the menu.
+  // The visit's one interstitial was used after the first next, so the menu button shows none.
+  EXPECT_EQ(EventsInFile(folder.path() / kAnalyticsEventsFile),
+            (std::vector<std::string>{"flow id=play_clicked", "flow id=DIFF",
+                                      "PlayReviewRequestSucceeded", "DIFF_1", "interstetial_shown",
+                                      "win_dialog id=next_clicked", "PlayReviewLaunchSucceeded",
+                                      "PlayReviewRequestSucceeded", "pause_dialog id=menu_clicked",
+                                      "PlayReviewLaunchSucceeded", "star_count_clicked"}));
 }
 
 TEST(GameRun, TheBackKeyPausesALevelOnlyWhenNoDialogIsOpen) {
   testing_support::TempFolder folder;
   SdlImageCodec codec;
   GameRun run(folder.path(), codec);
-  run.h.Tap(run.Named("PlayButton"));
-  run.WaitFor("ActivityMenuScene");
-  run.h.StepSeconds(2.5);
-  run.h.Tap(run.Named("Tile_DIFF"));
-  run.h.StepSeconds(1);
-  run.h.Tap(run.Named("Level0"));
-  run.WaitFor("PlayScene");
-  run.h.StepFrames(2);
+  run.OpenFirstDiffLevel();
 
   auto pressBack = [&] {
     run.h.input().Key(KeyCode::Escape, true);
@@ -250,4 +258,56 @@ TEST(GameRun, TheMusicToggleIsRememberedBetweenRuns) {
   EXPECT_TRUE(toggle(third)->isOn());
   EXPECT_EQ(testing_support::ReadFile(folder.path() / "settings.json").find("musicOn"),
             std::string::npos);
+}
+
+// The play scene plays through the run's one sound player and asks the run's one review
+// manager, so what a win starts is not cut off when the child leaves for the menu.
+TEST(GameRun, WhatAWinStartsOutlivesThePlayScene) {
+  testing_support::TempFolder folder;
+  SdlImageCodec codec;
+  GameRun run(folder.path(), codec);
+  run.OpenFirstDiffLevel();
+  for (const char* tag : {"SoundsPlayer", "AppReviewManager", "DataManager"})
+    EXPECT_EQ(run.world().FindGameObjectsWithTag(tag).size(), 1u) << tag;
+
+  // The last difference found: the win effect now, the voice a second later. The child pauses
+  // at once and leaves by the menu button before the voice.
+  auto* panel = run.world().FindObjectOfType<game::DiffCanvasManager>();
+  ASSERT_NE(panel, nullptr);
+  for (const auto& spot : panel->activeManager()->leftDifferences) run.h.Tap(*spot);
+  const double won = run.h.time();
+  auto* dialogs = run.world().FindObjectOfType<game::DialogManager>();
+  ASSERT_NE(dialogs, nullptr);
+  dialogs->ShowPauseDialog();
+  run.h.StepFrames(1);
+  GameObject* menuButton = GameRun::Child(dialogs->pauseDialog->gameObject(), "MenuButton");
+  ASSERT_NE(menuButton, nullptr);
+  run.h.Tap(*menuButton);
+  run.CloseAdIfShown();
+  run.WaitFor("ActivityMenuScene");
+  ASSERT_LT(run.h.time() - won, 1.0) << "the child left before the voice";
+  run.h.StepSeconds(1);
+  EXPECT_EQ(run.audio->Count(NullAudioBackend::Kind::OneShot, "win_voice"), 1);
+
+  // The level played again and won, with a store slow to answer: the review asked for when the
+  // stars have shown is still waiting when the child leaves by the win dialog's menu button.
+  run.h.Tap(run.Named("Tile_DIFF"));
+  run.h.StepSeconds(1);
+  run.h.Tap(run.Named("Level0"));
+  run.WaitFor("PlayScene");
+  run.h.StepFrames(2);
+  run.world().Get<ReviewService>()->SetDelaySeconds(3);
+  game::WinDialogManager& win = run.WinShownLevel();
+  GameObject* winMenu = GameRun::Child(win.gameObject(), "MenuButton");
+  ASSERT_NE(winMenu, nullptr);
+  run.h.Tap(*winMenu);
+  run.CloseAdIfShown();
+  run.WaitFor("ActivityMenuScene");
+  run.h.StepSeconds(7);  // the store answers the request, then shows its prompt
+  std::vector<std::string> events = EventsInFile(folder.path() / kAnalyticsEventsFile);
+  const auto left = std::find(events.rbegin(), events.rend(), "pause_dialog id=menu_clicked");
+  ASSERT_NE(left, events.rend());
+  EXPECT_EQ(std::vector<std::string>(left.base(), events.end()),
+            (std::vector<std::string>{"PlayReviewRequestSucceeded", "PlayReviewLaunchSucceeded"}))
+      << "the review finishes on the menu";
 }

@@ -7,25 +7,25 @@
 #include "engine/core/world.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
-#include "engine/io/settings_store.h"
 #include "engine/services/ad_network.h"
 #include "engine/services/analytics_client.h"
 #include "engine/services/review_service.h"
 #include "engine/services/service_settings.h"
-#include "engine/tween/tween_system.h"
+#include "scenes/game_services.h"
 
 namespace testing_support {
 
 engine::NullAudioBackend& InstallGameContent(engine::World& world,
                                              const std::filesystem::path& dataFolder,
                                              const engine::ImageCodec& codec) {
-  world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
+  // The program's platform set-up brings the pictures; the rest is what the program installs,
+  // with the preferences it opens before the window.
   world.Add(std::make_unique<engine::Preferences>(dataFolder));
   world.Add(std::make_unique<engine::Resources>(PG_RESOURCE_DIR, &codec));
-  engine::InstallTweens(world);
-  // The null backend is the one InstallNullAudio puts in.
-  return static_cast<engine::NullAudioBackend&>(
-      engine::InstallNullAudio(world, PG_RESOURCE_DIR).backend());
+  engine::AudioSystem& audio = scenes::InstallGameServices(
+      world, {.dataFolder = dataFolder, .resourceDir = PG_RESOURCE_DIR});
+  // Silent sound is the null backend, which records what played.
+  return static_cast<engine::NullAudioBackend&>(audio.backend());
 }
 
 engine::AnalyticsRecorder& InstallAnalyticsRecorder(engine::World& world) {

@@ -56,19 +56,21 @@ void CrosswordManager::Start() {
   _words.clear();
   ScaleCellsToScreen();
   // Finds the record owner and the hint hand, builds the level and starts the timer.
-  contract.Start(world());
+  ActivityManager::Start();
 }
 
 void CrosswordManager::ScaleCellsToScreen() const {
   engine::GameObject* panel = crosswordPanel.Get();
   auto* grid = panel ? panel->GetComponent<engine::GridLayoutGroup>() : nullptr;
   if (!grid) return;
-  // The screen height in the units the grid is laid out in: a canvas that scales with the
+  // The screen height in the units the grid is laid out in. A canvas that scales with the
   // screen already keeps the grid's share of the screen, and dividing the cells again would
-  // shrink them below a finger's size on a tall screen.
+  // shrink them below a finger's size on a tall screen (where a canvas that fits the whole
+  // reference grows taller than the reference).
   float height = engine::Screen::Size().y;
   if (engine::Canvas* canvas = panel->GetComponentInParent<engine::Canvas>()) {
     engine::Canvas* root = canvas->rootCanvas();
+    if (root->scaleWithScreenSize) return;
     root->RefreshRootGeometry();
     if (const engine::RectTransform* rect = root->rectTransform()) height = rect->rect().height;
   }

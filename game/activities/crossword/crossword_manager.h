@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/pointer_events.h"
-#include "game/core/play/activity_contract.h"
-#include "game/core/play/activity_life_cycle.h"
+#include "game/activities/kit/activity_manager.h"
 
 namespace engine {
 class AudioSource;
@@ -29,8 +27,7 @@ class CrosswordLetterHandler;
 /// shows one coloured label per word, and judges each traced selection of letters when the
 /// finger is lifted. Lives on the panel object tagged "CrosswordCanvas", where it also hears
 /// drags that begin on it.
-class CrosswordManager : public engine::Component,
-                         public IActivityLifeCycle,
+class CrosswordManager : public ActivityManager,
                          public engine::IBeginDragHandler,
                          public engine::IDragHandler,
                          public engine::IEndDragHandler {
@@ -66,15 +63,10 @@ class CrosswordManager : public engine::Component,
   engine::AudioClipPtr _advanceSound;  // a word found, not the last
   engine::AudioClipPtr _motionSound;   // a letter entered
   engine::AudioClipPtr _missSound;     // a selection that spells no word
-  /// The star timer and the dialogs (its `starsManager` and `dialogManager`), and the record
-  /// owner and hint hand it finds when the level starts.
-  ActivityContract contract{*this, ActivityID::CROSSWORD, {.buildLevel = [this] { SetGame(); }}};
+  CrosswordManager() : ActivityManager(ActivityID::CROSSWORD) {}
 
   void Start() override;
-
-  void Pause() override { contract.PauseTimer(); }
-  void Resume() override { contract.ResumeTimer(); }
-  void Reset() override { contract.Replay(); }
+  void BuildLevel() override { SetGame(); }
 
   /// A cell the pressed pointer entered joins the selection (again, if it is already there).
   void OnLetterTouched(CrosswordLetterHandler& letterPanel);

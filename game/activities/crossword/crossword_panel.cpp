@@ -18,6 +18,7 @@
 #include "game/activities/crossword/crossword_letter_handler.h"
 #include "game/activities/crossword/crossword_manager.h"
 #include "game/activities/crossword/crossword_touch_panel_handler.h"
+#include "game/activities/kit/panel_root.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/stars_manager.h"
 
@@ -137,15 +138,13 @@ void BuildLikeParticles(engine::World& world, engine::Transform& root, Crossword
 
 engine::GameObject& BuildCrosswordPanel(const PanelContext& context) {
   engine::World& world = context.world;
-  GameObject& root = Fill(world, "CrosswordActivity", context.parent);
+  auto& manager = BuildPanelRoot<CrosswordManager>(context, "CrosswordActivity");
+  GameObject& root = manager.gameObject();
   root.tag = CrosswordManager::TAG;
-  auto& manager = root.AddComponent<CrosswordManager>();
   manager._audioSource = &root.AddComponent<engine::AudioSource>();
   manager._motionSound = engine::AudioSystem::LoadClip(MOTION_SOUND);
   manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
   manager._missSound = engine::AudioSystem::LoadClip(MISS_SOUND);
-  manager.contract.dialogManager = &context.dialogManager;
-  manager.contract.starsManager = &context.makeStarBar(root.transform());
 
   // The board lies behind the letters: a press between two letters lands on it.
   const float boardSide = GRID_EXTENT + 2 * BOARD_MARGIN;
@@ -162,8 +161,6 @@ engine::GameObject& BuildCrosswordPanel(const PanelContext& context) {
   manager.wordPanelTemplate = &BuildWordLabel;
   touchPanel.trailObject = &BuildTrail(world, root.transform());
   BuildLikeParticles(world, root.transform(), manager);
-
-  root.SetActive(false);
   return root;
 }
 

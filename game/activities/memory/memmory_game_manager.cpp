@@ -1,26 +1,12 @@
 #include "game/activities/memory/memmory_game_manager.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
-#include "engine/render/camera.h"
-#include "engine/render/particle_burst.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
 #include "game/activities/memory/memmory_card_handler.h"
 #include "game/activities/memory/memory_layout.h"
-#include "game/core/progress/activity_data.h"
 #include "game/core/sound/sounds_player.h"
 
 namespace game {
-
-void MemmoryGameManager::Start() {
-  contract.Start(world());
-}
-
-int MemmoryGameManager::Level() const {
-  const ActivityData* record = contract.record();
-  return record ? record->currentLevel : 0;
-}
 
 MemmoryCardHandler* MemmoryGameManager::CardAt(int index) const {
   const engine::GameObject* panel = _currGamePanel.Get();
@@ -86,7 +72,7 @@ bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
     case MemoryClick::TurnedBack:
       return true;
     case MemoryClick::Mismatch:
-      BurstAt(dislikeParticle.Get(), card);
+      bursts.PlayDislike(card.transform());
       if (sounds) sounds->PlayLoseStarSound();
       _flipAll = StartCoroutine(FlipAll());
       return true;
@@ -95,10 +81,7 @@ bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
       if (MemmoryCardHandler* first = CardAt(_turns.CardsUp().front())) Shrink(*first, false);
       Shrink(card, true);
       if (sounds) sounds->PlayGainSound();
-      if (!likeParticles.empty()) {
-        const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
-        BurstAt(likeParticles[static_cast<std::size_t>(pick)].Get(), card);
-      }
+      bursts.PlayLike(card.transform());
       if (click == MemoryClick::LastPairFound && sounds) sounds->PlayWinSound();
       return true;
   }
@@ -130,20 +113,6 @@ engine::Routine MemmoryGameManager::FlipAll() {
   co_await shown;
   for (MemmoryCardHandler* card : currFlippedCards()) card->Flip();
   _turns.ClearTry();
-}
-
-void MemmoryGameManager::BurstAt(engine::ParticleBurst* burst, const MemmoryCardHandler& card) {
-  if (!burst) return;
-  // The burst flies in the main camera's world, the card lies on its canvas: meet on the screen,
-  // which works for overlay canvases and camera canvases alike.
-  const engine::Canvas* canvas = card.gameObject().GetComponentInParent<engine::Canvas>();
-  const engine::Camera* camera = engine::Camera::main();
-  if (canvas && camera) {
-    const engine::Vec2 screen = canvas->WorldToScreenPoint(card.transform().position());
-    const engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    burst->transform().SetPosition({world.x, world.y, burst->transform().position().z});
-  }
-  burst->Play();
 }
 
 }  // namespace game

@@ -2,16 +2,14 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/activities/kit/activity_manager.h"
+#include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/memory/memory_turns.h"
-#include "game/core/play/activity_contract.h"
-#include "game/core/play/activity_life_cycle.h"
 
 namespace engine {
 class GameObject;
-class ParticleBurst;
 }  // namespace engine
 
 namespace game {
@@ -21,8 +19,10 @@ class MemmoryCardHandler;
 /// Runs a level of the memory cards: deals the pairs face down onto the layout of the level,
 /// follows each try of two cards, shrinks found pairs away, turns wrong pairs back after a
 /// second and opens the win dialog once every pair is found.
-class MemmoryGameManager : public engine::Component, public IActivityLifeCycle {
+class MemmoryGameManager : public ActivityManager {
  public:
+  MemmoryGameManager() : ActivityManager(ActivityID::MEMMORY) {}
+
   /// Folder of the card pictures: the colour-match activity's picture sets.
   static constexpr const char* IMAGE_BASE_FOLDER = "ColorMatchActivity";
   static constexpr float SHRINK_TIME = 0.5f;       // a found pair shrinking away
@@ -32,18 +32,10 @@ class MemmoryGameManager : public engine::Component, public IActivityLifeCycle {
   // Set in the scene.
   /// The layouts for 2, 3 and 4 pairs; their children are the cards.
   engine::Ref<engine::GameObject> gamePanel4, gamePanel6, gamePanel8;
-  /// One of them bursts out on a found pair.
-  std::vector<engine::Ref<engine::ParticleBurst>> likeParticles;
-  engine::Ref<engine::ParticleBurst> dislikeParticle;
-  /// Start, win, next level, replay and ad closed; its star timer and dialog coordinator are
-  /// set in the scene too.
-  ActivityContract contract{*this, ActivityID::MEMMORY, {.buildLevel = [this] { SetNextLevel(); }}};
+  /// A like burst on a found pair, the dislike burst on a wrong one.
+  FeedbackBursts bursts;
 
-  void Start() override;
-
-  void Pause() override { contract.PauseTimer(); }
-  void Resume() override { contract.ResumeTimer(); }
-  void Reset() override { contract.Replay(); }
+  void BuildLevel() override { SetNextLevel(); }
 
   /// Two cards are up: clicks wait until the try is over.
   bool IsFull() const { return _turns.IsFull(); }
@@ -63,12 +55,10 @@ class MemmoryGameManager : public engine::Component, public IActivityLifeCycle {
   int currPairsFound() const { return _turns.PairsFound(); }
 
  private:
-  int Level() const;
   MemmoryCardHandler* CardAt(int index) const;
   /// The wrong pair stays up a moment, then both cards turn back.
   engine::Routine FlipAll();
   void Shrink(MemmoryCardHandler& card, bool last);
-  static void BurstAt(engine::ParticleBurst* burst, const MemmoryCardHandler& card);
 
   engine::Ref<engine::GameObject> _currGamePanel;
   MemoryTurns _turns{0};

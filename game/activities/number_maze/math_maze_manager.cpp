@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
-#include "engine/render/particle_burst.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -35,8 +33,8 @@ engine::Image* CellImage(const engine::GameObject& cell) {
 }  // namespace
 
 void MathMazeManager::Start() {
-  _lastClickedTime = engine::Time::time();
-  contract.Start(world());
+  _hint.Touch(world());
+  ActivityManager::Start();
 }
 
 const MathMazeActivityData& MathMazeManager::Record() const {
@@ -59,7 +57,7 @@ void MathMazeManager::InitLevel() {
                                                       std::to_string(Record().currCharacterIndex));
   }
   _initNumbers = StartCoroutine(InitNumbers());
-  _showHint = true;
+  _hint.Rearm();
 }
 
 engine::Routine MathMazeManager::InitNumbers() {
@@ -154,7 +152,7 @@ void MathMazeManager::OnMazeNumberClicked(MazeNumber& mazeNumber) {
                      _lastNumberClicked < _grid.lastNumber;
   if (!right) {
     PlayClip(_wrongAudioClip);
-    _showHint = true;
+    _hint.Rearm();
     return;
   }
   const engine::Vec3 at = mazeNumber.transform().position();
@@ -162,11 +160,10 @@ void MathMazeManager::OnMazeNumberClicked(MazeNumber& mazeNumber) {
   _lastNumberClicked = mazeNumber.GetNumber();
   if (auto* tileImage = mazeNumber.gameObject().GetComponent<engine::Image>())
     tileImage->color = RIGHT_TILE_COLOR;
-  PlayLikeParticle(at);
+  bursts.PlayLike(mazeNumber.transform());
   if (_motionAudioClip.size() > 1) PlayClip(_motionAudioClip[1]);
-  _lastClickedTime = engine::Time::time();
   // The hand comes back 4 seconds after every right tap, not only after the first hint.
-  _showHint = true;
+  _hint.Arm(world());
 }
 
 void MathMazeManager::WalkCharacterTo(engine::Vec3 target, void (MathMazeManager::*then)()) {
@@ -226,25 +223,13 @@ MazeNumber* MathMazeManager::NextTile() const {
 }
 
 void MathMazeManager::Update() {
-  if (!_showHint) return;
-  // A still screen sleeps; it must wake when the hint is due.
-  world().frames().WakeAt(_lastClickedTime + HINT_IDLE_SECONDS);
-  if (engine::Time::time() - _lastClickedTime <= HINT_IDLE_SECONDS) return;
+  if (!_hint.Due(world())) return;
   // Until the tile to tap next exists (the maze may still be filling up), the hint waits.
   const MazeNumber* next = NextTile();
   if (!next) return;
   if (HintManager* hint = contract.hintManager())
     hint->PlayClickHint(next->transform().position().xy());
-  _showHint = false;
-}
-
-void MathMazeManager::PlayLikeParticle(engine::Vec3 at) const {
-  if (likeParticle.empty()) return;
-  const int pick = engine::Random::Range(0, static_cast<int>(likeParticle.size()));
-  engine::ParticleBurst* burst = likeParticle[static_cast<std::size_t>(pick)].Get();
-  if (!burst) return;
-  burst->transform().SetPosition(at);
-  burst->Play();
+  _hint.Disarm();
 }
 
 void MathMazeManager::PlayClip(const engine::AudioClipPtr& clip) const {

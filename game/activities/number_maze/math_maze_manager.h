@@ -3,21 +3,20 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "game/activities/kit/activity_manager.h"
+#include "game/activities/kit/feedback_bursts.h"
+#include "game/activities/kit/idle_hint.h"
 #include "game/activities/number_maze/math_maze_callbacks.h"
 #include "game/activities/number_maze/maze_path.h"
-#include "game/core/play/activity_contract.h"
-#include "game/core/play/activity_life_cycle.h"
 
 namespace engine {
 class AudioSource;
 class GameObject;
 class Image;
-class ParticleBurst;
 }  // namespace engine
 
 namespace game {
@@ -27,10 +26,10 @@ class MathMazeActivityData;
 /// Runs a level of the number maze: builds the grid (the character top left, one number tile
 /// per frame, the goal bottom right), walks the character onto each number tapped in counting
 /// order, takes it to the goal after the last one, lets it wobble and opens the win dialog.
-class MathMazeManager : public engine::Component,
-                        public MathMazeCallbacks,
-                        public IActivityLifeCycle {
+class MathMazeManager : public ActivityManager, public MathMazeCallbacks {
  public:
+  MathMazeManager() : ActivityManager(ActivityID::MATH_MAZE) {}
+
   static constexpr const char* NUMBER_PICTURES = "MathMaze/num_";
   static constexpr const char* CHARACTER_PICTURES = "MathMaze/target_";
   static constexpr const char* GOAL_PICTURES = "MathMaze/goal_";
@@ -49,23 +48,15 @@ class MathMazeManager : public engine::Component,
   /// The character and goal cells (the first child of each holds its image) and one tile.
   engine::Prefab characterTemplate, goalTemplate, numberTemplate;
   int fixedRowCount = 3;
-  /// One of them plays at random on a right tap.
-  std::vector<engine::Ref<engine::ParticleBurst>> likeParticle;
+  /// A like burst plays on a right tap.
+  FeedbackBursts bursts;
   engine::Ref<engine::AudioSource> _audioSource;
   /// The clip at index 1 plays on a right tap.
   std::vector<engine::AudioClipPtr> _motionAudioClip;
   engine::AudioClipPtr _wrongAudioClip;
-  /// Start, win, next level, replay and ad closed; its star timer and dialog coordinator are
-  /// set in the scene too.
-  ActivityContract contract{
-      *this, ActivityID::MATH_MAZE, {.buildLevel = [this] { RebuildLevel(); }}};
-
   void Start() override;
   void Update() override;
-
-  void Pause() override { contract.PauseTimer(); }
-  void Resume() override { contract.ResumeTimer(); }
-  void Reset() override { contract.Replay(); }
+  void BuildLevel() override { RebuildLevel(); }
 
   void OnMazeNumberClicked(MazeNumber& mazeNumber) override;
 
@@ -105,7 +96,6 @@ class MathMazeManager : public engine::Component,
   void SetCharacterSortingOrder(int order) const;
   /// Walks the character to the point, then runs `then`.
   void WalkCharacterTo(engine::Vec3 target, void (MathMazeManager::*then)());
-  void PlayLikeParticle(engine::Vec3 at) const;
   void PlayClip(const engine::AudioClipPtr& clip) const;
   /// The tile the child should tap next, while it exists.
   MazeNumber* NextTile() const;
@@ -114,8 +104,7 @@ class MathMazeManager : public engine::Component,
   int _colsNum = 0;
   MazeLayout _grid;
   int _lastNumberClicked = 0;
-  double _lastClickedTime = 0;
-  bool _showHint = false;
+  IdleHint _hint{HINT_IDLE_SECONDS};
   engine::RoutineHandle _initNumbers;
 };
 

@@ -15,6 +15,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
 #include "game/activities/activity_panel.h"
+#include "game/activities/kit/feedback_bursts.h"
+#include "game/activities/kit/panel_root.h"
 #include "game/activities/number_maze/math_maze_manager.h"
 #include "game/activities/number_maze/maze_number.h"
 #include "game/core/play/dialog_manager.h"
@@ -102,42 +104,21 @@ GameObject& BuildMaze(engine::World& world, engine::Transform& root) {
   return maze;
 }
 
-// A burst drawn just above the panel's canvas, sized in world units (100 canvas units each).
-engine::ParticleBurst& BuildBurst(engine::World& world, engine::Transform& root, int index,
-                                  int sortingOrder) {
-  GameObject& holder = engine::CreateUIObject(world, "Like" + std::to_string(index), &root);
-  auto& burst = holder.AddComponent<engine::ParticleBurst>();
-  burst.sprite = engine::Resources::LoadSprite(LIKE_PICTURES[index]);
-  burst.count = 12;
-  burst.lifetime = 0.8f;
-  burst.minSpeed = 2.0f;
-  burst.maxSpeed = 4.0f;
-  burst.startSize = 0.5f;
-  burst.endSize = 0.15f;
-  burst.sortingOrder = sortingOrder;
-  return burst;
-}
-
 }  // namespace
 
 GameObject& BuildMathMazePanel(const PanelContext& context) {
   engine::World& world = context.world;
-  GameObject& root = engine::ui_build::Fill(world, "MathMazePanel", context.parent);
-  root.SetActive(false);
-
-  auto& manager = root.AddComponent<MathMazeManager>();
-  manager.contract.dialogManager = &context.dialogManager;
-  manager.contract.starsManager = &context.makeStarBar(root.transform());
+  auto& manager = BuildPanelRoot<MathMazeManager>(context, "MathMazePanel");
+  GameObject& root = manager.gameObject();
   manager.fixedRowCount = ROWS;
   manager.mazePanel = &BuildMaze(world, root.transform());
   manager.characterTemplate = &BuildCharacterCell;
   manager.goalTemplate = &BuildGoalCell;
   manager.numberTemplate = &BuildNumberTile;
 
-  const engine::Canvas* canvas = context.parent.gameObject().GetComponentInParent<engine::Canvas>();
-  const int particleOrder = (canvas ? canvas->sortingOrder : 0) + 1;
-  for (int i = 0; i < static_cast<int>(std::size(LIKE_PICTURES)); ++i)
-    manager.likeParticle.push_back(&BuildBurst(world, root.transform(), i, particleOrder));
+  manager.bursts = BuildFeedbackBursts(
+      context, root.transform(),
+      {.likes = {std::begin(LIKE_PICTURES), std::end(LIKE_PICTURES)}, .dislike = ""});
 
   manager._audioSource = &root.AddComponent<engine::AudioSource>();
   for (const char* clip : MOTION_CLIPS)

@@ -36,17 +36,13 @@ void DiffActivityManager::Awake() {
   if (leftImage) leftImage->sprite = engine::Resources::LoadSprite(PICTURE_FOLDER + leftImagePath);
   if (rightImage)
     rightImage->sprite = engine::Resources::LoadSprite(PICTURE_FOLDER + rightImagePath);
-  _lastClickedDiffTime = world().clock().time;
   if (engine::GameObject* hint = world().FindWithTag(HintManager::TAG))
     _hintManager = hint->GetComponent<HintManager>();
-  _showHint = true;
+  _hint.Arm(world());
 }
 
 void DiffActivityManager::Update() {
-  if (!_showHint) return;
-  // A still screen sleeps; it must wake when the hint is due.
-  world().frames().WakeAt(_lastClickedDiffTime + HINT_IDLE_SECONDS);
-  if (!(_lastClickedDiffTime - world().clock().time < -HINT_IDLE_SECONDS)) return;
+  if (!_hint.Due(world())) return;
   for (std::size_t i = 0; i < leftDifferences.size(); ++i) {
     const int index = static_cast<int>(i);
     if (std::find(_diffDiscoveredIndexes.begin(), _diffDiscoveredIndexes.end(), index) !=
@@ -54,14 +50,14 @@ void DiffActivityManager::Update() {
       continue;
     if (HintManager* hint = _hintManager.Get(); hint && leftDifferences[i])
       hint->PlayClickHint(leftDifferences[i]->transform().position().xy());
-    _showHint = false;
+    _hint.Disarm();
     return;
   }
 }
 
 void DiffActivityManager::OnDiffClicked(int index) {
   if (HintManager* hint = _hintManager.Get()) hint->StopHint();
-  _showHint = false;
+  _hint.Disarm();
   if (index < 0 ||
       static_cast<std::size_t>(index) >= std::min(leftDifferences.size(), rightDifferences.size()))
     return;

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "game/activities/kit/idle_hint.h"
 
 namespace engine {
 class AudioSource;
@@ -60,7 +61,7 @@ class DiffActivityManager : public engine::Component {
   /// A tap on either hotspot of difference `index`.
   void OnDiffClicked(int index);
   /// A miss: the hint may show again.
-  void OnMissClicked() { _showHint = true; }
+  void OnMissClicked() { _hint.Rearm(); }
   /// Runs COMPLETION_DELAY seconds after the last difference is found.
   void LevelCompleted();
   /// Plays the level again from its start: no trails, nothing found, untouched marks.
@@ -91,9 +92,9 @@ class DiffActivityManager : public engine::Component {
   std::vector<int> _diffDiscoveredIndexes;
   engine::Ref<engine::GameObject> _leftTrailObject;
   engine::Ref<engine::GameObject> _rightTrailObject;
-  double _lastClickedDiffTime = 0;
   engine::Ref<HintManager> _hintManager;
-  bool _showHint = false;
+  // Counts from the level's start; a miss re-arms it without restarting the count.
+  IdleHint _hint{HINT_IDLE_SECONDS};
   // The wait before LevelCompleted, stopped by a restart so a replayed level cannot be won by
   // the finds made before it.
   engine::RoutineHandle _completion;

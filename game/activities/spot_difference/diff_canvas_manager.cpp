@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/core/progress/activity_data.h"
+#include "game/effects/tween_utils.h"
 
 namespace game {
 
@@ -43,25 +44,17 @@ void DiffCanvasManager::ShowCurrentLevel() {
   activeLevel_->SetActive(true);
 }
 
-void DiffCanvasManager::Pause() {
-  contract.PauseTimer();
+void DiffCanvasManager::OnPause() {
   if (DiffActivityManager* level = activeManager()) level->Pause();
 }
 
-void DiffCanvasManager::Resume() {
-  contract.ResumeTimer();
+void DiffCanvasManager::OnResume() {
   if (DiffActivityManager* level = activeManager()) level->Resume();
 }
 
 void DiffCanvasManager::OnMissClick(engine::Image& image) {
   if (engine::AudioSource* source = _audioSource.Get()) source->PlayOneShot(_missSound);
-  // A jolt still running is left to finish, so quick misses cannot walk the picture away.
-  if (!engine::Tween::IsTweening(image)) {
-    const engine::Vec3 at = image.transform().position();
-    engine::Tween::Move(image, at + engine::Vec3{MISS_JOLT, MISS_JOLT, 0}, MISS_JOLT_SECONDS)
-        .Ease(engine::Ease::InElastic)
-        .PingPong(2);
-  }
+  TweenUtils::ShakeWrongAnswer(image.gameObject(), MISS_JOLT);
   if (DiffActivityManager* level = activeManager()) level->OnMissClicked();
 }
 

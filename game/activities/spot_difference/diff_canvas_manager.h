@@ -5,8 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/core/play/activity_contract.h"
-#include "game/core/play/activity_life_cycle.h"
+#include "game/activities/kit/activity_manager.h"
 
 namespace engine {
 class AudioSource;
@@ -21,24 +20,20 @@ class DiffActivityManager;
 /// The spot-the-difference panel: shows the level object of the record's current level, links
 /// it to the star timer, the dialogs and the record, and answers the pause dialog. The star
 /// timer and the dialog coordinator are the contract's fields, set in the scene.
-class DiffCanvasManager : public engine::Component, public IActivityLifeCycle {
+class DiffCanvasManager : public ActivityManager {
  public:
   static constexpr ActivityID ID = ActivityID::DIFF;
+
+  DiffCanvasManager() : ActivityManager(ID) {}
   /// How far a missed picture jolts, in world units, and for how long.
   static constexpr float MISS_JOLT = 0.1f;
-  static constexpr float MISS_JOLT_SECONDS = 0.2f;
 
   // Set in the scene.
   /// Element i is the object of level i, inactive until shown; each has a DiffActivityManager.
   std::vector<engine::Ref<engine::GameObject>> levels;
   engine::Ref<engine::AudioSource> _audioSource;
   engine::AudioClipPtr _missSound;
-  ActivityContract contract{*this, ID, {.buildLevel = [this] { ShowCurrentLevel(); }}};
-
-  void Start() override { contract.Start(world()); }
-
-  void Pause() override;
-  void Resume() override;
+  void BuildLevel() override { ShowCurrentLevel(); }
   void Reset() override { RestartLevel(); }
 
   /// A tap on a picture outside its hotspots: the miss sound, a jolt, and the hint re-armed.
@@ -54,6 +49,10 @@ class DiffCanvasManager : public engine::Component, public IActivityLifeCycle {
 
   engine::GameObject* activeLevel() const { return activeLevel_.Get(); }
   DiffActivityManager* activeManager() const;
+
+ protected:
+  void OnPause() override;
+  void OnResume() override;
 
  private:
   /// Hides the level shown and shows the one of the record's currentLevel.

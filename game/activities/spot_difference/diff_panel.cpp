@@ -16,6 +16,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
+#include "game/activities/kit/panel_root.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/activities/spot_difference/diff_level_table.h"
@@ -197,12 +198,10 @@ GameObject& BuildLevel(const PanelContext& context, GameObject& panel, DiffCanva
 
 GameObject& BuildDiffPanel(const PanelContext& context) {
   engine::World& world = context.world;
-  GameObject& panel = Fill(world, "DiffPanel", context.parent);
-  auto& canvas = panel.AddComponent<DiffCanvasManager>();
+  auto& canvas = BuildPanelRoot<DiffCanvasManager>(context, "DiffPanel");
+  GameObject& panel = canvas.gameObject();
   canvas._audioSource = &panel.AddComponent<engine::AudioSource>();
   canvas._missSound = Clip(world, MISS_SOUND);
-  canvas.contract.dialogManager = &context.dialogManager;
-  if (context.makeStarBar) canvas.contract.starsManager = &context.makeStarBar(panel.transform());
 
   std::vector<DiffLevel> table;
   if (const engine::Resources* resources = world.Get<engine::Resources>()) {
@@ -213,7 +212,6 @@ GameObject& BuildDiffPanel(const PanelContext& context) {
   }
   for (std::size_t i = 0; i < table.size(); ++i)
     canvas.levels.emplace_back(BuildLevel(context, panel, canvas, table[i], i));
-  panel.SetActive(false);
   return panel;
 }
 

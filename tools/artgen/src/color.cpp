@@ -1,6 +1,8 @@
 #include "tools/artgen/src/color.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace artgen {
 
@@ -34,6 +36,13 @@ std::optional<Color> ParseColor(std::string_view text) {
     channels[i] = (high * 16 + low) / 255.0;
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string Hex(Color c) {
+  auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  char text[10];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  return text;
 }
 
 }  // namespace artgen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace artgen {
@@ -16,5 +17,7 @@ struct Color {
 
 /// Parses "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
 std::optional<Color> ParseColor(std::string_view text);
+/// "#RRGGBBAA": how recipes write a colour into the layers they make.
+std::string Hex(Color c);
 
 }  // namespace artgen

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "tools/artgen/src/fields.h"
@@ -84,6 +85,28 @@ class Rng {
   uint64_t state_;
 };
 
+/// The kinds of difference, easiest first: an item gone or recoloured shows at a glance; a
+/// mirrored item or one moved a cell over asks for a careful look.
+enum class Change { Gone, Recolour, Swap, Move, Mirror };
+constexpr std::array<std::pair<Change, const char*>, 5> kChangeNames = {
+    {{Change::Gone, "gone"},
+     {Change::Recolour, "recolour"},
+     {Change::Swap, "swap"},
+     {Change::Move, "move"},
+     {Change::Mirror, "mirror"}}};
+
+const char* ChangeName(Change kind) {
+  for (const auto& [change, name] : kChangeNames)
+    if (change == kind) return name;
+  return "?";
+}
+
+/// From level `fromLevel` on, the levels use these kinds (until the next step of the ramp).
+struct RampStep {
+  int fromLevel = 0;
+  std::vector<Change> kinds;
+};
+
 struct Theme {
   json background;
   std::vector<std::string> top, ground, facing;
@@ -100,6 +123,14 @@ struct Section {
   int width = 0, height = 0, columns = 0, rows = 0;
   std::map<std::string, Theme> themes;
   std::vector<LevelPlan> levels;
+  std::vector<RampStep> ramp;  // by level, ascending; the first step starts at level 0
+
+  const std::vector<Change>& KindsFor(int level) const {
+    const RampStep* step = &ramp.front();
+    for (const RampStep& s : ramp)
+      if (s.fromLevel <= level) step = &s;
+    return step->kinds;
+  }
 };
 
 std::vector<std::string> Glyphs(Fields& fields, const std::string& key) {
@@ -138,6 +169,41 @@ Theme ReadTheme(const json& object, const std::string& where) {
   return theme;
 }
 
+// "ramp": [{"from_level": L, "kinds": [...]}, ...], from level 0 upward. Without it every level
+// may use every kind.
+std::vector<RampStep> ReadRamp(Fields& fields, const std::string& where) {
+  if (!fields.Has("ramp")) {
+    RampStep all;
+    for (const auto& [change, name] : kChangeNames) all.kinds.push_back(change);
+    return {all};
+  }
+  const json& ramp = fields.Raw("ramp");
+  if (!ramp.is_array() || ramp.empty()) fields.Fail("ramp", "must be a non-empty list of steps");
+  std::vector<RampStep> steps;
+  for (size_t i = 0; i < ramp.size(); ++i) {
+    Fields step(ramp[i], where + " ramp step " + std::to_string(i));
+    RampStep parsed;
+    parsed.fromLevel = step.IntOr("from_level", -1, 0, 1 << 20);
+    if (i == 0 && parsed.fromLevel != 0) step.Fail("from_level", "of the first step must be 0");
+    if (i > 0 && parsed.fromLevel <= steps.back().fromLevel)
+      step.Fail("from_level", "must be above the step before");
+    const json& kinds = step.Raw("kinds");
+    if (!kinds.is_array() || kinds.empty()) step.Fail("kinds", "must name kinds of difference");
+    for (const json& kind : kinds) {
+      const auto known = std::find_if(kChangeNames.begin(), kChangeNames.end(), [&](const auto& c) {
+        return kind.is_string() && kind.get<std::string>() == c.second;
+      });
+      if (known == kChangeNames.end())
+        step.Fail("kinds", "names no kind of difference: " + kind.dump() +
+                               " (gone, recolour, swap, move, mirror)");
+      parsed.kinds.push_back(known->first);
+    }
+    step.Finish();
+    steps.push_back(std::move(parsed));
+  }
+  return steps;
+}
+
 Section ReadSection(const json& object, const std::string& where) {
   Fields fields(object, where);
   Section section;
@@ -171,6 +237,7 @@ Section ReadSection(const json& object, const std::string& where) {
     level.Finish();
     section.levels.push_back(plan);
   }
+  section.ramp = ReadRamp(fields, where);
   fields.Finish();
   return section;
 }
@@ -182,14 +249,11 @@ struct Item {
   bool flip = false;
 };
 
-enum class Change { Gone, Swap, Recolour, Mirror, Move };
-constexpr std::array<Change, 5> kChanges = {Change::Gone, Change::Swap, Change::Recolour,
-                                            Change::Mirror, Change::Move};
-
 /// A level composed: the items of both pictures and the places where they differ.
 struct Composed {
   std::vector<Item> left, right;
   std::vector<PixelRect> hotspots;  // whole pixels, in reading order
+  std::vector<Change> kinds;        // of each hotspot
 };
 
 /// Places the items of one level in the cells of a grid (one item per cell, so the hotspots,
@@ -223,17 +287,34 @@ class Composer {
     Composed composed;
     composed.left = items_;
     composed.right = items_;
-    std::vector<int> changed(items_.size());
-    for (size_t i = 0; i < changed.size(); ++i) changed[i] = static_cast<int>(i);
-    rng_.Shuffle(changed);
-    changed.resize(static_cast<size_t>(plan_.differences));
-    std::sort(changed.begin(),
-              changed.end());  // hotspots in reading order: the hint goes top-left first
-    for (size_t j = 0; j < changed.size(); ++j) {
-      for (size_t k = 0; k < kChanges.size(); ++k) {
-        Change kind = kChanges[(static_cast<size_t>(level_) + j + k) % kChanges.size()];
-        if (Apply(kind, changed[j], composed)) break;
+    // Each difference takes the next kind of the level's step of the ramp in turn, on the first
+    // item (in a random order) that the kind fits; a kind that fits no item left gives way to
+    // the next. An item can always be taken away, so every difference finds a place.
+    std::vector<int> candidates(items_.size());
+    for (size_t i = 0; i < candidates.size(); ++i) candidates[i] = static_cast<int>(i);
+    rng_.Shuffle(candidates);
+    const std::vector<Change>& kinds = section_.KindsFor(level_);
+    std::map<int, std::pair<PixelRect, Change>> changed;  // by item: reading order
+    for (size_t j = 0; j < static_cast<size_t>(plan_.differences); ++j) {
+      bool placed = false;
+      for (size_t k = 0; k <= kinds.size() && !placed; ++k) {
+        const Change kind = k < kinds.size()
+                                ? kinds[(static_cast<size_t>(level_) + j + k) % kinds.size()]
+                                : Change::Gone;
+        for (int item : candidates) {
+          if (changed.contains(item)) continue;
+          if (std::optional<PixelRect> hotspot = Apply(kind, item, composed)) {
+            changed.emplace(item, std::make_pair(*hotspot, kind));
+            placed = true;
+            break;
+          }
+        }
       }
+    }
+    // Hotspots in reading order: the hint goes top-left first.
+    for (const auto& [item, change] : changed) {
+      composed.hotspots.push_back(change.first);
+      composed.kinds.push_back(change.second);
     }
     Check(composed.hotspots, where);
     return composed;
@@ -302,7 +383,9 @@ class Composer {
                : options[static_cast<size_t>(rng_.Below(static_cast<int>(options.size())))];
   }
 
-  bool Apply(Change kind, int index, Composed& composed) {
+  /// Makes the change on item `index` of the right (or, for a gone item, either) picture and
+  /// gives its hotspot; nothing, and no change, when the kind does not fit the item.
+  std::optional<PixelRect> Apply(Change kind, int index, Composed& composed) {
     const size_t i = static_cast<size_t>(index);
     const int cell = cells_[i];
     PixelRect area = CellRect(cell);
@@ -314,14 +397,14 @@ class Composer {
         break;
       case Change::Swap: {
         std::string other = UnusedFrom(Pool(cell));
-        if (other.empty()) return false;
+        if (other.empty()) return std::nullopt;
         inScene_.insert(other);
         composed.right[i].glyph = other;
         break;
       }
       case Change::Recolour: {
         std::string twin = TwinOf(items_[i].glyph);
-        if (twin.empty()) return false;
+        if (twin.empty()) return std::nullopt;
         inScene_.insert(twin);
         composed.right[i].glyph = twin;
         break;
@@ -329,12 +412,12 @@ class Composer {
       case Change::Mirror:
         if (std::find(theme_.facing.begin(), theme_.facing.end(), items_[i].glyph) ==
             theme_.facing.end())
-          return false;
+          return std::nullopt;
         composed.right[i].flip = true;
         break;
       case Change::Move: {
         int to = FreeNeighbour(cell);
-        if (to < 0) return false;
+        if (to < 0) return std::nullopt;
         used_[static_cast<size_t>(to)] = true;
         PixelRect from = CellRect(cell), dest = CellRect(to);
         PixelRect& box = composed.right[i].box;
@@ -347,9 +430,7 @@ class Composer {
     }
     PixelRect picture{0, 0, static_cast<double>(section_.width),
                       static_cast<double>(section_.height)};
-    composed.hotspots.push_back(
-        marked.Grown(kHotspotMargin).AtLeast(kFingerSize).Within(area).Within(picture).Rounded());
-    return true;
+    return marked.Grown(kHotspotMargin).AtLeast(kFingerSize).Within(area).Within(picture).Rounded();
   }
 
   // The grid comes from the manifest, so a grid too fine for a finger is a manifest fault.
@@ -458,18 +539,21 @@ void WriteDifferenceTables(const std::vector<std::string>& manifestPaths, const 
       std::vector<Composed> levels = ComposeAll(section, at);
       json table = {
           {"note",
-           "Made by artgen with the pictures: per level its two pictures and the "
-           "rectangles [x, y, w, h] where they differ, in picture pixels from the top-left."},
+           "Made by artgen with the pictures: per level its two pictures, the rectangles "
+           "[x, y, w, h] where they differ, in picture pixels from the top-left, and the kind "
+           "of each difference."},
           {"levels", json::array()}};
       for (size_t i = 0; i < levels.size(); ++i) {
-        json differences = json::array();
+        json differences = json::array(), kinds = json::array();
         for (const PixelRect& h : levels[i].hotspots)
           differences.push_back({static_cast<int>(h.x), static_cast<int>(h.y),
                                  static_cast<int>(h.w), static_cast<int>(h.h)});
+        for (Change kind : levels[i].kinds) kinds.push_back(ChangeName(kind));
         table["levels"].push_back({{"left", PictureName(i, 'a')},
                                    {"right", PictureName(i, 'b')},
                                    {"size", {section.width, section.height}},
-                                   {"differences", differences}});
+                                   {"differences", differences},
+                                   {"kinds", kinds}});
       }
       std::filesystem::path file = std::filesystem::path(out) / InFolder(folder, kTableFile);
       std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,15 @@ namespace artgen {
 struct Box {
   double x = 0, y = 0, w = 1, h = 1;
 };
+
+/// A point in shares of the picture.
+struct SharePoint {
+  double x = 0, y = 0;
+};
+
+/// Where a layer's box lands when the layer is sheared into perspective: its top-left,
+/// top-right and bottom-left corners go to these points, the rest follows (an affine map).
+using Warp = std::array<SharePoint, 3>;
 
 /// How a shape or a text is filled: one colour, a top-to-bottom gradient across the layer's
 /// box, or a radial gradient from the box centre to its edge.
@@ -32,8 +42,9 @@ struct Layer {
   Box box;
   std::optional<Box> clip;  // only the part of the layer inside this box is kept
   double opacity = 1;
-  double rotation = 0;  // degrees, clockwise, about the box centre
-  bool flip = false;    // mirrored left to right
+  double rotation = 0;       // degrees, clockwise, about the box centre
+  bool flip = false;         // mirrored left to right
+  std::optional<Warp> warp;  // drawn flat in its box, then sheared onto this parallelogram
 
   Paint fill;
   std::optional<Color> stroke;

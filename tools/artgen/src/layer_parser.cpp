@@ -1,5 +1,6 @@
 #include "tools/artgen/src/layer_parser.h"
 
+#include <cmath>
 #include <map>
 
 #include "tools/artgen/src/fields.h"
@@ -22,6 +23,27 @@ Box ReadBox(Fields& fields, const std::string& key) {
   auto v = fields.Numbers(key, 4);
   if (v[2] <= 0 || v[3] <= 0) fields.Fail(key, "must have a positive width and height");
   return {v[0], v[1], v[2], v[3]};
+}
+
+// Three [x, y] points in shares of the picture; they must span an area, or the layer would
+// collapse into a line.
+Warp ReadWarp(Fields& fields) {
+  const nlohmann::json& list = fields.Raw("warp");
+  const auto isPoint = [](const nlohmann::json& p) {
+    return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+  };
+  if (!list.is_array() || list.size() != 3 || !isPoint(list[0]) || !isPoint(list[1]) ||
+      !isPoint(list[2])) {
+    fields.Fail("warp",
+                "must be three [x, y] points: where the box's top-left, top-right and "
+                "bottom-left corners go");
+  }
+  Warp warp;
+  for (size_t i = 0; i < 3; ++i) warp[i] = {list[i][0].get<double>(), list[i][1].get<double>()};
+  const double area = (warp[1].x - warp[0].x) * (warp[2].y - warp[0].y) -
+                      (warp[1].y - warp[0].y) * (warp[2].x - warp[0].x);
+  if (std::abs(area) < 1e-6) fields.Fail("warp", "must not put its three points on one line");
+  return warp;
 }
 
 Paint ReadPaint(Fields& fields) {
@@ -68,6 +90,7 @@ Layer ParseLayer(const nlohmann::json& object, const std::string& where) {
   if (layer.opacity < 0 || layer.opacity > 1) fields.Fail("opacity", "must be from 0 to 1");
   layer.rotation = fields.NumberOr("rotation", 0);
   layer.flip = fields.BoolOr("flip", false);
+  if (fields.Has("warp")) layer.warp = ReadWarp(fields);
   layer.outline = fields.OptionalColor("outline");
   layer.outlineWidth = fields.NumberOr("outline_width", layer.outline ? 6 : 0);
   if (layer.outlineWidth < 0 || layer.outlineWidth > 64) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <optional>
+
+#include "tools/artgen/src/cube_faces.h"
+#include "tools/artgen/src/scene_recipe.h"
 
 namespace artgen {
 
@@ -13,13 +15,6 @@ namespace {
 using nlohmann::json;
 
 const Color kWhite{1, 1, 1, 1};
-
-std::string Hex(Color c) {
-  auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-  char text[10];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-  return text;
-}
 
 json BoxOf(double x, double y, double w, double h) {
   return json::array({x, y, w, h});
@@ -358,10 +353,13 @@ json BubbleRecipe(Fields& fields, int width, int height) {
 
 const std::map<std::string, Recipe>& Recipes() {
   static const std::map<std::string, Recipe> recipes = {
-      {"layers", LayersRecipe}, {"glyph", GlyphRecipe}, {"card", CardRecipe},
-      {"text", TextRecipe},     {"count", CountRecipe}, {"swatch", SwatchRecipe},
-      {"button", ButtonRecipe}, {"star", StarRecipe},   {"stars_row", StarsRowRecipe},
-      {"bar", BarRecipe},       {"panel", PanelRecipe}, {"bubble", BubbleRecipe},
+      {"layers", LayersRecipe},      {"glyph", GlyphRecipe},
+      {"card", CardRecipe},          {"text", TextRecipe},
+      {"count", CountRecipe},        {"swatch", SwatchRecipe},
+      {"button", ButtonRecipe},      {"star", StarRecipe},
+      {"stars_row", StarsRowRecipe}, {"bar", BarRecipe},
+      {"panel", PanelRecipe},        {"bubble", BubbleRecipe},
+      {"cube_face", CubeFaceRecipe}, {"scene", SceneRecipe},
   };
   return recipes;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/artgen/src/effects.h"
 #include "tools/artgen/src/shapes.h"
@@ -149,6 +150,21 @@ void DrawSprite(cairo_t* cr, const Layer& layer, const PixelBox& box,
   cairo_pattern_destroy(pattern);
 }
 
+// Maps the box onto the warp's parallelogram: each point of the box goes to
+// w0 + u (w1 - w0) + v (w2 - w0), where (u, v) is its place in the box from 0 to 1.
+void ApplyWarp(cairo_t* cr, const Warp& warp, const PixelBox& box, int width, int height) {
+  const auto px = [&](const SharePoint& p) { return std::pair{p.x * width, p.y * height}; };
+  const auto [x0, y0] = px(warp[0]);
+  const auto [x1, y1] = px(warp[1]);
+  const auto [x2, y2] = px(warp[2]);
+  const double xx = (x1 - x0) / box.w, yx = (y1 - y0) / box.w;
+  const double xy = (x2 - x0) / box.h, yy = (y2 - y0) / box.h;
+  cairo_matrix_t map;
+  cairo_matrix_init(&map, xx, yx, xy, yy, x0 - xx * box.x - xy * box.y,
+                    y0 - yx * box.x - yy * box.y);
+  cairo_transform(cr, &map);
+}
+
 // Draws one layer alone on a fresh surface, with its clip, turn and mirror applied.
 Surface DrawLayerAlone(const Layer& layer, int width, int height, const SpriteLibrary& sprites) {
   Surface surface = MakeSurface(width, height);
@@ -160,6 +176,7 @@ Surface DrawLayerAlone(const Layer& layer, int width, int height, const SpriteLi
     cairo_clip(cr);
   }
   PixelBox box = ToPixels(layer.box, width, height);
+  if (layer.warp) ApplyWarp(cr, *layer.warp, box, width, height);
   cairo_translate(cr, box.cx(), box.cy());
   cairo_rotate(cr, layer.rotation * kPi / 180);
   if (layer.flip) cairo_scale(cr, -1, 1);

@@ -22,13 +22,10 @@ class CrosswordPlayTest : public play_test::PlayShellTest {
  protected:
   static constexpr game::ActivityID CROSSWORD = game::ActivityID::CROSSWORD;
 
-  /// `canvasScales`: the play canvas scales with the screen, as the game's does; without it one
-  /// canvas unit is one screen pixel.
-  void OpenCrossword(int level, bool canvasScales = true) {
+  void OpenCrossword(int level) {
     PickActivity(CROSSWORD, level, false);
-    LoadPanelScene(
-        CROSSWORD, &game::BuildCrosswordPanel,
-        [this](engine::GameObject& built) { panel = &built; }, canvasScales);
+    LoadPanelScene(CROSSWORD, &game::BuildCrosswordPanel,
+                   [this](engine::GameObject& built) { panel = &built; });
     h.StepFrames(2);
     manager = panel->GetComponent<game::CrosswordManager>();
     ASSERT_NE(manager, nullptr);

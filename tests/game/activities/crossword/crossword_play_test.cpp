@@ -184,8 +184,8 @@ TEST_F(CrosswordPlayTest, TheLastWordHidesTheGridAndOpensTheWinDialogASecondLate
 
   const double opened = TimeWhen([&] { return WinDialogShows(); }, 3);
   ASSERT_GT(opened, 0);
-  EXPECT_NEAR(opened - winEffects.front(), CrosswordManager::WIN_DIALOG_DELAY, 2 * h.kFrame);
-  EXPECT_FALSE(panel->activeSelf());  // hidden behind the dialog
+  EXPECT_NEAR(opened - winEffects.front(), 1.0, 2 * h.kFrame);  // the dialog a second later
+  EXPECT_FALSE(panel->activeSelf());                            // hidden behind the dialog
 
   // Next: level 1, its words and the palette running on from the two colours of level 0.
   h.Tap(shell.nextButton->gameObject());
@@ -254,25 +254,19 @@ TEST_F(CrosswordPlayTest, AReleaseOverTheBoardParksTheTrailAndJudgesTheSelection
   EXPECT_EQ(manager->words(), Words{"can"});
 }
 
-TEST_F(CrosswordPlayTest, TheCellSizeFollowsTheLayoutHeightInWholeSteps) {
-  struct Case {
-    int screenHeight;
-    bool canvasScales;
-    float share;  // of the cell size set in the scene
-  };
+TEST_F(CrosswordPlayTest, TheGridKeepsItsDesignedCellsOnEveryScreenHeight) {
+  // The play canvas scales with the screen, so the grid is laid out on the same 768 units
+  // whatever the screen's height: the cells never change size in canvas units.
   h.world().Get<engine::Screen>()->height = 768;
   OpenCrossword(0);
   const auto cellSize = [this] {
     return manager->crosswordPanel->GetComponent<engine::GridLayoutGroup>()->cellSize.x;
   };
   const float designed = cellSize();
-  for (const Case c : {Case{600, false, 1}, Case{768, false, 1}, Case{1440, false, 1},
-                       Case{1600, false, 0.5f}, Case{2304, false, 1.0f / 3},
-                       // A canvas that scales with the screen lays the grid out on 768 units.
-                       Case{1600, true, 1}, Case{2304, true, 1}}) {
-    SCOPED_TRACE("height " + std::to_string(c.screenHeight) + (c.canvasScales ? ", scaling" : ""));
-    h.world().Get<engine::Screen>()->height = c.screenHeight;
-    OpenCrossword(0, c.canvasScales);
-    EXPECT_FLOAT_EQ(cellSize(), designed * c.share);
+  for (const int screenHeight : {600, 1440, 1600, 2304}) {
+    SCOPED_TRACE("height " + std::to_string(screenHeight));
+    h.world().Get<engine::Screen>()->height = screenHeight;
+    OpenCrossword(0);
+    EXPECT_FLOAT_EQ(cellSize(), designed);
   }
 }

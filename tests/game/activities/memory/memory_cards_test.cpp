@@ -90,12 +90,12 @@ TEST_F(MemoryCardsTest, ATurnSwapsTheSidesEdgeOnAtItsMiddle) {
   EXPECT_TRUE(engine::Tween::IsTweening(*card));
 
   ASSERT_TRUE(h.RunUntil([&] { return card->IsFaceUp(); }, 1));
-  EXPECT_NEAR(h.time() - t0, Card::FLIP_TIME, kTolerance);
+  EXPECT_NEAR(h.time() - t0, 0.3, kTolerance);  // each half of a turn takes 0.3 s
   EXPECT_NEAR(card->transform().localEulerAngles.y, -90, 1e-3);
   EXPECT_FALSE(card->Front()->activeSelf());
 
   ASSERT_TRUE(h.RunUntil([&] { return !engine::Tween::IsTweening(*card); }, 1));
-  EXPECT_NEAR(h.time() - t0, 2 * Card::FLIP_TIME, kTolerance);
+  EXPECT_NEAR(h.time() - t0, 0.6, kTolerance);
   EXPECT_EQ(card->transform().localEulerAngles, (engine::Vec3{0, 0, 0}));
   EXPECT_TRUE(card->IsFaceUp());
 }
@@ -124,14 +124,15 @@ TEST_F(MemoryCardsTest, AMatchingPairShrinksAwayAndCounts) {
   EXPECT_EQ(manager->currPairsFound(), 1);
   EXPECT_EQ(OneShotTimes("gain"), std::vector<double>{t0});
   EXPECT_TRUE(OneShotTimes("win_effect").empty()) << "not the last pair";
-  EXPECT_TRUE(std::any_of(manager->likeParticles.begin(), manager->likeParticles.end(),
+  EXPECT_TRUE(std::any_of(manager->bursts.likeParticles.begin(),
+                          manager->bursts.likeParticles.end(),
                           [](const auto& burst) { return burst->isPlaying(); }));
   EXPECT_TRUE(manager->IsFull()) << "no clicks while the pair shrinks";
 
   h.StepSeconds(0.25);  // half way, ease-in-circ: 1 - (1 - sqrt(1 - 0.5^2))
   for (const Card* c : pair) EXPECT_NEAR(c->transform().localScale.x, std::sqrt(0.75f), 1e-3);
   ASSERT_TRUE(h.RunUntil([&] { return !manager->IsFull(); }, 1));
-  EXPECT_NEAR(h.time() - t0, game::MemmoryGameManager::SHRINK_TIME, kTolerance);
+  EXPECT_NEAR(h.time() - t0, 0.5, kTolerance);  // a found pair shrinks away in 0.5 s
   for (const Card* c : pair) EXPECT_EQ(c->transform().localScale, (engine::Vec3{0, 0, 0}));
 
   // The next try begins with a card left.
@@ -148,7 +149,7 @@ TEST_F(MemoryCardsTest, AWrongPairTurnsBackAfterASecondAndIgnoresClicksMeanwhile
   Tap(second);
   const double t0 = h.time();
   EXPECT_EQ(OneShotTimes("lose_star"), std::vector<double>{t0});
-  EXPECT_TRUE(manager->dislikeParticle->isPlaying());
+  EXPECT_TRUE(manager->bursts.dislikeParticle->isPlaying());
   EXPECT_EQ(manager->currPairsFound(), 0);
 
   Tap(third);
@@ -158,8 +159,7 @@ TEST_F(MemoryCardsTest, AWrongPairTurnsBackAfterASecondAndIgnoresClicksMeanwhile
   EXPECT_TRUE(first->IsFaceUp() && second->IsFaceUp());
 
   ASSERT_TRUE(h.RunUntil([&] { return !first->IsFaceUp() && !second->IsFaceUp(); }, 1));
-  EXPECT_NEAR(h.time() - t0, game::MemmoryGameManager::WRONG_PAIR_TIME + Card::FLIP_TIME,
-              kTolerance);
+  EXPECT_NEAR(h.time() - t0, 1.0 + 0.3, kTolerance);  // up a second, then edge-on 0.3 s later
   EXPECT_FALSE(manager->IsFull());
   h.StepSeconds(Card::FLIP_TIME);
   EXPECT_TRUE(FaceDownAndWhole(first) && FaceDownAndWhole(second));
@@ -248,7 +248,7 @@ TEST_F(MemoryCardsTest, AWrongPairWaitsBehindThePauseDialog) {
   Tap(shell.playButton);
   const double resumed = h.time();
   ASSERT_TRUE(h.RunUntil([&] { return !first->IsFaceUp() && !second->IsFaceUp(); }, 2));
-  EXPECT_NEAR(h.time() - resumed, 0.5 + Card::FLIP_TIME, 2 * kFrame);
+  EXPECT_NEAR(h.time() - resumed, 0.5 + 0.3, 2 * kFrame);
 }
 
 // Replay from the pause dialog in the middle of a try: nothing of the old try may act on the

@@ -186,18 +186,19 @@ TEST_F(MazePlayTest, TappingThePathInOrderWalksToTheGoalAndWins) {
     EXPECT_EQ(tile->gameObject().GetComponent<engine::Image>()->color,
               MathMazeManager::RIGHT_TILE_COLOR);
     EXPECT_EQ(OneShotTimes("step").back(), tapped);
-    EXPECT_TRUE(std::any_of(manager->likeParticle.begin(), manager->likeParticle.end(),
+    EXPECT_TRUE(std::any_of(manager->bursts.likeParticles.begin(),
+                            manager->bursts.likeParticles.end(),
                             [](const auto& burst) { return burst->isPlaying(); }));
     ASSERT_TRUE(h.RunUntil([&] { return h.time() - tapped >= 0.5 - kFrame / 2; }, 1));
     ExpectNear(CharacterAt(), (from + At(*tile)) * 0.5f, 2);  // linear: half way at half time
     if (n < 3) {
       ASSERT_TRUE(h.RunUntil([&] { return !engine::Tween::IsTweening(*manager->character()); }, 2));
-      EXPECT_NEAR(h.time() - tapped, MathMazeManager::WALK_SECONDS, 1.5 * kFrame);
+      EXPECT_NEAR(h.time() - tapped, 1.0, 1.5 * kFrame);  // a walk takes a second
       ExpectNear(CharacterAt(), At(*tile));
     } else {
       // Past the last number the character walks straight on to the goal, and wobbles there.
       ASSERT_TRUE(h.RunUntil([&] { return !OneShotTimes("win_effect").empty(); }, 3));
-      EXPECT_NEAR(h.time() - tapped, 2 * MathMazeManager::WALK_SECONDS, 1.5 * kFrame);
+      EXPECT_NEAR(h.time() - tapped, 2.0, 1.5 * kFrame);  // to the tile, then to the goal
     }
   }
   ExpectNear(CharacterAt(), At(*manager->goal()));
@@ -221,9 +222,7 @@ TEST_F(MazePlayTest, TappingThePathInOrderWalksToTheGoalAndWins) {
   EXPECT_NEAR(turn.ApplyVector({1, 0, 0}).x, cos50 + (1 - cos50) / 3, 0.02f);
 
   ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
-  EXPECT_NEAR(h.time() - arrived,
-              MathMazeManager::CELEBRATION_LEGS * MathMazeManager::CELEBRATION_LEG_SECONDS,
-              1.5 * kFrame);
+  EXPECT_NEAR(h.time() - arrived, 4 * 0.5, 1.5 * kFrame);  // four legs of half a second
   const engine::Vec3 euler = manager->character()->transform().localEulerAngles;
   EXPECT_NEAR(euler.x, 0, 1e-3);
   EXPECT_NEAR(euler.y, 0, 1e-3);
@@ -314,7 +313,7 @@ TEST_F(MazePlayTest, ARightTapDuringAWalkTurnsTheCharacterFromWhereItIs) {
   ASSERT_TRUE(h.RunUntil([&] { return h.time() - tapped >= 0.5 - kFrame / 2; }, 1));
   ExpectNear(CharacterAt(), (midway + At(*PathTile(5))) * 0.5f, 2);
   ASSERT_TRUE(h.RunUntil([&] { return !engine::Tween::IsTweening(*manager->character()); }, 2));
-  EXPECT_NEAR(h.time() - tapped, MathMazeManager::WALK_SECONDS, 1.5 * kFrame);
+  EXPECT_NEAR(h.time() - tapped, 1.0, 1.5 * kFrame);  // a walk takes a second
   ExpectNear(CharacterAt(), At(*PathTile(5)));
 }
 
@@ -367,14 +366,14 @@ TEST_F(MazePlayTest, TheHintPointsAtTheNextNumberAfterFourIdleSeconds) {
   const auto handAt = [&] { return At(*hint.handImage); };
 
   ASSERT_TRUE(h.RunUntil([&] { return hint.IsPlaying(); }, 6));
-  EXPECT_NEAR(h.time() - startTime, MathMazeManager::HINT_IDLE_SECONDS, 2 * kFrame);
+  EXPECT_NEAR(h.time() - startTime, 4.0, 2 * kFrame);
   ExpectNear(handAt(), At(*PathTile(1)));
 
   Tap(PathTile(1));
   double tapped = h.time();
   EXPECT_FALSE(hint.IsPlaying());
   ASSERT_TRUE(h.RunUntil([&] { return hint.IsPlaying(); }, 6));
-  EXPECT_NEAR(h.time() - tapped, MathMazeManager::HINT_IDLE_SECONDS, 2 * kFrame);
+  EXPECT_NEAR(h.time() - tapped, 4.0, 2 * kFrame);
   ExpectNear(handAt(), At(*PathTile(2)));
 
   Tap(PathTile(2));
@@ -383,7 +382,7 @@ TEST_F(MazePlayTest, TheHintPointsAtTheNextNumberAfterFourIdleSeconds) {
   Tap(Filler());  // wrong, 2 s after the right tap: the hand waits for the rest of the 4 s
   EXPECT_FALSE(hint.IsPlaying());
   ASSERT_TRUE(h.RunUntil([&] { return hint.IsPlaying(); }, 6));
-  EXPECT_NEAR(h.time() - tapped, MathMazeManager::HINT_IDLE_SECONDS, 2 * kFrame);
+  EXPECT_NEAR(h.time() - tapped, 4.0, 2 * kFrame);
   ExpectNear(handAt(), At(*PathTile(3)));
 
   // Long after the right tap, a wrong tap brings the hand straight back (a frame later).

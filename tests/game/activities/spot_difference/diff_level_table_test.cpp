@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl_image_codec.h"
@@ -103,6 +105,29 @@ TEST(DiffLevelTable, ThePicturesDifferExactlyInsideTheHotspots) {
       EXPECT_GT(changedPixels[i], static_cast<int>(r.width * r.height * 0.1f)) << "hotspot " << i;
     }
   }
+}
+
+// The kinds of difference ramp up for a young child: the first levels only take an item away or
+// recolour it, a moved or mirrored item waits for the later levels, and by the end every kind
+// is played.
+TEST(DiffLevelTable, EasyKindsOfDifferenceComeFirst) {
+  const nlohmann::json table =
+      nlohmann::json::parse(testing_support::ReadFile(kResources / game::DIFF_LEVEL_TABLE));
+  const nlohmann::json& levels = table.at("levels");
+  ASSERT_EQ(levels.size(), static_cast<std::size_t>(game::DIFF_NUM_LEVELS));
+  std::set<std::string> seen, seenEarly;
+  for (std::size_t l = 0; l < levels.size(); ++l) {
+    SCOPED_TRACE("level " + std::to_string(l));
+    const auto kinds = levels[l].at("kinds").get<std::vector<std::string>>();
+    EXPECT_EQ(kinds.size(), levels[l].at("differences").size());
+    for (const std::string& kind : kinds) {
+      seen.insert(kind);
+      if (l < 5) seenEarly.insert(kind);
+      if (l < 12) EXPECT_TRUE(kind != "move" && kind != "mirror") << kind;
+    }
+  }
+  EXPECT_EQ(seenEarly, (std::set<std::string>{"gone", "recolour"}));
+  EXPECT_EQ(seen, (std::set<std::string>{"gone", "recolour", "swap", "move", "mirror"}));
 }
 
 // A table the activity cannot play is refused whole, with the reason.

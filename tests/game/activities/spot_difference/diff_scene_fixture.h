@@ -36,28 +36,13 @@ class DiffSceneTest : public play_test::PlayShellTest {
 
   game::ActivityData& diffRecord() { return data().GetActivityData(DIFF); }
 
-  /// Picks spot the difference at `level` and opens the play scene: the shell on a camera, and
-  /// the panel on the camera canvas below it.
+  /// Picks spot the difference at `level` and opens the play scene with its panel.
   void OpenDiffScene(int level) {
     network->SetAdsOff(true);
     data().activeActivityID = DIFF;
     diffRecord().currentLevel = level;
-    h.LoadScene("PlayScene", [this](engine::World& w) {
-      engine::GameObject& eye = w.CreateObject("Main Camera");
-      eye.tag = "MainCamera";
-      eye.transform().localPosition = {0, 0, -10};
-      engine::Camera& camera = eye.AddComponent<engine::Camera>();
-      shell = scenes::BuildPlayShell(w, {.camera = &camera});
-      engine::GameObject& holder = engine::CreateUIObject(w, "ActivityCanvas");
-      auto& canvas = holder.AddComponent<engine::Canvas>();
-      canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-      canvas.worldCamera = &camera;
-      game::PanelContext context{
-          w, holder.transform(), *shell.dialogManager,
-          [this](engine::Transform&) -> game::StarsManager& { return *shell.starsManager; }};
-      panel = &game::BuildDiffPanel(context);
-      shell.playManager->_activities = {{DIFF, panel}};
-    });
+    LoadPanelScene(DIFF, &game::BuildDiffPanel,
+                   [this](engine::GameObject& built) { panel = &built; });
     h.StepFrames(1);
   }
 

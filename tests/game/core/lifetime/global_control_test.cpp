@@ -42,16 +42,26 @@ TEST(GlobalControl, KeepsOneObjectPerTagAcrossSceneLoads) {
   EXPECT_TRUE(first->IsPersistent());
 }
 
+// Two runs of the game alive at once, as the tests and a restart of the game make them: each
+// keeps its own objects. Were the kept list the program's, the second run's copy would find the
+// first run's object of its tag still alive and remove itself.
 TEST(GlobalControl, EachRunOfTheGameStartsWithNoKeptObjects) {
-  for (int run = 0; run < 2; ++run) {
-    SceneHarness h;
-    h.LoadScene("S", [](World& w) {
-      GameObject& o = w.CreateObject("Manager");
-      o.tag = "DataManager";
-      o.AddComponent<game::GlobalControl>();
-    });
-    EXPECT_NE(h.world().FindWithTag("DataManager"), nullptr) << "run " << run;
-  }
+  auto scene = [](World& w) {
+    GameObject& o = w.CreateObject("Manager");
+    o.tag = "DataManager";
+    o.AddComponent<game::GlobalControl>();
+  };
+  SceneHarness first;
+  first.LoadScene("S", scene);
+  SceneHarness second;
+  second.LoadScene("S", scene);
+  second.StepFrames(1);
+  first.StepFrames(1);
+  GameObject* kept = second.world().FindWithTag("DataManager");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->IsPersistent());
+  ASSERT_NE(first.world().FindWithTag("DataManager"), nullptr);
+  EXPECT_NE(first.world().FindWithTag("DataManager"), kept);
 }
 
 TEST(DontDestroy, KeepsEveryCopy) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/menus/indicators_manager.h"
@@ -144,6 +146,36 @@ TEST_F(MenuTest, ADragTurnsThePageFromAFifthOfItsWidth) {
     EXPECT_FLOAT_EQ(strip().anchoredPosition().x, -width * static_cast<float>(c.endPage))
         << c.share;
     EXPECT_TRUE(DotsSelected(*menu.indicators)[static_cast<std::size_t>(c.endPage)]) << c.share;
+  }
+}
+
+// On a screen that is not 1280 wide a finger's pixels are not the strip's units: the page still
+// turns at a fifth of its width as the child sees it, and the strip stays under the finger.
+TEST_F(MenuTest, OnOtherScreenWidthsDragsTurnAtAFifthAndTheStripFollowsTheFinger) {
+  for (const engine::Vec2 screen : {engine::Vec2{1024, 768}, engine::Vec2{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+    h.world().Get<engine::Screen>()->width = static_cast<int>(screen.x);
+    h.world().Get<engine::Screen>()->height = static_cast<int>(screen.y);
+    for (const float share : {0.19f, 0.21f}) {
+      OpenLevels(ActivityID::DIFF);
+      h.StepSeconds(0.6);
+      ASSERT_EQ(panel().currPage(), 0);
+      // The page's width on the screen, in pixels.
+      engine::Vec3 corners[4];
+      strip().GetWorldCorners(corners);
+      const engine::Canvas& canvas = *strip().gameObject().GetComponentInParent<engine::Canvas>();
+      const float pagePixels =
+          canvas.WorldToScreenPoint(corners[2]).x - canvas.WorldToScreenPoint(corners[0]).x;
+      const engine::Vec2 from{screen.x / 2, screen.y / 2};
+      const float restX = canvas.WorldToScreenPoint(strip().position()).x;
+      h.PointerDown(from);
+      h.PointerMove({from.x - 10, from.y});
+      h.PointerMove({from.x - share * pagePixels, from.y});
+      const float moved = canvas.WorldToScreenPoint(strip().position()).x - restX;
+      EXPECT_NEAR(moved, -share * pagePixels, 1.0f) << "the strip keeps under the finger";
+      h.PointerUp({from.x - share * pagePixels, from.y});
+      EXPECT_EQ(panel().currPage(), share < 0.2f ? 0 : 1) << share;
+    }
   }
 }
 

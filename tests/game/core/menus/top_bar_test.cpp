@@ -185,3 +185,42 @@ TEST_F(TopBarTest, TheNewBadgesGoOnceAnActivityHasBeenChosen) {
   ASSERT_EQ(top().newBadgesObjects.size(), menus_test::kTestTiles.size());
   for (const auto& badge : top().newBadgesObjects) EXPECT_FALSE(badge);
 }
+
+// A star spent on the counter drops its bubbles in from the top edge: each falls, rises back to
+// the top and is gone; none rises from the bottom as the win dialog's do.
+TEST_F(TopBarTest, ASpentStarDropsBubblesFromTheTopThatBobBackAndGo) {
+  record(ActivityID::DIFF).starCollected = 1;
+  OpenMenu();
+  h.StepSeconds(game::TopCanvasManager::ROLL_IN_SECONDS);
+  h.Tap(menu.starCounter->gameObject());
+  const game::BubblesEmittor& emittor = *menu.bubbles;
+  const float top = emittor.up->position().y, bottom = emittor.down->position().y;
+  ASSERT_FALSE(emittor.Bubbles().empty());
+
+  std::vector<engine::Ref<engine::GameObject>> seen;
+  std::vector<float> lowest, last;
+  const double start = h.time();
+  while (h.time() - start < 40) {
+    for (engine::GameObject* b : emittor.Bubbles()) {
+      const float y = b->transform().position().y;
+      auto known = std::find(seen.begin(), seen.end(), engine::Ref<engine::GameObject>(b));
+      if (known == seen.end()) {
+        EXPECT_NEAR(y, top, 1.0f) << "a new bubble starts on the top edge";
+        seen.emplace_back(b);
+        lowest.push_back(y);
+        last.push_back(y);
+      } else {
+        const auto i = static_cast<std::size_t>(known - seen.begin());
+        lowest[i] = std::min(lowest[i], y);
+        last[i] = y;
+      }
+    }
+    h.StepFrames(1);
+  }
+  EXPECT_GE(seen.size(), 20u);
+  EXPECT_LE(seen.size(), 29u);
+  EXPECT_LT(*std::min_element(lowest.begin(), lowest.end()), (top + bottom) / 2)
+      << "the bubbles fall well below the top";
+  for (const auto& bubble : seen) EXPECT_FALSE(bubble) << "every bubble is gone again";
+  for (const float y : last) EXPECT_GT(y, top - 0.05f * (top - bottom)) << "back at the top";
+}

@@ -16,6 +16,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/activities/activity_panel.h"
+#include "game/activities/kit/activity_manager.h"
+#include "game/activities/kit/panel_root.h"
 #include "game/core/play/activity_contract.h"
 #include "game/core/play/activity_life_cycle.h"
 #include "game/core/play/play_manager.h"
@@ -23,6 +25,7 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/sounds_player.h"
+#include "scenes/play_scene.h"
 #include "scenes/play_shell.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
@@ -33,27 +36,19 @@ namespace play_test {
 /// A stand-in activity that follows the contract: building a level only writes down its
 /// number. Its win actions wrap the contract's own and count the calls, as an activity with
 /// extras of its own would.
-class FakeActivity : public engine::Component, public game::IActivityLifeCycle {
+class FakeActivity : public game::ActivityManager {
  public:
   static constexpr game::ActivityID ID = game::ActivityID::MEMMORY;
 
-  game::ActivityContract contract{
-      *this, ID, {.buildLevel = [this] { builtLevels.push_back(Level()); }}};
+  FakeActivity() : ActivityManager(ID) {}
+
   std::vector<int> builtLevels;
   int pauses = 0, resumes = 0, resets = 0, nextLevels = 0, replays = 0, adsClosed = 0;
 
-  void Start() override { contract.Start(world()); }
-  void Pause() override {
-    ++pauses;
-    contract.PauseTimer();
-  }
-  void Resume() override {
-    ++resumes;
-    contract.ResumeTimer();
-  }
+  void BuildLevel() override { builtLevels.push_back(Level()); }
   void Reset() override {
     ++resets;
-    contract.Replay();
+    ActivityManager::Reset();
   }
   /// The last right move: the win sound, then the show-win step.
   void Win(float delay) {
@@ -71,10 +66,15 @@ class FakeActivity : public engine::Component, public game::IActivityLifeCycle {
                                contract.AdClosed();
                              }});
   }
-  int Level() const {
-    const game::ActivityData* record = contract.record();
-    return record ? record->currentLevel : -1;
+
+  /// Its panel: an empty one, as the play scene builds every panel.
+  static engine::GameObject& BuildPanel(const game::PanelContext& context) {
+    return game::BuildPanelRoot<FakeActivity>(context, "MemoryPanel").gameObject();
   }
+
+ protected:
+  void OnPause() override { ++pauses; }
+  void OnResume() override { ++resumes; }
 };
 
 /// A run of the game reaching the play scene the way the menus do: the record owner is made in
@@ -110,36 +110,23 @@ class PlayShellTest : public ::testing::Test {
     data().GetActivityData(id).currentLevel = level;
   }
 
-  /// Loads the play scene with the shell and one real activity panel made by `build`, on a
-  /// screen canvas "ActivityPanels" (scaling with the screen unless told not to), using the
-  /// shell's star bar. `built` is handed the panel each time the scene is built.
+  /// Loads the play scene as the game builds it, with one activity panel made by `build`.
+  /// `built` is handed the panel each time the scene is built.
   void LoadPanelScene(game::ActivityID id, game::PanelBuilder build,
-                      std::function<void(engine::GameObject&)> built, bool canvasScales = true) {
-    h.LoadScene("PlayScene", [this, id, build, built, canvasScales](engine::World& w) {
-      shell = scenes::BuildPlayShell(w);
-      auto& panels = engine::CreateUIObject(w, "ActivityPanels").AddComponent<engine::Canvas>();
-      panels.scaleWithScreenSize = canvasScales;
-      const engine::Ref<game::StarsManager> bar = shell.starsManager;
-      const game::PanelContext context{
-          w, panels.transform(), *shell.dialogManager,
-          [bar](engine::Transform&) -> game::StarsManager& { return *bar; }};
-      engine::GameObject& panel = build(context);
-      built(panel);
-      shell.playManager->_activities = {{id, &panel}};
+                      std::function<void(engine::GameObject&)> built) {
+    h.LoadScene("PlayScene", [this, id, build, built](engine::World& w) {
+      const game::ActivityEntry entry{id, "", build};
+      shell = scenes::BuildPlaySceneWith(w, {&entry, 1});
+      built(*shell.playManager->_activities.front()._canvas);
     });
   }
 
-  /// Picks the activity and level as the menus do and opens the play scene.
+  /// Picks the activity and level as the menus do and opens the play scene with the stand-in
+  /// activity's panel.
   void OpenPlayScene(int level, bool adsOn = true) {
     PickActivity(ID, level, adsOn);
-    h.LoadScene("PlayScene", [this](engine::World& w) {
-      shell = scenes::BuildPlayShell(w);
-      engine::GameObject& panel = engine::CreateUIObject(w, "MemoryPanel");
-      panel.SetActive(false);
-      activity = &panel.AddComponent<FakeActivity>();
-      activity->contract.starsManager = shell.starsManager;
-      activity->contract.dialogManager = shell.dialogManager;
-      shell.playManager->_activities = {{ID, &panel}};
+    LoadPanelScene(ID, &FakeActivity::BuildPanel, [this](engine::GameObject& panel) {
+      activity = panel.GetComponent<FakeActivity>();
     });
     // The panel is shown when the PlayManager starts; the activity starts in a frame after.
     ASSERT_TRUE(h.RunUntil([&] { return !activity->builtLevels.empty(); }, 0.2));

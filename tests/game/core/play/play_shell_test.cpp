@@ -59,3 +59,30 @@ TEST_F(PlayShellTest, ButtonsAreBigAndOnTheScreenAndEveryPictureIsThere) {
   EXPECT_FALSE(shell.pauseDialog->gameObject().activeSelf());
   EXPECT_EQ(shell.hintManager->canvas->sortingOrder, game::HintManager::HIDDEN_SORTING_ORDER);
 }
+
+// Two panels listed for the chosen activity are both shown; the later one is the one the
+// dialogs pause, resume and hide.
+TEST_F(PlayShellTest, WithTwoPanelsForTheActivityTheLaterIsTheOneTheDialogsActOn) {
+  PickActivity(ID, 0, false);
+  play_test::FakeActivity* earlier = nullptr;
+  h.LoadScene("PlayScene", [&](engine::World& w) {
+    const game::ActivityEntry entries[] = {{ID, "", &play_test::FakeActivity::BuildPanel},
+                                           {ID, "", &play_test::FakeActivity::BuildPanel}};
+    shell = scenes::BuildPlaySceneWith(w, entries);
+    earlier = shell.playManager->_activities[0]._canvas->GetComponent<play_test::FakeActivity>();
+    activity = shell.playManager->_activities[1]._canvas->GetComponent<play_test::FakeActivity>();
+  });
+  h.StepFrames(2);
+  EXPECT_TRUE(earlier->gameObject().activeSelf());
+  EXPECT_TRUE(activity->gameObject().activeSelf());
+
+  h.Tap(shell.pauseButton->gameObject());
+  EXPECT_EQ(activity->pauses, 1);
+  EXPECT_EQ(earlier->pauses, 0);
+  EXPECT_FALSE(activity->gameObject().activeSelf());
+  EXPECT_TRUE(earlier->gameObject().activeSelf());
+  h.Tap(shell.playButton->gameObject());
+  EXPECT_EQ(activity->resumes, 1);
+  EXPECT_EQ(earlier->resumes, 0);
+  EXPECT_TRUE(activity->gameObject().activeSelf());
+}

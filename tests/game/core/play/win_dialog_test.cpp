@@ -254,3 +254,39 @@ TEST_F(WinDialogTest, ReplayRebuildsTheLevelWithoutRecordingItOrShowingAnAd) {
   EXPECT_FALSE(shell.starsManager->_paused);
   EXPECT_TRUE(activity->gameObject().activeSelf());
 }
+
+// With ads on, the menu button of either dialog shows the visit's interstitial first and leaves
+// for the menu only when the child closes it; before the ad has loaded it leaves at once.
+TEST_F(WinDialogTest, TheMenuButtonShowsTheInterstitialBeforeLeaving) {
+  struct Case {
+    const char* what;
+    bool fromWin;
+    bool adLoaded;
+  };
+  for (const Case c :
+       {Case{"win dialog, ad loaded", true, true}, Case{"pause dialog, ad loaded", false, true},
+        Case{"pause dialog, ad loading", false, false}}) {
+    SCOPED_TRACE(c.what);
+    OpenPlayScene(0, true);
+    if (c.adLoaded)
+      ASSERT_TRUE(h.RunUntil([&] { return shell.interstetialAds->interstitial->IsLoaded(); }, 2));
+    if (c.fromWin) {
+      WinNow();
+      h.StepSeconds(2);  // the stars have popped in and the review was asked for
+    } else {
+      Tap(shell.pauseButton);
+    }
+    analytics->Clear();
+    Tap(c.fromWin ? shell.winMenuButton : shell.pauseMenuButton);
+    h.StepFrames(3);
+    if (c.adLoaded) {
+      EXPECT_EQ(Events(), (Lines{"interstetial_shown", "pause_dialog/menu_clicked"}));
+      EXPECT_EQ(h.world().activeSceneName(), "PlayScene") << "the ad comes first";
+      network->PressClose();
+      h.StepFrames(2);
+    } else {
+      EXPECT_EQ(Events(), Lines{"pause_dialog/menu_clicked"});
+    }
+    EXPECT_EQ(h.world().activeSceneName(), game::SingleDialogManager::MENU_SCENE);
+  }
+}

@@ -1,0 +1,62 @@
+#include "game/activities/cube/cube_deal.h"
+
+#include <vector>
+
+#include "engine/core/random.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* FOLDER = "CubeActivity/";
+
+struct FaceNames {
+  const char* outline;
+  const char* finished;
+  const char* object;
+};
+
+// By face: left, top, right.
+constexpr FaceNames FACE_NAMES[3] = {
+    {"l_shadow_", "left_", "object_left_"},
+    {"t_shadow_", "top_", "object_top_"},
+    {"r_shadow_", "right_", "object_right_"},
+};
+
+const FaceNames& NamesOf(CubeFace face) {
+  return FACE_NAMES[static_cast<std::size_t>(face)];
+}
+
+int DrawPicture() {
+  return engine::Random::Range(CUBE_MIN_PICTURE, CUBE_MAX_PICTURE + 1);
+}
+
+}  // namespace
+
+CubeDeal DealCube() {
+  CubeDeal deal;
+  // Drawn left, right, top, as the faces have always been dealt.
+  const int left = DrawPicture(), right = DrawPicture(), top = DrawPicture();
+  deal.pictures = {left, top, right};
+  std::vector<CubeFace> faces = {CubeFace::Left, CubeFace::Top, CubeFace::Right};
+  for (CubeFace& tile : deal.tiles) {
+    const int pick = engine::Random::Range(0, static_cast<int>(faces.size()));
+    tile = faces[static_cast<std::size_t>(pick)];
+    faces.erase(faces.begin() + pick);
+  }
+  return deal;
+}
+
+std::string CubeOutlinePath(CubeFace face, int picture) {
+  return FOLDER + std::string(NamesOf(face).outline) + std::to_string(picture);
+}
+
+std::string CubeFinishedPath(CubeFace face, int picture) {
+  return FOLDER + std::string(NamesOf(face).finished) + std::to_string(picture);
+}
+
+std::string CubeObjectPath(CubeFace face, int picture) {
+  return FOLDER + std::string(NamesOf(face).object) + std::to_string(picture);
+}
+
+}  // namespace game

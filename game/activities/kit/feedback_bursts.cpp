@@ -1,0 +1,75 @@
+#include "game/activities/kit/feedback_bursts.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/io/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_burst.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/activities/activity_panel.h"
+
+namespace game {
+
+namespace {
+
+engine::ParticleBurst& BuildBurst(engine::World& world, engine::Transform& panel,
+                                  const std::string& name, const std::string& picture,
+                                  int sortingOrder) {
+  engine::GameObject& holder = engine::CreateUIObject(world, name, &panel);
+  auto& burst = holder.AddComponent<engine::ParticleBurst>();
+  burst.sprite = engine::Resources::LoadSprite(picture);
+  burst.count = 14;
+  burst.lifetime = 0.9f;
+  burst.minSpeed = 2.5f;
+  burst.maxSpeed = 5.0f;
+  burst.startSize = 0.6f;
+  burst.endSize = 0.2f;
+  burst.sortingOrder = sortingOrder;
+  return burst;
+}
+
+}  // namespace
+
+FeedbackBursts BuildFeedbackBursts(const PanelContext& context, engine::Transform& panel,
+                                   const BurstPictures& pictures) {
+  const engine::Canvas* canvas = context.parent.gameObject().GetComponentInParent<engine::Canvas>();
+  const int order = (canvas ? canvas->sortingOrder : 0) + 1;
+  FeedbackBursts bursts;
+  for (std::size_t i = 0; i < pictures.likes.size(); ++i)
+    bursts.likeParticles.emplace_back(
+        &BuildBurst(context.world, panel, "Like" + std::to_string(i), pictures.likes[i], order));
+  if (!pictures.dislike.empty()) {
+    engine::ParticleBurst& dislike =
+        BuildBurst(context.world, panel, "Dislike", pictures.dislike, order);
+    dislike.count = 8;
+    dislike.gravity = 1.0f;
+    bursts.dislikeParticle = &dislike;
+  }
+  return bursts;
+}
+
+void FeedbackBursts::PlayLike(const engine::Transform& at) const {
+  if (likeParticles.empty()) return;
+  const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
+  PlayBurstAt(likeParticles[static_cast<std::size_t>(pick)].Get(), at);
+}
+
+void FeedbackBursts::PlayDislike(const engine::Transform& at) const {
+  PlayBurstAt(dislikeParticle.Get(), at);
+}
+
+void PlayBurstAt(engine::ParticleBurst* burst, const engine::Transform& at) {
+  if (!burst) return;
+  const engine::Canvas* canvas = at.gameObject().GetComponentInParent<engine::Canvas>();
+  const engine::Camera* camera = engine::Camera::main();
+  engine::Vec3 world = at.position();
+  if (canvas && camera) {
+    const engine::Vec2 screen = canvas->WorldToScreenPoint(at.position());
+    world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+  }
+  burst->transform().SetPosition({world.x, world.y, burst->transform().position().z});
+  burst->Play();
+}
+
+}  // namespace game

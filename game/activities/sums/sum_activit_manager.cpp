@@ -1,0 +1,136 @@
+#include "game/activities/sums/sum_activit_manager.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/io/resources.h"
+#include "engine/ui/image.h"
+#include "game/activities/sums/sum_activity_data.h"
+#include "game/core/play/hint_manager.h"
+#include "game/core/sound/sounds_player.h"
+#include "game/effects/tween_utils.h"
+
+namespace game {
+
+namespace {
+
+engine::Image* QuarterImage(engine::GameObject& square, int index) {
+  if (index < 0 || index >= square.transform().childCount()) return nullptr;
+  return square.transform().GetChild(index).gameObject().GetComponent<engine::Image>();
+}
+
+engine::GameObject* ChildAt(const engine::Ref<engine::GameObject>& parent, int index) {
+  engine::GameObject* p = parent.Get();
+  if (!p || index < 0 || index >= p->transform().childCount()) return nullptr;
+  return &p->transform().GetChild(index).gameObject();
+}
+
+}  // namespace
+
+engine::GameObject* SumActivitManager::LeftSquare() const {
+  return ChildAt(quizPanel, 0);
+}
+engine::GameObject* SumActivitManager::RightSquare() const {
+  return ChildAt(quizPanel, 2);
+}
+
+void SumActivitManager::Start() {
+  // The contract's start builds the level and also starts the star timer afresh, so the first
+  // level after entering never runs on a timer left over from an earlier visit.
+  ActivityManager::Start();
+  if (Level() == 0) StartCoroutine(PlayHint());
+}
+
+void SumActivitManager::BuildLevel() {
+  const auto* record = Record<SumActivityData>();
+  _currStageNum = record ? record->GetStagesInLevel() : SumActivityData().GetStagesInLevel();
+  SetQuizColors();
+  SetAnswers();
+  _gamePaused = false;
+}
+
+void SumActivitManager::SetQuizColors() {
+  _quiz = DealSumQuiz();
+  engine::GameObject* left = LeftSquare();
+  engine::GameObject* right = RightSquare();
+  if (!left || !right) return;
+  for (const int quarter : {TOP_LEFT, BOTTOM_LEFT, TOP_RIGHT, BOTTOM_RIGHT}) {
+    const std::size_t q = static_cast<std::size_t>(quarter);
+    engine::GameObject& shown = _quiz.onLeft[q] ? *left : *right;
+    engine::GameObject& blank = _quiz.onLeft[q] ? *right : *left;
+    SetPuzzlePiece(shown, quarter, _quiz.names[q]);
+    ClearPuzzlePiece(blank, quarter);
+  }
+}
+
+void SumActivitManager::SetAnswers() {
+  engine::GameObject* answers = answersPanel.Get();
+  _correctAnswerPanel = nullptr;
+  if (!answers) return;
+  const int count = answers->transform().childCount();
+  const int right = engine::Random::Range(0, std::min(RIGHT_AMONG_FIRST, count));
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject& answer = answers->transform().GetChild(i).gameObject();
+    if (i == right) _correctAnswerPanel = &answer;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      const std::string_view own = _quiz.names[static_cast<std::size_t>(quarter)];
+      const std::string_view name =
+          i == right ? own : SumColors::GetDifferentColor(own, SumQuarterNames(quarter));
+      SetPuzzlePiece(answer, quarter, name);
+      TweenUtils::TweenImageAlpha(QuarterImage(answer, quarter));
+    }
+  }
+}
+
+void SumActivitManager::SetPuzzlePiece(engine::GameObject& square, int index,
+                                       std::string_view name) {
+  if (engine::Image* image = QuarterImage(square, index)) {
+    image->sprite = engine::Resources::LoadSprite(std::string(PICTURE_FOLDER) + std::string(name));
+    image->color = engine::Color::White();
+  }
+}
+
+void SumActivitManager::ClearPuzzlePiece(engine::GameObject& square, int index) {
+  if (engine::Image* image = QuarterImage(square, index)) {
+    image->sprite = nullptr;
+    image->color = {1, 1, 1, 0};
+  }
+}
+
+void SumActivitManager::OnAnswerPanelClicked(engine::GameObject& answerPanel) {
+  if (&answerPanel != _correctAnswerPanel.Get() || _gamePaused) {
+    bursts.PlayDislike(answerPanel.transform());
+    PlayClip(_missSound);
+    TweenUtils::ShakeWrongAnswer(answerPanel);
+    return;
+  }
+  _gamePaused = true;
+  --_currStageNum;
+  bursts.PlayLike(answerPanel.transform());
+  if (_currStageNum > 0) {
+    SetQuizColors();
+    SetAnswers();
+    _gamePaused = false;
+    if (Level() == 0) StartCoroutine(PlayHint());
+  } else {
+    contract.ShowWin(WIN_DIALOG_DELAY);
+    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+  }
+  PlayClip(_advanceSound);
+  if (HintManager* hint = contract.hintManager()) hint->StopHint();
+}
+
+engine::Routine SumActivitManager::PlayHint() {
+  co_await engine::NextFrame();
+  const engine::GameObject* right = _correctAnswerPanel.Get();
+  if (HintManager* hint = contract.hintManager(); hint && right)
+    hint->PlayClickHint(right->transform().position().xy());
+}
+
+void SumActivitManager::PlayClip(const engine::AudioClipPtr& clip) const {
+  if (engine::AudioSource* source = _audioSource.Get()) source->PlayOneShot(clip);
+}
+
+}  // namespace game

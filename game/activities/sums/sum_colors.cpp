@@ -1,0 +1,50 @@
+#include "game/activities/sums/sum_colors.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+
+namespace game {
+
+namespace {
+
+std::string_view Pick(std::span<const std::string_view> names) {
+  return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+}
+
+}  // namespace
+
+std::string_view SumColors::GetDifferentColor(std::string_view color,
+                                              std::span<const std::string_view> arr) {
+  if (std::count(arr.begin(), arr.end(), color) == static_cast<long>(arr.size())) return color;
+  for (;;)
+    if (const std::string_view name = Pick(arr); name != color) return name;
+}
+
+std::span<const std::string_view> SumQuarterNames(int quarter) {
+  switch (quarter) {
+    case TOP_LEFT:
+      return SumColors::topLeft;
+    case BOTTOM_LEFT:
+      return SumColors::bottomLeft;
+    case TOP_RIGHT:
+      return SumColors::topRight;
+    default:
+      return SumColors::bottomRight;
+  }
+}
+
+SumQuiz DealSumQuiz() {
+  SumQuiz quiz;
+  // The pictures, then the sides, each in the order top-left, top-right, bottom-left,
+  // bottom-right.
+  for (const int quarter : {TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT})
+    quiz.names[static_cast<std::size_t>(quarter)] = Pick(SumQuarterNames(quarter));
+  for (const int quarter : {TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT})
+    quiz.onLeft[static_cast<std::size_t>(quarter)] = engine::Random::Range(0, 2) == 1;
+  const auto left = std::count(quiz.onLeft.begin(), quiz.onLeft.end(), true);
+  if (left == 4 || left == 0) quiz.onLeft[TOP_LEFT] = !quiz.onLeft[TOP_LEFT];
+  return quiz;
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/effects/camera_shake.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+
+namespace game {
+
+namespace {
+
+// A point inside the unit ball, drawn uniformly.
+engine::Vec3 InsideUnitSphere() {
+  for (;;) {
+    const engine::Vec3 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
+                         engine::Random::Range(-1.0f, 1.0f)};
+    if (p.x * p.x + p.y * p.y + p.z * p.z <= 1) return p;
+  }
+}
+
+}  // namespace
+
+void CameraShake::Awake() {
+  if (!camTransform) camTransform = &gameObject();
+}
+
+void CameraShake::OnEnable() {
+  originalRot = Target().localEulerAngles;
+}
+
+engine::Transform& CameraShake::Target() const {
+  engine::GameObject* target = camTransform.Get();
+  return target ? target->transform() : transform();
+}
+
+void CameraShake::Update() {
+  engine::Transform& target = Target();
+  if (shakeDuration > 0) {
+    const engine::Vec3 p = InsideUnitSphere();
+    target.localEulerAngles = {originalRot.x + p.x * shakeAmount, originalRot.y + p.y * shakeAmount,
+                               originalRot.z + p.z * shakeAmount};
+    shakeDuration -= world().clock().deltaTime * decreaseFactor;
+  } else {
+    shakeDuration = 0;
+    target.localEulerAngles = originalRot;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "scenes/game_services.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/settings_store.h"
+#include "engine/services/platform_services.h"
+#include "engine/tween/tween_system.h"
+
+namespace scenes {
+
+engine::AudioSystem& InstallGameServices(engine::World& world, const GameServiceOptions& options) {
+  engine::InstallTweens(world);
+  engine::AudioSystem& audio = options.installAudio
+                                   ? options.installAudio(world, options.resourceDir)
+                                   : engine::InstallNullAudio(world, options.resourceDir);
+  audio.SetMuted(options.muted);
+  engine::DataFolder::Ensure(options.dataFolder);
+  world.Add(std::make_unique<engine::SettingsStore>(options.dataFolder));
+  if (options.platform)
+    engine::InstallPlatformServices(world, *options.platform, options.dataFolder);
+  return audio;
+}
+
+}  // namespace scenes
