@@ -33,8 +33,7 @@ void RegisterAll(engine::World& world) {
   auto* resources = world.Get<engine::Resources>();
   for (const SceneEntry& scene : SCENES) {
     world.RegisterScene(scene.name, scene.build);
-    if (resources)
-      resources->DeclareScenePictures(scene.name, scene.pictureFolders);
+    if (resources) resources->DeclareScenePictures(scene.name, scene.pictureFolders);
   }
 }
 

@@ -1,9 +1,11 @@
 // The game's screens, left alone, settle into frames that wait for nothing (the window loop then
-// sleeps), and still wake for what is due.
+// sleeps), or only for the garden's slow scenery, and still wake for what is due.
+#include <cmath>
 #include <optional>
 
 #include "game/core/menus/top_canvas_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
+#include "game/effects/scenery_pace.h"
 #include "tests/game/activities/spot_difference/diff_scene_fixture.h"
 #include "tests/game/core/menus/menus_fixture.h"
 
@@ -15,16 +17,21 @@ std::optional<double> WaitAfterFrame(testing_support::SceneHarness& h) {
 
 class StillMenus : public menus_test::MenuTest {};
 
-TEST_F(StillMenus, TheTitlePageTheMenuAndTheLevelPagesSettle) {
+// The hills and clouds of the garden behind them are all that moves, at their own low rate.
+TEST_F(StillMenus, TheTitlePageTheMenuAndTheLevelPagesWaitOnlyForTheScenery) {
+  auto waitsForTheScenery = [&] {
+    const std::optional<double> wait = WaitAfterFrame(h);
+    return wait && std::abs(*wait - 1.0 / game::SCENERY_DRAW_RATE) < 1e-9;
+  };
   h.StepSeconds(1);
-  EXPECT_EQ(WaitAfterFrame(h), std::nullopt) << "the title page";
+  EXPECT_TRUE(waitsForTheScenery()) << "the title page";
   OpenMenu();
   EXPECT_EQ(WaitAfterFrame(h), 0.0) << "the top bar rolls in";
   h.StepSeconds(game::TopCanvasManager::ROLL_IN_SECONDS + 1);
-  EXPECT_EQ(WaitAfterFrame(h), std::nullopt) << "the menu";
+  EXPECT_TRUE(waitsForTheScenery()) << "the menu";
   h.Tap(Tile(game::ActivityID::DIFF).gameObject());
   h.StepSeconds(2);
-  EXPECT_EQ(WaitAfterFrame(h), std::nullopt) << "the level pages";
+  EXPECT_TRUE(waitsForTheScenery()) << "the level pages";
 }
 
 class StillLevel : public diff_test::DiffSceneTest {};
