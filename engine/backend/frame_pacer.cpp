@@ -39,11 +39,13 @@ FramePacer::~FramePacer() {
 
 FrameTiming FramePacer::WaitForNextFrame(double maxWaitSeconds) {
   const Clock::time_point busyEnd = Clock::now();
-  std::optional<double> wait = world_.frames().WaitFrom(world_.clock().time);
+  const double sinceStart = std::chrono::duration<double>(busyEnd - frameStart_).count();
+  // The game clock still reads the start of the frame just run; the time it took counts too,
+  // or every wake-up would come late by a frame's work.
+  std::optional<double> wait = world_.frames().WaitFrom(world_.clock().time + sinceStart);
   if (!world_.mainThread().Empty()) wait = 0.0;
   if (maxWaitSeconds >= 0) wait = std::min(wait.value_or(maxWaitSeconds), maxWaitSeconds);
   float idle = 0;
-  const double sinceStart = std::chrono::duration<double>(busyEnd - frameStart_).count();
   if (wait && *wait == 0 && sinceStart < kMinFrameSeconds)
     SDL_Delay(static_cast<Uint32>(std::ceil((kMinFrameSeconds - sinceStart) * 1000.0)));
   if (!wait || *wait > 0) {
