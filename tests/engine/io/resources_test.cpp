@@ -144,7 +144,10 @@ TEST_F(ResourcesTest, AComingSceneFindsItsPicturesDecodedAhead) {
   world.PrepareScene("Menu");
   world.LoadSceneNow("Menu");
   EXPECT_EQ(watched.onMain, 1);
-  EXPECT_EQ(watched.elsewhere, 3);
+  // The photo is decoded ahead again; the star may be too, or may still be cached: the worker
+  // that decoded it the first time can still hold it, finishing up, when the menu lets it go.
+  EXPECT_GE(watched.elsewhere, 2);
+  EXPECT_LE(watched.elsewhere, 3);
   EXPECT_EQ(resources.prefetching(), 0u);
   const auto star = resources.GetTexture("Feedback/star");
   ASSERT_NE(star, nullptr);
