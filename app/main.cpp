@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/script/script_session.h"
+#include "app/single_copy.h"
 #include "app/start_scene.h"
 #include "engine/backend/frame_pacer.h"
 #include "engine/backend/platform.h"
@@ -60,6 +62,8 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
 
 int Run(const app::Options& options, const std::string& startScene) {
   const auto started = Clock::now();
+  const auto dataFolderLock = app::ClaimDataFolder(options);
+  if (!dataFolderLock) return app::kAlreadyOpenExit;
   if (options.seed)
     engine::Random::Seed(*options.seed);
   else
@@ -81,24 +85,37 @@ int Run(const app::Options& options, const std::string& startScene) {
   scenes::RegisterAll(world);
   world.LoadSceneNow(startScene);
 
+  std::unique_ptr<app::script::ScriptSession> script;
+  if (!options.script.empty()) {
+    std::string error;
+    script = app::script::ScriptSession::Open(options.script, world, platform, error);
+    if (!script) {
+      std::fprintf(stderr, "puzzle-garden: %s\n", error.c_str());
+      return app::script::ScriptRunner::kFailed;
+    }
+  }
+
   // Headless runs make pictures and checks: every frame is the same length of game time, so a
-  // screenshot after N frames always shows the same moment.
-  // In a window the pacer sleeps while nothing moves.
-  const int frames = options.frames.value_or(options.headless ? 1 : 0);
+  // screenshot after N frames always shows the same moment. A script runs to its own end.
+  // In a window the pacer sleeps while nothing moves; a script's waits are not the world's, so
+  // with one the pacer wakes at least every frame.
+  const int frames = options.frames.value_or(options.headless && !script ? 1 : 0);
   std::optional<engine::FramePacer> pacer;
   if (!options.headless) pacer.emplace(world, *platform.render);
+  const double longestWait =
+      script ? engine::FramePacer::kMinFrameSeconds : engine::FramePacer::kForever;
   for (int frame = 1;; ++frame) {
     const engine::FrameTiming timing =
-        pacer ? pacer->WaitForNextFrame() : engine::FrameTiming{kHeadlessFrameSeconds};
+        pacer ? pacer->WaitForNextFrame(longestWait) : engine::FrameTiming{kHeadlessFrameSeconds};
     const bool lastFrame = frames > 0 && frame == frames;
     if (lastFrame && !options.screenshot.empty()) {
       platform.render->backend().RequestScreenshot(options.screenshot);
       world.frames().MarkDirty();
     }
-    if (frame == 1)
-      world.Step(kHeadlessFrameSeconds);
-    else
-      world.Step(timing.deltaTime, timing.idleSeconds);
+    const float step = frame == 1 ? kHeadlessFrameSeconds : timing.deltaTime;
+    if (script && !script->BeforeFrame(step)) break;
+    world.Step(step, frame == 1 ? 0.0f : timing.idleSeconds);
+    if (script) script->AfterFrame();
     if (frame == 1 && options.timings) {
       std::printf("timings: first_frame_ms = %.1f\n",
                   std::chrono::duration<double, std::milli>(Clock::now() - started).count());
@@ -120,7 +137,7 @@ int Run(const app::Options& options, const std::string& startScene) {
     preferences.Save();
   }
   if (options.timings) std::printf("timings: peak_memory_kb = %ld\n", PeakMemoryKb());
-  return 0;
+  return script ? script->Finish() : 0;
 }
 
 }  // namespace

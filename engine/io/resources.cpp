@@ -1,5 +1,6 @@
 #include "engine/io/resources.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -7,6 +8,16 @@
 #include "engine/io/image_codec.h"
 
 namespace engine {
+
+namespace {
+
+// Named after the picture itself ("star" for "Feedback/star"), as game code compares names.
+void Name(Texture& texture, std::string_view path) {
+  texture.name = std::filesystem::path(path).stem().string();
+  texture.resourcePath = std::string(path);
+}
+
+}  // namespace
 
 Resources::Resources(std::filesystem::path root, const ImageCodec* codec)
     : root_(std::move(root)), codec_(codec) {}
@@ -59,12 +70,23 @@ TexturePtr Resources::GetTexture(std::string_view path) {
   } else if (!codec_) {
     Log::Warning("no image codec to read the picture \"" + std::string(path) + "\"");
   } else if (file.empty() || !(texture = LoadImageFile(*codec_, file))) {
-    Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
+    WarnMissing(path);
   }
-  // Named after the picture itself ("star" for "Feedback/star"), as game code compares names.
-  if (texture) texture->name = std::filesystem::path(path).stem().string();
+  if (texture) Name(*texture, path);
   textures_.emplace(std::string(path), texture);
   return texture;
+}
+
+void Resources::WarnMissing(std::string_view path) {
+  // Without the folder every picture is missing: one line says so, not one per picture.
+  std::error_code error;
+  if (!std::filesystem::is_directory(root_, error)) {
+    if (!rootMissingLogged_)
+      Log::Warning("the resources folder " + root_.string() + " is missing; pictures stay empty");
+    rootMissingLogged_ = true;
+    return;
+  }
+  Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
 }
 
 SpritePtr Resources::GetSprite(std::string_view path) {
@@ -97,7 +119,7 @@ void Resources::BeginFrame(World&) {
     const std::string path = it->first;
     it = inFlight_.erase(it);
     if (!texture) continue;  // asked for, it is looked for again and reported then
-    texture->name = std::filesystem::path(path).stem().string();
+    Name(*texture, path);
     textures_.emplace(path, texture);
     if (onPrefetched_) onPrefetched_(texture);
   }
@@ -159,6 +181,11 @@ void Resources::Prefetch(const std::vector<std::string>& paths) {
     finished->set_value();
   });
   workers_.push_back(std::move(worker));
+}
+
+std::size_t Resources::cachedTextureCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(textures_.begin(), textures_.end(), [](const auto& e) { return e.second; }));
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {

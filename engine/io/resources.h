@@ -48,6 +48,8 @@ class Resources : public System {
   void SetRoot(std::filesystem::path root);
   /// Drops cached pictures that nothing else holds.
   void UnloadUnused();
+  /// Pictures held in the cache now (diagnostics: the soak check watches it).
+  std::size_t cachedTextureCount() const;
   void SceneLoaded(World&) override { UnloadUnused(); }
 
   /// The resource folders ("UI", "Tiles") whose pictures the scene shows, decoded ahead of its
@@ -71,6 +73,7 @@ class Resources : public System {
  private:
   std::filesystem::path FileFor(std::string_view path) const;
   std::vector<std::string> PicturesOfFolder(const std::string& folder) const;
+  void WarnMissing(std::string_view path);
 
   std::filesystem::path root_;
   const ImageCodec* codec_;
@@ -86,6 +89,7 @@ class Resources : public System {
   std::map<std::string, std::vector<std::string>, std::less<>> declaredFolders_;
   std::map<std::string, std::set<std::string>, std::less<>> usedByScene_;
   std::function<void(const TexturePtr&)> onPrefetched_;
+  bool rootMissingLogged_ = false;
 };
 
 }  // namespace engine

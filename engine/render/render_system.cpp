@@ -49,12 +49,12 @@ void RenderSystem::Collect(World& world) {
   });
 }
 
-void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay) {
-  DrawContext context{list, camera, camera.WorldToTarget(), camera.TargetSize()};
+template <class Visit>
+void RenderSystem::ForEachInView(const Camera& camera, bool overlay, Visit&& visit) const {
   for (const Entry& e : entries_) {
     if ((e.layer >= DrawOrder::kScreenOverlay) != overlay) continue;
     if (!overlay && (e.drawable->layerMask & camera.cullingMask) == 0) continue;
-    e.drawable->Draw(context);
+    visit(*e.drawable);
   }
 }
 
@@ -69,6 +69,31 @@ void AppendTextureVersions(const std::vector<DrawList>& lists, std::vector<std::
 
 }  // namespace
 
+void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay) {
+  DrawContext context{list, camera, camera.WorldToTarget(), camera.TargetSize()};
+  ForEachInView(camera, overlay, [&](const Drawable& d) { d.Draw(context); });
+}
+
+const Camera* RenderSystem::LastOnScreen() const {
+  const Camera* last = nullptr;
+  for (const Camera* camera : cameras_)
+    if (!camera->targetTexture) last = camera;
+  return last;
+}
+
+void RenderSystem::AfterNextFrame(std::function<void()> listener) {
+  afterFrame_.push_back(std::move(listener));
+}
+
+void RenderSystem::ForEachDrawnOnScreen(
+    const std::function<void(const Drawable&, const Camera&)>& visit) const {
+  for (const Camera* camera : cameras_)
+    if (!camera->targetTexture)
+      ForEachInView(*camera, false, [&](const Drawable& d) { visit(d, *camera); });
+  if (const Camera* last = LastOnScreen())
+    ForEachInView(*last, true, [&](const Drawable& d) { visit(d, *last); });
+}
+
 void RenderSystem::Render(World& world) {
   readout_.Tick();
   // A few textures per frame: each costs an upload, and the frame must stay short.
@@ -82,13 +107,12 @@ void RenderSystem::Render(World& world) {
   for (DrawList& l : lists_) l.Clear();
   views_.clear();
 
-  const Camera* lastOnScreen = nullptr;
   for (std::size_t i = 0; i < cameras_.size(); ++i) {
     const Camera& camera = *cameras_[i];
     DrawCamera(camera, lists_[i], false);
     views_.push_back({camera.targetTexture, camera.clearBackground, camera.backgroundColor, i});
-    if (!camera.targetTexture) lastOnScreen = &camera;
   }
+  const Camera* lastOnScreen = LastOnScreen();
 
   DrawList& overlay = lists_.back();
   if (lastOnScreen) DrawCamera(*lastOnScreen, overlay, true);
@@ -99,13 +123,17 @@ void RenderSystem::Render(World& world) {
 
   if (skipUnchanged_ && !world.frames().dirty() && SameAsPresented()) {
     ++skippedFrames_;
-    return;
+  } else {
+    for (const View& v : views_)
+      backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
+    backend_->Present();
+    if (skipUnchanged_) RememberPresented();
+    world.frames().ClearDirty();
   }
-  for (const View& v : views_)
-    backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
-  backend_->Present();
-  if (skipUnchanged_) RememberPresented();
-  world.frames().ClearDirty();
+  // Listeners may ask for the next frame again: they are taken out before they run.
+  std::vector<std::function<void()>> listeners;
+  listeners.swap(afterFrame_);
+  for (const auto& listener : listeners) listener();
 }
 
 bool RenderSystem::SameAsPresented() const {
@@ -133,7 +161,8 @@ void RenderSystem::RememberPresented() {
 }
 
 void RenderSystem::ReportPending(const World&, FrameSchedule& schedule) const {
-  if (readout_.visible() || !toWarm_.empty()) schedule.RequestFrame();
+  // A listener waits for the next frame, so one must come.
+  if (readout_.visible() || !toWarm_.empty() || !afterFrame_.empty()) schedule.RequestFrame();
 }
 
 bool ReadPixels(Texture& target) {
