@@ -75,9 +75,10 @@ int Run(const app::Options& options, const std::string& startScene) {
       options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window;
   platformOptions.resourceDir = options.resources.empty() ? PG_RESOURCE_DIR : options.resources;
   // The window opens as it was left in the last run.
-  const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
-  engine::DataFolder::Ensure(dataFolder);
-  auto& preferences = world.Add(std::make_unique<engine::Preferences>(dataFolder));
+  // (The folder is made, or reported unusable, with the game's services; the preferences are
+  // only written after that.)
+  auto& preferences = world.Add(
+      std::make_unique<engine::Preferences>(engine::DataFolder::Resolve(options.dataDir)));
   platformOptions.window = engine::ReadWindowPlacement(preferences);
   const engine::Platform platform = engine::SetUpPlatform(world, platformOptions);
   InstallGameServices(world, platform, options, platformOptions.resourceDir);
