@@ -73,6 +73,10 @@ int Run(const app::Options& options, const std::string& startScene) {
   engine::PlatformOptions platformOptions;
   platformOptions.display =
       options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window;
+  if (options.size) {
+    platformOptions.width = options.size->width;
+    platformOptions.height = options.size->height;
+  }
   platformOptions.resourceDir = options.resources.empty() ? PG_RESOURCE_DIR : options.resources;
   // The window opens as it was left in the last run.
   // (The folder is made, or reported unusable, with the game's services; the preferences are

@@ -35,7 +35,9 @@ class Resources : public System {
   Resources& operator=(const Resources&) = delete;
 
   /// The picture as a sprite: the whole texture, pivot at its centre, 100 pixels per unit, named
-  /// after the picture ("star").
+  /// after the picture ("star"). A picture made to be nine-sliced has "<name>.slice" beside it,
+  /// its border in pixels (left, bottom, right, top); one that does not fit the picture is left
+  /// out with a warning.
   SpritePtr GetSprite(std::string_view path);
   TexturePtr GetTexture(std::string_view path);
 
@@ -74,6 +76,7 @@ class Resources : public System {
   std::filesystem::path FileFor(std::string_view path) const;
   std::vector<std::string> PicturesOfFolder(const std::string& folder) const;
   void WarnMissing(std::string_view path);
+  void ReadSliceBorder(std::string_view path, Sprite& sprite) const;
 
   std::filesystem::path root_;
   const ImageCodec* codec_;
