@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -12,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class Drawable;
 struct Texture;
 
@@ -65,6 +68,9 @@ class RenderSystem : public System {
     Color clearColor;
     std::size_t list;
   };
+  /// What components of one type are to the renderer.
+  enum class Role { None, Drawable, Camera };
+  Role RoleOf(const Component& component);
   void Collect(World& world);
   void DrawCamera(const Camera& camera, DrawList& list, bool overlay);
   bool SameAsPresented() const;
@@ -89,6 +95,9 @@ class RenderSystem : public System {
   std::vector<View> presentedViews_;
   std::vector<std::uint32_t> presentedVersions_;
   std::vector<std::function<void()>> afterFrame_;
+  /// Found once per type: a dynamic_cast that fails, on every component of every frame, cost
+  /// more than the collecting itself in a scene of hundreds of pictures.
+  std::unordered_map<const std::type_info*, Role> roles_;
 };
 
 /// Reads a render target back into its pixels on the running world's renderer (see

@@ -187,6 +187,7 @@ Surface DrawLayerAlone(const Layer& layer, int width, int height, const SpriteLi
     DrawShape(cr, layer, box);
   }
   context.reset();
+  TurnHue(surface, layer.hue);
   if (layer.outline) AddOutline(surface, *layer.outline, layer.outlineWidth);
   return surface;
 }
