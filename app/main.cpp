@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,16 @@
 #include "app/script/script_session.h"
 #include "app/single_copy.h"
 #include "app/start_scene.h"
+#include "engine/backend/frame_pacer.h"
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_input.h"
+#include "engine/backend/sdl_render_backend.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/preferences.h"
+#include "engine/io/window_placement.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_setup.h"
 #include "scenes/game_services.h"
@@ -24,7 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float kMaxFrameSeconds = 0.1f;  // a stall never turns into one huge step
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
 // Peak resident memory of this process in kB (VmHWM), 0 if unknown.
@@ -74,6 +78,12 @@ int Run(const app::Options& options, const std::string& startScene) {
     platformOptions.height = options.size->height;
   }
   platformOptions.resourceDir = options.resources.empty() ? PG_RESOURCE_DIR : options.resources;
+  // The window opens as it was left in the last run.
+  // (The folder is made, or reported unusable, with the game's services; the preferences are
+  // only written after that.)
+  auto& preferences = world.Add(
+      std::make_unique<engine::Preferences>(engine::DataFolder::Resolve(options.dataDir)));
+  platformOptions.window = engine::ReadWindowPlacement(preferences);
   const engine::Platform platform = engine::SetUpPlatform(world, platformOptions);
   InstallGameServices(world, platform, options, platformOptions.resourceDir);
 
@@ -92,19 +102,24 @@ int Run(const app::Options& options, const std::string& startScene) {
 
   // Headless runs make pictures and checks: every frame is the same length of game time, so a
   // screenshot after N frames always shows the same moment. A script runs to its own end.
+  // In a window the pacer sleeps while nothing moves; a script's waits are not the world's, so
+  // with one the pacer wakes at least every frame.
   const int frames = options.frames.value_or(options.headless && !script ? 1 : 0);
-  auto last = Clock::now();
+  std::optional<engine::FramePacer> pacer;
+  if (!options.headless) pacer.emplace(world, *platform.render);
+  const double longestWait =
+      script ? engine::FramePacer::kMinFrameSeconds : engine::FramePacer::kForever;
   for (int frame = 1;; ++frame) {
-    const auto now = Clock::now();
-    const float wall = std::chrono::duration<float>(now - last).count();
-    last = now;
-    const float dt = options.headless ? kHeadlessFrameSeconds : std::min(wall, kMaxFrameSeconds);
+    const engine::FrameTiming timing =
+        pacer ? pacer->WaitForNextFrame(longestWait) : engine::FrameTiming{kHeadlessFrameSeconds};
     const bool lastFrame = frames > 0 && frame == frames;
-    if (lastFrame && !options.screenshot.empty())
+    if (lastFrame && !options.screenshot.empty()) {
       platform.render->backend().RequestScreenshot(options.screenshot);
-    const float step = frame == 1 ? kHeadlessFrameSeconds : dt;
+      world.frames().MarkDirty();
+    }
+    const float step = frame == 1 ? kHeadlessFrameSeconds : timing.deltaTime;
     if (script && !script->BeforeFrame(step)) break;
-    world.Step(step);
+    world.Step(step, frame == 1 ? 0.0f : timing.idleSeconds);
     if (script) script->AfterFrame();
     if (frame == 1 && options.timings) {
       std::printf("timings: first_frame_ms = %.1f\n",
@@ -116,10 +131,15 @@ int Run(const app::Options& options, const std::string& startScene) {
       // The window was closed: a wanted screenshot still gets one last frame.
       if (!options.screenshot.empty()) {
         platform.render->backend().RequestScreenshot(options.screenshot);
+        world.frames().MarkDirty();
         world.Step(0);
       }
       break;
     }
+  }
+  if (platform.sdl && !options.headless) {
+    engine::WriteWindowPlacement(preferences, platform.sdl->video().placement());
+    preferences.Save();
   }
   if (options.timings) std::printf("timings: peak_memory_kb = %ld\n", PeakMemoryKb());
   return script ? script->Finish() : 0;

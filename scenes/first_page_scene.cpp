@@ -16,6 +16,7 @@
 #include "game/core/parent_gate/parent_gate_prefab.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/music_control.h"
+#include "game/core/sound/music_preference.h"
 #include "game/core/sound/sounds_player.h"
 #include "game/services/ads/ads_startup.h"
 #include "game/services/review/app_review_manager.h"
@@ -67,13 +68,13 @@ void AddMusic(engine::World& world) {
   auto& music = holder.AddComponent<engine::AudioSource>();
   music.clip = engine::AudioSystem::LoadClip("Music/garden_loop");
   music.loop = true;
-  music.playOnAwake = true;
+  music.playOnAwake = game::MusicWanted(world);
   music.volume = MUSIC_VOLUME;
 }
 
 // The music toggle: its sign shows the note while the music plays and the crossed-out speaker
 // while it is paused. It starts as the kept music is now, so coming back to the page never
-// shows the note over silence.
+// shows the note over silence, and on the first page of a run as it was left in the last.
 void AddMusicToggle(engine::World& world, engine::Transform& root, game::MusicControl& control) {
   namespace ui = engine::ui_build;
   GameObject& holder = ui::Box(world, "MusicToggle", root, {0, 0}, {CORNER_BUTTON, CORNER_BUTTON});
@@ -83,6 +84,7 @@ void AddMusicToggle(engine::World& world, engine::Transform& root, game::MusicCo
   engine::Image& on = ui::Picture(ui::Fill(world, "On", holder.transform()), "UI/button_music_on");
   on.raycastTarget = false;
   toggle.graphic = &on;
+  if (!game::MusicWanted(world)) toggle.SetIsOnWithoutNotify(false);
   // Only music kept from an earlier scene can be paused; this scene's own copy starts playing.
   for (const GameObject* music : world.FindGameObjectsWithTag(game::MusicControl::MUSIC_TAG)) {
     const auto* source = music->GetComponent<engine::AudioSource>();

@@ -1,6 +1,10 @@
 #include "scenes/scene_list.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/world.h"
+#include "engine/io/resources.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/drawing_game_scene.h"
 #include "scenes/first_page_scene.h"
@@ -13,19 +17,28 @@ namespace {
 struct SceneEntry {
   const char* name;
   void (*build)(engine::World&);
+  // The picture folders the scene shows, decoded while the way to it opens rather than in the
+  // frame that builds it. A level's own pictures are learnt the first time it is played.
+  std::vector<std::string> pictureFolders;
 };
 
-constexpr SceneEntry SCENES[] = {
-    {kFirstPageScene, BuildFirstPageScene},
-    {kActivityMenuScene, BuildActivityMenuScene},
-    {kPlayScene, BuildPlayScene},
-    {kDrawingGameScene, BuildDrawingGameScene},
+const SceneEntry SCENES[] = {
+    {kFirstPageScene, BuildFirstPageScene, {"UI", "Scenery"}},
+    {kActivityMenuScene, BuildActivityMenuScene, {"UI", "Tiles", "Scenery"}},
+    {kPlayScene, BuildPlayScene, {"UI", "Feedback"}},
+    {kDrawingGameScene,
+     BuildDrawingGameScene,
+     {"UI", "Drawing/UI", "Drawing/Tools", "Drawing/Colors"}},
 };
 
 }  // namespace
 
 void RegisterAll(engine::World& world) {
-  for (const SceneEntry& scene : SCENES) world.RegisterScene(scene.name, scene.build);
+  auto* resources = world.Get<engine::Resources>();
+  for (const SceneEntry& scene : SCENES) {
+    world.RegisterScene(scene.name, scene.build);
+    if (resources) resources->DeclareScenePictures(scene.name, scene.pictureFolders);
+  }
 }
 
 std::vector<std::string> SceneNames() {

@@ -34,6 +34,7 @@ Platform SetUpPlatform(World& world, const PlatformOptions& options) {
     videoOptions.width = options.width;
     videoOptions.height = options.height;
     videoOptions.vsync = options.vsync;
+    videoOptions.remembered = options.window;
     video = SdlVideo::Create(videoOptions);
     if (!video) Log::Error("drawing nothing: falling back to the recording renderer");
   }
@@ -45,6 +46,10 @@ Platform SetUpPlatform(World& world, const PlatformOptions& options) {
   auto backend = std::make_unique<SdlRenderBackend>(std::move(video));
   platform.sdl = backend.get();
   platform.render = &world.Add(std::make_unique<RenderSystem>(std::move(backend)));
+  // Pictures decoded ahead for a coming scene go to the GPU before its first frame. Only called
+  // inside a frame, when the renderer is there.
+  world.Get<Resources>()->OnPrefetched(
+      [render = platform.render](const TexturePtr& texture) { render->Warm(texture); });
   // Added after the renderer so it goes first when the world ends: it points into it.
   platform.events = &world.Add(std::make_unique<SdlEvents>(*platform.sdl, *platform.render));
   platform.events->UpdateScreen(world);

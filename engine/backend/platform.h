@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "engine/io/window_placement.h"
 
 namespace engine {
 
@@ -17,10 +20,11 @@ enum class DisplayMode {
 
 struct PlatformOptions {
   DisplayMode display = DisplayMode::Window;
-  int width = 1280;
+  int width = 1280;  // headless and recording; a window picks its own size
   int height = 768;
   bool vsync = true;
-  std::filesystem::path resourceDir;  // empty: Resources::DefaultRoot()
+  std::optional<WindowPlacement> window;  // where the window was left in the last run
+  std::filesystem::path resourceDir;      // empty: Resources::DefaultRoot()
 };
 
 /// What SetUpPlatform made; the services themselves belong to the world.

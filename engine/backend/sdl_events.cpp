@@ -24,6 +24,8 @@ void SdlEvents::BeginFrame(World& world) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) quit_ = true;
+    // Exposed, resized, shown again: what the window shows may be gone, present it anew.
+    if (event.type == SDL_WINDOWEVENT) world.frames().MarkDirty();
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       if (event.key.keysym.sym == SDLK_F11 && !backend_.video().headless())
         backend_.video().ToggleFullscreen();

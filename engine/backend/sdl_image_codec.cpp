@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/backend/sdl_memory_writer.h"
 #include "engine/core/log.h"
@@ -35,6 +36,27 @@ SdlImageCodec::SdlImageCodec() {
 }
 
 SdlImageCodec::~SdlImageCodec() = default;  // IMG_Quit is global; other codecs may still be in use
+
+std::function<void()> SdlImageCodec::StartWorker(std::function<void()> work) const {
+  auto* owned = new std::function<void()>(std::move(work));
+  SDL_Thread* thread = SDL_CreateThread(
+      [](void* data) {
+        std::unique_ptr<std::function<void()>> run(static_cast<std::function<void()>*>(data));
+        (*run)();
+        return 0;
+      },
+      "picture decoder", owned);
+  if (!thread) {  // no thread to be had: the work is done at once instead
+    std::unique_ptr<std::function<void()>> run(owned);
+    (*run)();
+    return [] {};
+  }
+  // Waited for exactly once, however often the returned function is called.
+  auto joined = std::make_shared<SDL_Thread*>(thread);
+  return [joined] {
+    if (*joined) SDL_WaitThread(std::exchange(*joined, nullptr), nullptr);
+  };
+}
 
 TexturePtr SdlImageCodec::Decode(std::span<const std::uint8_t> bytes, std::string name) const {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;

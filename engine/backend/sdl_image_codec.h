@@ -13,6 +13,8 @@ class SdlImageCodec : public ImageCodec {
   TexturePtr Decode(std::span<const std::uint8_t> bytes, std::string name) const override;
   std::vector<std::uint8_t> EncodeJpeg(const Texture& texture, int quality) const override;
   std::vector<std::uint8_t> EncodePng(const Texture& texture) const override;
+  /// An SDL thread: SDL frees the error text and other per-thread state it keeps when it ends.
+  std::function<void()> StartWorker(std::function<void()> work) const override;
 };
 
 }  // namespace engine

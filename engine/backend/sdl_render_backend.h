@@ -25,6 +25,7 @@ class SdlRenderBackend : public RenderBackend {
   void Present() override;
   bool ReadPixels(Texture& target) override;
   void RequestScreenshot(std::string path) override { screenshotPath_ = std::move(path); }
+  void Prepare(const TexturePtr& texture) override { textures_.Get(texture); }
 
   SdlVideo& video() const { return *video_; }
   /// Draw calls made for the last frame (batching shows here).

@@ -3,10 +3,27 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace engine {
+
+namespace {
+
+// The usable part of every display, the primary one first.
+std::vector<DesktopRect> UsableDisplays() {
+  std::vector<DesktopRect> out;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+      out.push_back({r.x, r.y, r.w, r.h});
+  }
+  return out;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
   std::unique_ptr<SdlVideo> video(new SdlVideo());
@@ -24,12 +41,24 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
 
   const Uint32 windowFlags =
       options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  WindowPlacement place{{0, 0, options.width, options.height}, false};
+  std::vector<DesktopRect> displays;
+  if (!options.headless) {
+    displays = UsableDisplays();
+    place = ChooseWindowPlacement(options.remembered, displays);
+  }
+  const bool centred = options.headless || !options.remembered;
   video->window_ =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.width, options.height, windowFlags);
+      SDL_CreateWindow(options.title.c_str(), centred ? SDL_WINDOWPOS_CENTERED : place.windowed.x,
+                       centred ? SDL_WINDOWPOS_CENTERED : place.windowed.y, place.windowed.width,
+                       place.windowed.height, windowFlags);
   if (!video->window_) {
     Log::Error(std::string("cannot open a window: ") + SDL_GetError());
     return nullptr;
+  }
+  if (!options.headless) {
+    if (!options.remembered && !displays.empty()) video->FitDecorationsInto(displays.front());
+    if (place.fullscreen) video->SetFullscreen(true);
   }
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (options.vsync && !options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
@@ -55,9 +84,48 @@ SdlVideo::~SdlVideo() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void SdlVideo::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+DesktopRect SdlVideo::WindowRect() const {
+  DesktopRect r;
+  SDL_GetWindowPosition(window_, &r.x, &r.y);
+  SDL_GetWindowSize(window_, &r.width, &r.height);
+  return r;
+}
+
+void SdlVideo::FitDecorationsInto(const DesktopRect& usable) {
+  // The title bar and frame come on top of the window's own size: the whole must fit.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+  if (top + bottom + left + right == 0) return;
+  const DesktopRect inner{usable.x + left, usable.y + top, usable.width - left - right,
+                          usable.height - top - bottom};
+  const DesktopRect fitted = LargestFittingWindow(inner);
+  SDL_SetWindowSize(window_, fitted.width, fitted.height);
+  SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+}
+
+void SdlVideo::SetFullscreen(bool fullscreen) {
+  if (fullscreen == fullscreen_ || headless_) return;
+  if (fullscreen) {
+    windowed_ = WindowRect();
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    SDL_GetDisplayBounds(index < 0 ? 0 : index, &display);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // A window manager makes the window full screen; without one nothing would, so the window
+    // also covers the display by hand (with a window manager this changes nothing).
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    // Nothing but a window manager would give the window its old size and place back.
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  fullscreen_ = fullscreen;
+}
+
+WindowPlacement SdlVideo::placement() const {
+  return {fullscreen_ ? windowed_ : WindowRect(), fullscreen_};
 }
 
 }  // namespace engine

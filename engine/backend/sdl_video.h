@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/io/window_placement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -11,6 +14,10 @@ namespace engine {
 /// The SDL video subsystem, one window and its accelerated renderer. A window is resizable and
 /// keeps the screen awake; headless, the same renderer runs on SDL's offscreen video driver (an
 /// OpenGL context without any display). The software renderer is never used: too slow to play.
+///
+/// A window opens where it was left (`remembered`) when that still fits the displays, else at
+/// the largest 5:3 size that fits the primary display's usable area; headless it is
+/// width x height.
 class SdlVideo {
  public:
   struct Options {
@@ -19,6 +26,7 @@ class SdlVideo {
     int height = 768;
     bool vsync = true;
     std::string title = "Puzzle Garden";
+    std::optional<WindowPlacement> remembered;
   };
 
   /// nullptr (with one error line) when no window or accelerated renderer can be made.
@@ -32,10 +40,23 @@ class SdlVideo {
   bool headless() const { return headless_; }
   /// The renderer's driver name ("opengl", "opengles2").
   const std::string& driverName() const { return driverName_; }
-  void ToggleFullscreen();
+
+  /// Full screen on the window's display, or back to the size and place it had before. Also
+  /// without a window manager (which would otherwise size and restore it): the window is then
+  /// sized and placed by hand.
+  void SetFullscreen(bool fullscreen);
+  void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+  bool fullscreen() const { return fullscreen_; }
+  /// The window as it is now, to be remembered: its windowed size and place even while full
+  /// screen.
+  WindowPlacement placement() const;
 
  private:
   SdlVideo() = default;
+  DesktopRect WindowRect() const;
+  void FitDecorationsInto(const DesktopRect& usable);
+  bool fullscreen_ = false;
+  DesktopRect windowed_;  // while full screen: where to go back to
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool headless_ = false;

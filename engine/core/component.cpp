@@ -32,6 +32,7 @@ bool Component::IsActiveAndEnabled() const {
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
   if (IsDestroyed()) return {};
+  world().frames().RequestFrame();  // the frames after this one say what it waits for
   return world().routines().Start(*this, std::move(routine));
 }
 

@@ -39,6 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || IsDestroyed()) return;
   activeSelf_ = active;
+  world_->frames().RequestFrame();  // it shows or hides in the next frame drawn
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -3,8 +3,15 @@
 namespace engine {
 
 void MainThreadQueue::Post(std::function<void()> action) {
+  // Woken under the lock, so once SetWakeUp({}) has returned no thread still calls the old one.
   std::lock_guard lock(mutex_);
   pending_.push_back(std::move(action));
+  if (wakeUp_) wakeUp_();
+}
+
+void MainThreadQueue::SetWakeUp(std::function<void()> wakeUp) {
+  std::lock_guard lock(mutex_);
+  wakeUp_ = std::move(wakeUp);
 }
 
 void MainThreadQueue::Drain() {

@@ -14,10 +14,14 @@ class MainThreadQueue {
   /// Runs everything posted so far; actions posted while draining wait for the next frame.
   void Drain();
   bool Empty() const;
+  /// Called, on the posting thread, after every post: the window's frame loop, asleep in its
+  /// event wait, is woken by it. Empty to stop.
+  void SetWakeUp(std::function<void()> wakeUp);
 
  private:
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> pending_;
+  std::function<void()> wakeUp_;
 };
 
 }  // namespace engine

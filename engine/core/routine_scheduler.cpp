@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
+#include "engine/core/frame_schedule.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -73,18 +74,23 @@ bool RoutineScheduler::Ready(Entry& entry, Phase phase, const Clock& clock) {
   return false;
 }
 
-void RoutineScheduler::Tick(Phase phase, const Clock& clock) {
+bool RoutineScheduler::Tick(Phase phase, const Clock& clock) {
   ticking_ = true;
+  bool resumed = false;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     Component* owner = entry.owner.Get();
     if (entry.stopped || !owner || entry.routine.Done()) continue;
     if (!owner->gameObject().activeInHierarchy()) continue;  // hidden: stand still
-    if (Ready(entry, phase, clock)) Resume(entries_[i]);
+    if (Ready(entry, phase, clock)) {
+      Resume(entries_[i]);
+      resumed = true;
+    }
   }
   ticking_ = false;
   std::erase_if(entries_, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
   MergeStarted();
+  return resumed;
 }
 
 void RoutineScheduler::MergeStarted() {
@@ -96,8 +102,25 @@ void RoutineScheduler::TickFrame(const Clock& clock) {
   Tick(Phase::Frame, clock);
 }
 
-void RoutineScheduler::TickEndOfFrame(const Clock& clock) {
-  Tick(Phase::EndOfFrame, clock);
+bool RoutineScheduler::TickEndOfFrame(const Clock& clock) {
+  return Tick(Phase::EndOfFrame, clock);
+}
+
+void RoutineScheduler::ReportPending(const Clock& clock, FrameSchedule& schedule) const {
+  for (const auto* list : {&entries_, &started_}) {
+    for (const Entry& e : *list) {
+      const Component* owner = e.owner.Get();
+      if (e.stopped || !owner || e.routine.Done() || !owner->gameObject().activeInHierarchy())
+        continue;
+      const RoutineWait& wait = e.routine.handle().promise().wait;
+      if (wait.kind == RoutineWait::Kind::Seconds) {
+        schedule.WakeAt(clock.time + (wait.seconds - wait.elapsed) - kWaitTolerance);
+      } else {
+        schedule.RequestFrame();
+        return;  // nothing can come sooner
+      }
+    }
+  }
 }
 
 void RoutineScheduler::DropOrphans() {

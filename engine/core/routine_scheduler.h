@@ -9,6 +9,7 @@
 namespace engine {
 
 class Component;
+class FrameSchedule;
 struct Clock;
 
 /// Runs the timed routines of one world. A routine belongs to a component: it is dropped when
@@ -29,8 +30,12 @@ class RoutineScheduler {
   /// The per-frame step, after Update: resumes routines whose seconds, next frame or condition
   /// have come.
   void TickFrame(const Clock& clock);
-  /// After rendering: resumes routines waiting for the end of the frame.
-  void TickEndOfFrame(const Clock& clock);
+  /// After rendering: resumes routines waiting for the end of the frame; true if any resumed.
+  bool TickEndOfFrame(const Clock& clock);
+  /// Tells the schedule what the routines wait for after this frame: a routine waiting on the
+  /// next frame or on a condition needs every frame, one waiting seconds is due when they have
+  /// passed, one of a hidden object waits for nothing (it stands still until shown).
+  void ReportPending(const Clock& clock, FrameSchedule& schedule) const;
   /// Drops routines whose owner is gone; called before the owners' memory is freed.
   void DropOrphans();
   std::size_t Count() const { return entries_.size() + started_.size(); }
@@ -43,7 +48,7 @@ class RoutineScheduler {
     bool stopped = false;
   };
   enum class Phase { Frame, EndOfFrame };
-  void Tick(Phase phase, const Clock& clock);
+  bool Tick(Phase phase, const Clock& clock);
   static void Resume(Entry& entry);
   bool Ready(Entry& entry, Phase phase, const Clock& clock);
   void MergeStarted();

@@ -90,8 +90,9 @@ void World::RunStarts() {
       true);
 }
 
-void World::Step(float deltaTime) {
+void World::Step(float deltaTime, float idleSeconds) {
   MakeCurrent();
+  frames_.ClearRequests();
   ++clock_.frameCount;
   clock_.time += deltaTime;
   clock_.deltaTime = deltaTime;
@@ -100,7 +101,7 @@ void World::Step(float deltaTime) {
   mainThread_.Drain();
   for (System* s : systems_) s->BeginFrame(*this);
 
-  clock_.fixedAccumulator += deltaTime;
+  clock_.fixedAccumulator += std::max(0.0f, deltaTime - idleSeconds);
   // A tiny tolerance keeps 0.02 s frames from skipping a step to rounding.
   while (clock_.fixedAccumulator + 1e-9 >= clock_.fixedDeltaTime) {
     clock_.fixedAccumulator -= clock_.fixedDeltaTime;
@@ -128,9 +129,16 @@ void World::Step(float deltaTime) {
   });
   for (System* s : systems_) s->AfterLateUpdate(*this);
   for (System* s : systems_) s->Render(*this);
-  routines_.TickEndOfFrame(clock_);
+  // What runs after the drawing (end-of-frame routines, destroys, a new scene) is seen only in
+  // the next frame.
+  if (routines_.TickEndOfFrame(clock_) || !pendingDestroyObjects_.empty() ||
+      !pendingDestroyComponents_.empty() || pendingScene_)
+    frames_.RequestFrame();
   FlushDestroys();
   ApplySceneChange();
+  routines_.ReportPending(clock_, frames_);
+  for (const System* s : systems_) s->ReportPending(*this, frames_);
+  if (!mainThread_.Empty()) frames_.RequestFrame();
 }
 
 // --- scenes --------------------------------------------------------------------------------
@@ -145,6 +153,11 @@ bool World::HasScene(std::string_view name) const {
 
 void World::LoadScene(std::string_view name) {
   pendingScene_ = std::string(name);
+}
+
+void World::PrepareScene(std::string_view name) {
+  const std::string scene(name);
+  for (System* s : systems_) s->SceneComing(*this, scene);
 }
 
 void World::OnSceneLoaded(std::function<void(const std::string&)> listener) {
@@ -217,6 +230,7 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
 }
 
 void World::ComponentAdded(Component& component) {
+  frames_.RequestFrame();  // it starts in the next frame
   GameObject& o = component.gameObject();
   if (building()) {
     pendingWake_.push_back(Ref<GameObject>(&o));
@@ -226,6 +240,7 @@ void World::ComponentAdded(Component& component) {
 }
 
 void World::ObjectBecameActive(GameObject& object) {
+  frames_.RequestFrame();
   if (building()) {
     pendingWake_.push_back(Ref<GameObject>(&object));
   } else {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_schedule.h"
 #include "engine/core/game_object.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/routine_scheduler.h"
@@ -41,9 +42,15 @@ class World {
   /// fixed steps (each: Start of new components, FixedUpdate, physics), Start, Update,
   /// routines and tweens, LateUpdate, layout and trigger contacts, render, end-of-frame
   /// routines, deferred destroys, scene change.
-  void Step(float deltaTime);
+  ///
+  /// `idleSeconds` is the part of deltaTime the window loop slept with nothing moving: it counts
+  /// for routines and timers, but no fixed steps are taken for it (nothing had fixed-step work).
+  void Step(float deltaTime, float idleSeconds = 0);
   const Clock& clock() const { return clock_; }
   Clock& mutableClock() { return clock_; }
+  /// What the next frame is needed for; see FrameSchedule.
+  FrameSchedule& frames() { return frames_; }
+  const FrameSchedule& frames() const { return frames_; }
 
   // --- scenes ------------------------------------------------------------------------------
   void RegisterScene(std::string name, SceneBuilder builder);
@@ -55,6 +62,9 @@ class World {
   const std::string& activeSceneName() const { return activeSceneName_; }
   /// Hears every completed scene load, after its objects woke.
   void OnSceneLoaded(std::function<void(const std::string&)> listener);
+  /// Says the scene is likely to load soon, so the modules can get ready for it (pictures are
+  /// decoded ahead on a worker thread).
+  void PrepareScene(std::string_view name);
 
   // --- objects -----------------------------------------------------------------------------
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -146,6 +156,7 @@ class World {
   friend class Transform;
 
   Clock clock_;
+  FrameSchedule frames_;
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
   std::string activeSceneName_;
   std::optional<std::string> pendingScene_;

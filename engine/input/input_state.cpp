@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_schedule.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -155,6 +156,13 @@ void InputState::Latch() {
   while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
   if (mode_ == InputMode::Touch) SimulateMouseFromTouches();
+}
+
+void InputState::ReportPending(const World&, FrameSchedule& schedule) const {
+  const auto held = [](bool b) { return b; };
+  if (!queue_.empty() || !touches_.empty() ||
+      std::any_of(buttonsHeld_.begin(), buttonsHeld_.end(), held))
+    schedule.RequestFrame();
 }
 
 std::vector<PointerSample> InputState::Pointers() const {

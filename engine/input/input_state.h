@@ -90,6 +90,9 @@ class InputState : public System {
   std::vector<PointerSample> Pointers() const;
 
   void BeginFrame(World&) override { Latch(); }
+  /// A held button or finger needs every frame (a drag follows it, a press may turn into one), and
+  /// so do events that wait for the next frame.
+  void ReportPending(const World& world, FrameSchedule& schedule) const override;
   /// Applies the events fed since the last frame (the frame loop does this in BeginFrame).
   void Latch();
 

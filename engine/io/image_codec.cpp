@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -16,6 +18,13 @@ const ImageCodec* RunningCodec() {
 }
 
 }  // namespace
+
+std::function<void()> ImageCodec::StartWorker(std::function<void()> work) const {
+  auto thread = std::make_shared<std::thread>(std::move(work));
+  return [thread] {
+    if (thread->joinable()) thread->join();
+  };
+}
 
 TexturePtr LoadImageFile(const ImageCodec& codec, const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

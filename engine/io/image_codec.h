@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ class ImageCodec {
   virtual std::vector<std::uint8_t> EncodeJpeg(const Texture& texture, int quality) const = 0;
   /// The texture's pixels as a PNG; empty on failure.
   virtual std::vector<std::uint8_t> EncodePng(const Texture& texture) const = 0;
+
+  /// Runs the work on a thread of its own and returns what waits for that thread to end. The
+  /// codec's library may keep per-thread state (SDL does), which only its own threads free.
+  virtual std::function<void()> StartWorker(std::function<void()> work) const;
 };
 
 // The running world's codec, for game code. Each returns nothing (and logs why) when there is no

@@ -10,6 +10,16 @@
 
 namespace engine {
 
+namespace {
+
+// Named after the picture itself ("star" for "Feedback/star"), as game code compares names.
+void Name(Texture& texture, std::string_view path) {
+  texture.name = std::filesystem::path(path).stem().string();
+  texture.resourcePath = std::string(path);
+}
+
+}  // namespace
+
 Resources::Resources(std::filesystem::path root, const ImageCodec* codec)
     : root_(std::move(root)), codec_(codec) {}
 
@@ -21,6 +31,9 @@ std::filesystem::path Resources::DefaultRoot() {
 }
 
 void Resources::SetRoot(std::filesystem::path root) {
+  for (Worker& worker : workers_) worker.join();
+  workers_.clear();
+  inFlight_.clear();
   root_ = std::move(root);
   textures_.clear();
   sprites_.clear();
@@ -38,19 +51,29 @@ std::filesystem::path Resources::FileFor(std::string_view path) const {
   return {};
 }
 
+Resources::~Resources() {
+  for (Worker& worker : workers_) worker.join();
+}
+
 TexturePtr Resources::GetTexture(std::string_view path) {
+  // Remembered for the scene's next visit, to be decoded ahead of it.
+  if (World::HasCurrent()) usedByScene_[World::Current().activeSceneName()].emplace(path);
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
   TexturePtr texture;
-  const std::filesystem::path file = path.empty() ? std::filesystem::path{} : FileFor(path);
-  if (!codec_)
-    Log::Warning("no image codec to read the picture \"" + std::string(path) + "\"");
-  else if (file.empty() || !(texture = LoadImageFile(*codec_, file)))
-    WarnMissing(path);
-  // Named after the picture itself ("star" for "Feedback/star"), as game code compares names.
-  if (texture) {
-    texture->name = std::filesystem::path(path).stem().string();
-    texture->resourcePath = std::string(path);
+  if (auto ahead = inFlight_.find(path); ahead != inFlight_.end()) {
+    texture = ahead->second.get();  // decoded ahead, or soon
+    inFlight_.erase(ahead);
   }
+  const std::filesystem::path file =
+      path.empty() || texture ? std::filesystem::path{} : FileFor(path);
+  if (texture) {
+    // Decoded ahead.
+  } else if (!codec_) {
+    Log::Warning("no image codec to read the picture \"" + std::string(path) + "\"");
+  } else if (file.empty() || !(texture = LoadImageFile(*codec_, file))) {
+    WarnMissing(path);
+  }
+  if (texture) Name(*texture, path);
   textures_.emplace(std::string(path), texture);
   return texture;
 }
@@ -97,10 +120,89 @@ SpritePtr Resources::GetSprite(std::string_view path) {
 }
 
 void Resources::UnloadUnused() {
+  // Pictures decoded ahead that no scene asked for are let go once they are ready.
+  std::erase_if(inFlight_, [](const auto& entry) {
+    return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+           entry.second.get().use_count() <= 1;
+  });
   std::erase_if(sprites_,
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
   std::erase_if(textures_,
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+void Resources::BeginFrame(World&) {
+  for (auto it = inFlight_.begin(); it != inFlight_.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    TexturePtr texture = it->second.get();
+    const std::string path = it->first;
+    it = inFlight_.erase(it);
+    if (!texture) continue;  // asked for, it is looked for again and reported then
+    Name(*texture, path);
+    textures_.emplace(path, texture);
+    if (onPrefetched_) onPrefetched_(texture);
+  }
+}
+
+void Resources::DeclareScenePictures(std::string sceneName, std::vector<std::string> folders) {
+  declaredFolders_[std::move(sceneName)] = std::move(folders);
+}
+
+std::vector<std::string> Resources::PicturesOfFolder(const std::string& folder) const {
+  std::vector<std::string> out;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(root_ / folder, error)) {
+    const std::filesystem::path& file = entry.path();
+    if (file.extension() == ".png" || file.extension() == ".jpg")
+      out.push_back(folder + "/" + file.stem().string());
+  }
+  return out;
+}
+
+void Resources::SceneComing(World&, const std::string& sceneName) {
+  std::vector<std::string> paths;
+  if (auto used = usedByScene_.find(sceneName); used != usedByScene_.end())
+    paths.assign(used->second.begin(), used->second.end());
+  if (auto declared = declaredFolders_.find(sceneName); declared != declaredFolders_.end())
+    for (const std::string& folder : declared->second)
+      for (std::string& path : PicturesOfFolder(folder)) paths.push_back(std::move(path));
+  Prefetch(paths);
+}
+
+void Resources::Prefetch(const std::vector<std::string>& paths) {
+  if (!codec_) return;
+  // The files are found here; the worker only reads and decodes, with promises it alone keeps.
+  struct Job {
+    std::filesystem::path file;
+    std::promise<TexturePtr> done;
+  };
+  auto jobs = std::make_shared<std::vector<Job>>();
+  for (const std::string& path : paths) {
+    if (path.empty() || textures_.contains(path) || inFlight_.contains(path)) continue;
+    std::filesystem::path file = FileFor(path);
+    if (file.empty()) continue;  // GetTexture reports it when it is asked for
+    Job& job = jobs->emplace_back();
+    job.file = std::move(file);
+    inFlight_.emplace(path, job.done.get_future().share());
+  }
+  if (jobs->empty()) return;
+  std::erase_if(workers_, [](Worker& w) {
+    if (w.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    w.join();
+    return true;
+  });
+  auto finished = std::make_shared<std::promise<void>>();
+  Worker worker{finished->get_future().share(), {}};
+  // The jobs go with the work: once done, nothing but the futures holds a decoded picture.
+  worker.join = codec_->StartWorker([jobs = std::move(jobs), finished, codec = codec_]() mutable {
+    for (Job& job : *jobs) job.done.set_value(LoadImageFile(*codec, job.file));
+    jobs.reset();
+    finished->set_value();
+  });
+  workers_.push_back(std::move(worker));
 }
 
 std::size_t Resources::cachedTextureCount() const {

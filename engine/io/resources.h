@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/system.h"
 #include "engine/render/sprite.h"
@@ -17,9 +21,18 @@ class ImageCodec;
 /// read on first use and cached by its path; a missing or unreadable one gives nullptr and one
 /// warning line per path, never more. A World service; after each scene change the pictures no
 /// one holds any more are let go.
+///
+/// A scene change need not stall on decoding: when a scene is about to come (World::
+/// PrepareScene), the pictures it used the last time it was built in this run, and every picture
+/// of the folders it declares, are decoded on a worker thread; the build then finds them ready
+/// (or waits only for the one it asks for).
 class Resources : public System {
  public:
   Resources(std::filesystem::path root, const ImageCodec* codec);
+  /// Waits for pictures still being decoded.
+  ~Resources() override;
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
 
   /// The picture as a sprite: the whole texture, pivot at its centre, 100 pixels per unit, named
   /// after the picture ("star"). A picture made to be nine-sliced has "<name>.slice" beside it,
@@ -41,11 +54,27 @@ class Resources : public System {
   std::size_t cachedTextureCount() const;
   void SceneLoaded(World&) override { UnloadUnused(); }
 
+  /// The resource folders ("UI", "Tiles") whose pictures the scene shows, decoded ahead of its
+  /// first build.
+  void DeclareScenePictures(std::string sceneName, std::vector<std::string> folders);
+  void SceneComing(World& world, const std::string& sceneName) override;
+  /// Decodes the pictures that are not cached yet on a worker thread.
+  void Prefetch(const std::vector<std::string>& paths);
+  /// Pictures asked for ahead whose decoding has not been collected yet.
+  std::size_t prefetching() const { return inFlight_.size(); }
+  /// Hears each picture decoded ahead as it is collected (the renderer warms it).
+  void OnPrefetched(std::function<void(const TexturePtr&)> listener) {
+    onPrefetched_ = std::move(listener);
+  }
+  /// Collects the pictures decoded ahead that are ready.
+  void BeginFrame(World& world) override;
+
   /// The resources folder beside the running program's build: <program folder>/../resources.
   static std::filesystem::path DefaultRoot();
 
  private:
   std::filesystem::path FileFor(std::string_view path) const;
+  std::vector<std::string> PicturesOfFolder(const std::string& folder) const;
   void WarnMissing(std::string_view path);
   void ReadSliceBorder(std::string_view path, Sprite& sprite) const;
 
@@ -54,6 +83,15 @@ class Resources : public System {
   // A missing picture stays in the cache as nullptr, so it is looked for (and logged) once.
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::map<std::string, SpritePtr, std::less<>> sprites_;
+  std::map<std::string, std::shared_future<TexturePtr>, std::less<>> inFlight_;
+  struct Worker {
+    std::shared_future<void> done;
+    std::function<void()> join;
+  };
+  std::vector<Worker> workers_;
+  std::map<std::string, std::vector<std::string>, std::less<>> declaredFolders_;
+  std::map<std::string, std::set<std::string>, std::less<>> usedByScene_;
+  std::function<void(const TexturePtr&)> onPrefetched_;
   bool rootMissingLogged_ = false;
 };
 

@@ -56,4 +56,37 @@ void DrawList::Clear() {
   clips_.clear();
 }
 
+namespace {
+
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+  return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+bool SameAffine(const Affine& a, const Affine& b) {
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      if (a.m[r][c] != b.m[r][c]) return false;
+  return a.t == b.t;
+}
+
+bool SameText(const TextRun& a, const TextRun& b) {
+  return a.utf8 == b.utf8 && a.fontSize == b.fontSize && a.bold == b.bold && a.align == b.align &&
+         a.box == b.box && SameAffine(a.transform, b.transform);
+}
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+  if (a.kind != b.kind || a.texture != b.texture || a.clipped != b.clipped) return false;
+  if (a.clipped && !(a.clip == b.clip)) return false;
+  if (a.kind == DrawCommand::Kind::Text) return a.color == b.color && SameText(a.text, b.text);
+  return std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
+                    SameVertex);
+}
+
+}  // namespace
+
+bool DrawList::SameAs(const DrawList& other) const {
+  return std::equal(commands_.begin(), commands_.end(), other.commands_.begin(),
+                    other.commands_.end(), SameCommand);
+}
+
 }  // namespace engine

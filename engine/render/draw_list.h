@@ -68,6 +68,10 @@ class DrawList {
   void PushClip(Rect clip);
   void PopClip();
 
+  /// Whether the other list draws exactly the same (same textures, vertices, texts, clips).
+  /// Texture contents are not compared: a changed picture keeps its texture but bumps its version.
+  bool SameAs(const DrawList& other) const;
+
   const std::vector<DrawCommand>& commands() const { return commands_; }
   std::vector<DrawCommand>& commands() { return commands_; }
   void Clear();

@@ -21,6 +21,7 @@ void ParticleBurst::Awake() {
 }
 
 void ParticleBurst::Play() {
+  world().frames().RequestFrame();
   particles_.clear();
   const Vec2 origin = transform().position().xy();
   for (int i = 0; i < count; ++i) {
@@ -42,6 +43,8 @@ void ParticleBurst::Update() {
     p.angle += p.spin * dt;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+  // Flying particles move every frame; the frame after the last one died draws it gone.
+  world().frames().RequestFrame();
 }
 
 void ParticleBurst::Draw(DrawContext& context) const {

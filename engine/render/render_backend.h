@@ -31,6 +31,8 @@ class RenderBackend {
   virtual bool ReadPixels(Texture& target) = 0;
   /// Saves the next presented frame as a PNG file; the outcome goes to the log.
   virtual void RequestScreenshot(std::string path) = 0;
+  /// Gets the texture ready to draw now (puts it on the GPU), so its first frame does not.
+  virtual void Prepare(const TexturePtr& /*texture*/) {}
 };
 
 }  // namespace engine

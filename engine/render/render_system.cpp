@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_schedule.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -68,6 +70,17 @@ void RenderSystem::ForEachInView(const Camera& camera, bool overlay, Visit&& vis
   }
 }
 
+namespace {
+
+void AppendTextureVersions(const std::vector<DrawList>& lists, std::vector<std::uint32_t>& out) {
+  out.clear();
+  for (const DrawList& list : lists)
+    for (const DrawCommand& command : list.commands())
+      if (command.texture) out.push_back(command.texture->version);
+}
+
+}  // namespace
+
 void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay) {
   DrawContext context{list, camera, camera.WorldToTarget(), camera.TargetSize()};
   ForEachInView(camera, overlay, [&](const Drawable& d) { d.Draw(context); });
@@ -95,16 +108,21 @@ void RenderSystem::ForEachDrawnOnScreen(
 
 void RenderSystem::Render(World& world) {
   readout_.Tick();
+  // A few textures per frame: each costs an upload, and the frame must stay short.
+  constexpr std::size_t kWarmPerFrame = 4;
+  const std::size_t warm = std::min(kWarmPerFrame, toWarm_.size());
+  for (std::size_t i = 0; i < warm; ++i) backend_->Prepare(toWarm_[i]);
+  toWarm_.erase(toWarm_.begin(), toWarm_.begin() + static_cast<std::ptrdiff_t>(warm));
   Collect(world);
   // One list per view, plus the overlay; lists keep their storage from frame to frame.
   lists_.resize(cameras_.size() + 1);
   for (DrawList& l : lists_) l.Clear();
+  views_.clear();
 
   for (std::size_t i = 0; i < cameras_.size(); ++i) {
     const Camera& camera = *cameras_[i];
     DrawCamera(camera, lists_[i], false);
-    backend_->DrawView(
-        {camera.targetTexture, camera.clearBackground, camera.backgroundColor, lists_[i]});
+    views_.push_back({camera.targetTexture, camera.clearBackground, camera.backgroundColor, i});
   }
   const Camera* lastOnScreen = LastOnScreen();
 
@@ -113,12 +131,50 @@ void RenderSystem::Render(World& world) {
   readout_.Paint(overlay);
   // Without any camera on the screen the frame is cleared to black rather than left stale.
   if (!lastOnScreen || overlay.size() > 0)
-    backend_->DrawView({nullptr, lastOnScreen == nullptr, Color::Black(), overlay});
-  backend_->Present();
+    views_.push_back({nullptr, lastOnScreen == nullptr, Color::Black(), lists_.size() - 1});
+
+  if (skipUnchanged_ && !world.frames().dirty() && SameAsPresented()) {
+    ++skippedFrames_;
+  } else {
+    for (const View& v : views_)
+      backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
+    backend_->Present();
+    if (skipUnchanged_) RememberPresented();
+    world.frames().ClearDirty();
+  }
   // Listeners may ask for the next frame again: they are taken out before they run.
   std::vector<std::function<void()>> listeners;
   listeners.swap(afterFrame_);
   for (const auto& listener : listeners) listener();
+}
+
+bool RenderSystem::SameAsPresented() const {
+  if (views_.size() != presentedViews_.size() || lists_.size() != presentedLists_.size())
+    return false;
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    const View& a = views_[i];
+    const View& b = presentedViews_[i];
+    if (a.target != b.target || a.clear != b.clear || !(a.clearColor == b.clearColor) ||
+        a.list != b.list)
+      return false;
+  }
+  for (std::size_t i = 0; i < lists_.size(); ++i)
+    if (!lists_[i].SameAs(presentedLists_[i])) return false;
+  std::vector<std::uint32_t> versions;
+  AppendTextureVersions(lists_, versions);
+  return versions == presentedVersions_;
+}
+
+void RenderSystem::RememberPresented() {
+  // Swapped, not copied: the next frame clears and refills the older lists in place.
+  std::swap(lists_, presentedLists_);
+  presentedViews_ = views_;
+  AppendTextureVersions(presentedLists_, presentedVersions_);
+}
+
+void RenderSystem::ReportPending(const World&, FrameSchedule& schedule) const {
+  // A listener waits for the next frame, so one must come.
+  if (readout_.visible() || !toWarm_.empty() || !afterFrame_.empty()) schedule.RequestFrame();
 }
 
 bool ReadPixels(Texture& target) {

@@ -23,18 +23,32 @@ struct Texture;
 /// DrawOrder (layer, order, farther z first, then hierarchy order), into its own DrawList, which
 /// goes to the backend. Screen overlays (DrawOrder::kScreenOverlay and up) then draw once over the
 /// screen, and the frame is presented.
+///
+/// In a window nothing need be presented when the frame draws exactly what the screen shows:
+/// with `SetSkipUnchangedFrames(true)` such a frame goes no further than its draw lists, unless
+/// the world's FrameSchedule is marked dirty (the window was exposed or resized).
 class RenderSystem : public System {
  public:
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
   ~RenderSystem() override;
 
   void Render(World& world) override;
+  /// The frame-time readout, while shown, changes every frame.
+  void ReportPending(const World& world, FrameSchedule& schedule) const override;
+
+  void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  /// Puts the texture on the GPU in one of the next frames, a few at a time, before it is first
+  /// drawn (pictures decoded ahead for a coming scene).
+  void Warm(TexturePtr texture) { toWarm_.push_back(std::move(texture)); }
+  /// Frames drawn but not presented because nothing had changed (diagnostics and tests).
+  int skippedFrames() const { return skippedFrames_; }
 
   RenderBackend& backend() const { return *backend_; }
   FrameTimeReadout& frameTimeReadout() { return readout_; }
 
-  /// Runs once, right after the next frame is drawn and presented, while everything it drew is
-  /// still alive (before the frame's destroys): the moment to describe what is on screen.
+  /// Runs once, right after the next frame is drawn and presented (or found to show exactly what
+  /// the screen shows, and so not presented again), while everything it drew is still alive
+  /// (before the frame's destroys): the moment to describe what is on screen.
   void AfterNextFrame(std::function<void()> listener);
   /// What the frame just drawn put on the screen, bottom first: each drawable with the camera
   /// whose view it went into, in exactly the order the frame drew them (views that draw into a
@@ -48,11 +62,19 @@ class RenderSystem : public System {
     float depth;
     int index;  // hierarchy order
   };
+  struct View {
+    TexturePtr target;
+    bool clear;
+    Color clearColor;
+    std::size_t list;
+  };
   /// What components of one type are to the renderer.
   enum class Role { None, Drawable, Camera };
   Role RoleOf(const Component& component);
   void Collect(World& world);
   void DrawCamera(const Camera& camera, DrawList& list, bool overlay);
+  bool SameAsPresented() const;
+  void RememberPresented();
   /// The drawables of one view, in draw order; `overlay` picks the screen overlays.
   template <class Visit>
   void ForEachInView(const Camera& camera, bool overlay, Visit&& visit) const;
@@ -63,6 +85,15 @@ class RenderSystem : public System {
   std::vector<const Camera*> cameras_;
   std::vector<Entry> entries_;
   std::vector<DrawList> lists_;
+  std::vector<View> views_;
+  std::vector<TexturePtr> toWarm_;
+  bool skipUnchanged_ = false;
+  int skippedFrames_ = 0;
+  // What the screen shows now, when skipping unchanged frames: the views and lists last
+  // presented and the versions of the textures they drew, in draw order.
+  std::vector<DrawList> presentedLists_;
+  std::vector<View> presentedViews_;
+  std::vector<std::uint32_t> presentedVersions_;
   std::vector<std::function<void()>> afterFrame_;
   /// Found once per type: a dynamic_cast that fails, on every component of every frame, cost
   /// more than the collecting itself in a scene of hundreds of pictures.

@@ -12,6 +12,8 @@ void SceneFade::Start(World& world, std::string sceneName, Color color, float sp
     world.LoadScene(sceneName);
     return;
   }
+  // The fade out hides the time the next scene's pictures take to decode.
+  world.PrepareScene(sceneName);
   world.Build([&] {
     GameObject& object = world.CreateObject("SceneFade");
     world.DontDestroyOnLoad(object);
@@ -27,6 +29,7 @@ bool SceneFade::IsFading(const World& world) {
 }
 
 void SceneFadeCover::Update() {
+  world().frames().RequestFrame();
   const float step = speed * world().clock().frameDeltaTime;
   if (!loaded_) {
     cover_ = std::min(1.0f, cover_ + step);

@@ -18,6 +18,8 @@ void TrailRenderer::DropExpired(double now) {
 void TrailRenderer::LateUpdate() {
   const double now = world().clock().time;
   DropExpired(now);
+  // A trail fades point by point until its last point expired.
+  if (!points_.empty()) world().frames().RequestFrame();
   if (!emitting) return;
   const Vec3 here = transform().position();
   if (recorded_ && Vec3::Distance(lastRecorded_, here) < minVertexDistance) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/tween/easings.h"
 
 namespace engine {
@@ -33,6 +35,8 @@ class TweenClock {
   /// Advances the clock by dt seconds.
   TweenStep Step(double dt);
   bool begun() const { return begun_; }
+  /// Seconds of the delay still to wait (0 once begun).
+  double delayLeft() const { return begun_ ? 0.0 : std::max(0.0, delay - waited_); }
   bool finished() const { return finished_; }
   int legsDone() const { return legsDone_; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_schedule.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -156,6 +157,23 @@ void TweenSystem::Animate(World&, float deltaTime) {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (!entries_[i].ended) Advance(entries_[i], deltaTime);
   std::erase_if(entries_, [](const Entry& e) { return e.ended || !e.target; });
+}
+
+void TweenSystem::ReportPending(const World&, FrameSchedule& schedule) const {
+  for (const auto* list : {&entries_, &started_}) {
+    for (const Entry& e : *list) {
+      const GameObject* target = e.target.Get();
+      if (e.ended || e.paused || !target || !target->activeInHierarchy()) continue;
+      // A tween started in this frame counts its time from the next one.
+      const double waitLeft = e.clock.delayLeft();
+      if (waitLeft > 0 && e.startFrame != clock_.frameCount) {
+        schedule.WakeAt(clock_.time + waitLeft);
+      } else {
+        schedule.RequestFrame();
+        return;
+      }
+    }
+  }
 }
 
 TweenSystem& InstallTweens(World& world) {

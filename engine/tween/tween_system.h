@@ -75,6 +75,9 @@ class TweenSystem : public System {
   int Count() const;
 
   void Animate(World& world, float deltaTime) override;
+  /// A tween that runs (not paused, its object shown) needs every frame; one still in its delay
+  /// is due when the delay ends.
+  void ReportPending(const World& world, FrameSchedule& schedule) const override;
 
  private:
   struct Entry {

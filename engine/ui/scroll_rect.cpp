@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
@@ -214,6 +215,13 @@ void ScrollRect::LateUpdate() {
   if (!vertical) velocity_.y = 0;
   previousPosition_ = c->anchoredPosition();
   hasPrevious_ = true;
+  // A glide or a spring back moves the content every frame until it rests; the spring's last
+  // fraction of a pixel is not worth a frame.
+  constexpr float kRestingOffset = 0.5f;
+  const Vec2 rest = EdgeOffset({});
+  if (velocity_.x != 0 || velocity_.y != 0 || std::fabs(rest.x) > kRestingOffset ||
+      std::fabs(rest.y) > kRestingOffset)
+    world().frames().RequestFrame();
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "game/effects/cloud.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/tween/tween.h"
-#include "game/effects/horizontal_infinite_bg.h"
+#include "game/effects/scenery_pace.h"
 
 namespace game {
 
@@ -17,8 +19,14 @@ void cloud::Start() {
                                  rightWall->transform().position().x);
     transform().SetPosition(at);
   }
-  engine::Tween::Scale(*this, {1, BREATH_HEIGHT, 1}, BREATH_SECONDS)
-      .PingPong(engine::REPEAT_FOREVER);
+  _breathStart = world().clock().time;
+  _height = transform().localScale.y;
+}
+
+float cloud::BreathAt(double seconds) {
+  // Eased both ways (a cosine), so it turns softly at the bottom and the top of each breath.
+  const double depth = 0.5 - 0.5 * std::cos(std::numbers::pi * seconds / BREATH_SECONDS);
+  return static_cast<float>(1.0 - (1.0 - BREATH_HEIGHT) * depth);
 }
 
 void cloud::Update() {
@@ -31,6 +39,8 @@ void cloud::Update() {
   engine::Vec3 at = transform().position();
   at.x += _movingDir == 0 ? -step : step;
   transform().SetPosition(at);
+  transform().localScale.y = _height * BreathAt(world().clock().time - _breathStart);
+  WakeForScenery(world());
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 
 namespace game {
 
-/// A cloud that drifts between two walls, turning round at each, and gently breathes.
+/// A cloud that drifts between two walls, turning round at each, and gently breathes: its height
+/// sinks to BREATH_HEIGHT and back, BREATH_SECONDS each way. Both follow the game clock in its
+/// own updates at the scenery's frame rate, so a title page with clouds can sleep between frames.
 class cloud : public engine::Component {
  public:
   static constexpr float BREATH_SECONDS = 1.0f;
@@ -18,10 +20,14 @@ class cloud : public engine::Component {
   void Update() override;
 
   int movingDir() const { return _movingDir; }
+  /// The share of its height the cloud has, `seconds` into its breathing (1 at the start).
+  static float BreathAt(double seconds);
 
  private:
   int _movingDir = 0;  // 0 left, 1 right
   float _speed = 0;
+  double _breathStart = 0;
+  float _height = 1;  // its own vertical scale, which the breath multiplies
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/effects/scenery_pace.h"
 #include "game/effects/screen_geometry.h"
 
 namespace game {
@@ -57,13 +58,19 @@ void HorizontalInfiniteBg::Update() {
   engine::GameObject* left = bg0.Get();
   engine::GameObject* right = bg1.Get();
   if (!left || !right) return;
+  if (_distance > 0)
+    world().frames().RequestFrame();
+  else
+    WakeForScenery(world());
   const float step = _speed * world().clock().deltaTime * SCENERY_FRAMES_PER_SECOND;
   for (engine::GameObject* copy : {left, right}) {
     engine::Vec3 at = copy->transform().position();
     at.x -= step;
     copy->transform().SetPosition(at);
   }
-  _distance -= step;
+  // Only a glide counts down: the drift of an always-moving band must not eat into a glide
+  // asked for later.
+  if (_distance > 0) _distance -= step;
   // Once the left copy is wholly past the view's left edge it moves on behind the right one.
   if (_bottomLeftCorner.x > LeftEdge(*left) + Width(*left)) {
     PutLeftEdge(*left, LeftEdge(*right) + Width(*right), left->transform().position().y);

@@ -9,13 +9,10 @@
 
 namespace game {
 
-/// Speeds of the scenery are world units per frame of a 60-frames-a-second screen; they are
-/// applied in proportion to the frame's time, so the scenery keeps its pace when the game draws
-/// fewer frames (a still screen, a slow machine) or more.
-inline constexpr float SCENERY_FRAMES_PER_SECOND = 60;
-
 /// An endless background: two copies of a picture side by side that move left together; when
-/// the left copy has left the view it jumps behind the right one and the two swap roles.
+/// the left copy has left the view it jumps behind the right one and the two swap roles. Always
+/// moving, it is slow decoration and draws at the scenery's rate; a distance to travel is a
+/// glide of its own and asks for every frame until it ends.
 class HorizontalInfiniteBg : public engine::Component {
  public:
   // Set in the scene.

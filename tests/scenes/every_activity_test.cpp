@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,7 @@
 #include "game/core/menus/activity_level_panel.h"
 #include "game/core/menus/levels_page.h"
 #include "game/core/play/dialog_manager.h"
+#include "game/core/play/hint_manager.h"
 #include "game/core/play/pick_star.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
@@ -260,6 +262,41 @@ TEST_P(EveryActivity, TheLastLevelIsPlayedThroughInputAndEndsTheActivitysRun) {
   EXPECT_EQ(record.levelsData.levelsData.size(), static_cast<std::size_t>(last + 1));
   EXPECT_EQ(record.levelsData.levelsData.back().starsCollected, stars);
   EXPECT_EQ(record.starCollected, 3 * last + stars);
+}
+
+// Left alone on level 1 with its star bar standing, every activity settles into frames that wait
+// (for its hint, or for nothing) instead of drawing on, so the window sleeps; only a hint hand
+// on show, which a child must see move, keeps the frames coming. Paused, a level waits for
+// nothing at all.
+TEST_P(EveryActivity, LevelOneLeftAloneLetsTheWindowSleep) {
+  const game::ActivityID id = GetParam().id;
+  Random::Seed(20241225);
+  testing_support::TempFolder folder;
+  SdlImageCodec codec;
+  GameRun run(folder.path(), codec);
+  run.OpenMenu();
+  run.OpenLevelPages(id);
+  run.Tap("Level0");
+  run.WaitFor(scenes::kPlayScene);
+  run.h.StepSeconds(1.5);  // the level is dealt and its timer started
+  auto* starBar = run.world().FindObjectOfType<game::StarsManager>();
+  ASSERT_NE(starBar, nullptr);
+  starBar->Pause();
+  auto wait = [&] { return run.world().frames().WaitFrom(run.h.time()); };
+  auto hintShown = [&] {
+    const auto* hint = run.world().FindObjectOfType<game::HintManager>();
+    return hint && hint->IsPlaying();
+  };
+  EXPECT_TRUE(run.h.RunUntil(
+      [&] {
+        const std::optional<double> left = wait();
+        return !left || *left > 0 || hintShown();
+      },
+      3))
+      << "the level keeps drawing with nothing to show";
+  run.Tap("PauseButton");
+  run.h.StepSeconds(2);
+  EXPECT_EQ(wait(), std::nullopt) << "the paused level";
 }
 
 INSTANTIATE_TEST_SUITE_P(Playable, EveryActivity,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
@@ -17,12 +18,14 @@
 #include "engine/services/review_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/sound/music_control.h"
 #include "game/effects/bubbles_emittor.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/scene_list.h"
@@ -224,6 +227,37 @@ TEST(GameRun, AMenuOpenedFirstShowsTheStoredProgress) {
   GameObject* tile = h.world().Find("Tile_DIFF");
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(GameRun::Child(*tile, "LevelText")->GetComponent<Text>()->text, "3");
+}
+
+// A parent who turned the music off finds it off on the next run, and on again after turning it
+// back on; the progress record knows nothing of it.
+TEST(GameRun, TheMusicToggleIsRememberedBetweenRuns) {
+  testing_support::TempFolder folder;
+  SdlImageCodec codec;
+  auto musicPlays = [](GameRun& run) {
+    run.h.StepFrames(1);
+    const GameObject* music = run.world().FindWithTag(game::MusicControl::MUSIC_TAG);
+    return music && music->GetComponent<AudioSource>()->isPlaying();
+  };
+  auto toggle = [](GameRun& run) { return run.Named("MusicToggle").GetComponent<Toggle>(); };
+  {
+    GameRun first(folder.path(), codec);
+    EXPECT_TRUE(musicPlays(first));
+    first.h.Tap(toggle(first)->gameObject());
+    EXPECT_FALSE(musicPlays(first));
+  }
+  {
+    GameRun second(folder.path(), codec);
+    EXPECT_FALSE(musicPlays(second));
+    EXPECT_FALSE(toggle(second)->isOn());
+    second.h.Tap(toggle(second)->gameObject());
+    EXPECT_TRUE(musicPlays(second));
+  }
+  GameRun third(folder.path(), codec);
+  EXPECT_TRUE(musicPlays(third));
+  EXPECT_TRUE(toggle(third)->isOn());
+  EXPECT_EQ(testing_support::ReadFile(folder.path() / "settings.json").find("musicOn"),
+            std::string::npos);
 }
 
 // The play scene plays through the run's one sound player and asks the run's one review

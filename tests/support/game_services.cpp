@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/world.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/services/ad_network.h"
 #include "engine/services/analytics_client.h"
@@ -17,7 +18,9 @@ namespace testing_support {
 engine::NullAudioBackend& InstallGameContent(engine::World& world,
                                              const std::filesystem::path& dataFolder,
                                              const engine::ImageCodec& codec) {
-  // The program's platform set-up brings the pictures; the rest is what the program installs.
+  // The program's platform set-up brings the pictures; the rest is what the program installs,
+  // with the preferences it opens before the window.
+  world.Add(std::make_unique<engine::Preferences>(dataFolder));
   world.Add(std::make_unique<engine::Resources>(PG_RESOURCE_DIR, &codec));
   engine::AudioSystem& audio = scenes::InstallGameServices(
       world, {.dataFolder = dataFolder, .resourceDir = PG_RESOURCE_DIR});

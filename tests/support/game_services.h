@@ -15,9 +15,9 @@ class World;
 namespace testing_support {
 
 /// What the program installs for the game's own content, with silent sound that records what
-/// it plays: the settings store on the data folder, the pictures of the resources folder
-/// decoded by the codec (which must outlive the world), tweens and the null audio backend.
-/// Returns that backend, for tests to read back what was played.
+/// it plays: the settings store and the preferences on the data folder, the pictures of the
+/// resources folder decoded by the codec (which must outlive the world), tweens and the null audio
+/// backend. Returns that backend, for tests to read back what was played.
 engine::NullAudioBackend& InstallGameContent(engine::World& world,
                                              const std::filesystem::path& dataFolder,
                                              const engine::ImageCodec& codec);

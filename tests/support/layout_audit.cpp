@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_raycast.h"
+#include "game/effects/cloud.h"
 
 namespace testing_support {
 
@@ -42,10 +43,12 @@ bool IsUnder(const GameObject& object, const GameObject& ancestor) {
   return false;
 }
 
-// Moved, scaled or turned by a tween, itself or through a parent.
+// Moved, scaled or turned by a tween, itself or through a parent, or a cloud, which breathes
+// (its height sinks and rises) by itself.
 bool InMotion(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent())
-    if (engine::Tween::IsTweening(const_cast<GameObject&>(*o))) return true;
+    if (engine::Tween::IsTweening(const_cast<GameObject&>(*o)) || o->GetComponent<game::cloud>())
+      return true;
   return false;
 }
 
@@ -215,7 +218,7 @@ class Audit {
   }
 
   // Scenery drawn in the world (hills, clouds) keeps its shape as the main camera shows it;
-  // a cloud's breathing is a tween's and passes.
+  // a cloud's breathing passes.
   void CheckWorldSprites() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;

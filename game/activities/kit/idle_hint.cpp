@@ -13,8 +13,11 @@ void IdleHint::Touch(const engine::World& world) {
   since_ = world.clock().time;
 }
 
-bool IdleHint::Due(const engine::World& world) const {
-  return armed_ && world.clock().time - since_ > idleSeconds_;
+bool IdleHint::Due(engine::World& world) const {
+  if (!armed_) return false;
+  if (world.clock().time - since_ > idleSeconds_) return true;
+  world.frames().WakeAt(since_ + idleSeconds_);
+  return false;
 }
 
 }  // namespace game

@@ -21,8 +21,10 @@ class IdleHint {
   void Disarm() { armed_ = false; }
   /// The child acted: the idle time counts from now, armed or not.
   void Touch(const engine::World& world);
-  /// Armed and idle for longer than the idle time.
-  bool Due(const engine::World& world) const;
+  /// Armed and idle for longer than the idle time. Asked every frame while the hint waits: until
+  /// it is due, it also tells the world's frame schedule when it will be, so a still screen
+  /// sleeps until then and wakes in time to show it.
+  bool Due(engine::World& world) const;
 
   bool armed() const { return armed_; }
   double idleSeconds() const { return idleSeconds_; }

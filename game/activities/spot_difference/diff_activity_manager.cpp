@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
 #include "engine/io/resources.h"
 #include "engine/render/particle_burst.h"
 #include "engine/render/trail_renderer.h"

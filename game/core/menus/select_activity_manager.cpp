@@ -1,8 +1,10 @@
 #include "game/core/menus/select_activity_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "game/core/menus/activity_level_panel.h"
+#include "game/core/menus/levels_page.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/sounds_player.h"
 #include "game/services/analytics/analytics.h"
@@ -24,6 +26,9 @@ void SelectActivityManager::OnActivitySelected(int activityID) {
   gameObject().SetActive(false);
   if (engine::Canvas* levels = levelsCanvas.Get()) levels->gameObject().SetActive(true);
   if (ActivityLevelPanel* panel = activityLevelPanel.Get()) panel->SetLevelsPages();
+  // A level button opens the play scene at once, without a fade to hide its build: its
+  // pictures are decoded while the child picks a level.
+  world().PrepareScene(LevelsPage::PLAY_SCENE);
   Analytics::LogEvent(EventStrings::FLOW, ActivityIDName(id));
   if (_dataManager) _dataManager->data.showNewBadgesv2 = false;
 }

@@ -1,5 +1,7 @@
 #include "game/core/play/stars_manager.h"
 
+#include "engine/core/world.h"
+
 namespace game {
 
 namespace {
@@ -34,6 +36,7 @@ int StarsManager::GetNumStarsLeft() const {
 void StarsManager::FixedUpdate() {
   engine::Image* bar = fillImage.Get();
   if (!_paused && bar && bar->fillAmount() > 0) {
+    world().frames().RequestFrame();  // the bar drains on every step
     bar->SetFillAmount(bar->fillAmount() - _step);
     const double fill = bar->fillAmount();
     for (const StarMark& mark : STAR_MARKS)

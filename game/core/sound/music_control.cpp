@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/core/sound/music_preference.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void MusicControl::Start() {
 }
 
 void MusicControl::OnMusicToggled(bool value) {
+  RememberMusicWanted(world(), value);
   engine::AudioSource* music = bgMusicAudioSource.Get();
   if (!music) return;
   if (!value) {

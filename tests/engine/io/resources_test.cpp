@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/log.h"
@@ -102,6 +104,72 @@ TEST_F(ResourcesTest, StaticLoadUsesTheRunningWorldAndNothingWithoutOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts decodes and where they ran.
+class WatchedCodec : public engine::SdlImageCodec {
+ public:
+  engine::TexturePtr Decode(std::span<const std::uint8_t> bytes, std::string name) const override {
+    std::lock_guard lock(mutex_);
+    (std::this_thread::get_id() == mainThread_ ? onMain : elsewhere)++;
+    return SdlImageCodec::Decode(bytes, std::move(name));
+  }
+  mutable int onMain = 0, elsewhere = 0;
+
+ private:
+  mutable std::mutex mutex_;
+  std::thread::id mainThread_ = std::this_thread::get_id();
+};
+
+}  // namespace
+
+TEST_F(ResourcesTest, AComingSceneFindsItsPicturesDecodedAhead) {
+  WatchedCodec watched;
+  engine::World world;
+  world.RegisterScene("Menu", [](engine::World& w) {
+    Resources::LoadTexture("Feedback/star");
+    Resources::LoadTexture("Photos/beach");
+    w.CreateObject("menu");
+  });
+  world.RegisterScene("Other", [](engine::World& w) { w.CreateObject("other"); });
+  auto& resources = world.Add(std::make_unique<Resources>(root_, &watched));
+  resources.DeclareScenePictures("Menu", {"Feedback"});
+
+  // First visit: the declared folder is decoded ahead, the rest in the build.
+  world.PrepareScene("Menu");
+  world.LoadSceneNow("Menu");
+  EXPECT_EQ(watched.elsewhere, 1);
+  EXPECT_EQ(watched.onMain, 1);
+
+  // Back again later: what the scene used last time is decoded ahead, nothing in the build.
+  world.LoadSceneNow("Other");
+  world.PrepareScene("Menu");
+  world.LoadSceneNow("Menu");
+  EXPECT_EQ(watched.onMain, 1);
+  // The photo is decoded ahead again; the star may be too, or may still be cached: the worker
+  // that decoded it the first time can still hold it, finishing up, when the menu lets it go.
+  EXPECT_GE(watched.elsewhere, 2);
+  EXPECT_LE(watched.elsewhere, 3);
+  EXPECT_EQ(resources.prefetching(), 0u);
+  const auto star = resources.GetTexture("Feedback/star");
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->name, "star");
+  EXPECT_EQ(star->width, 40);
+}
+
+TEST_F(ResourcesTest, PicturesDecodedAheadThatNoSceneTookAreLetGo) {
+  engine::World world;
+  world.RegisterScene("Empty", [](engine::World& w) { w.CreateObject("empty"); });
+  auto& resources = world.Add(std::make_unique<Resources>(root_, &codec_));
+  resources.Prefetch({"Feedback/star", "Broken/bad", "Nowhere/none"});
+  EXPECT_EQ(resources.prefetching(), 2u) << "a missing file is not looked for twice";
+  // A broken picture decoded ahead is still reported when it is asked for.
+  EXPECT_EQ(resources.GetTexture("Broken/bad"), nullptr);
+  EXPECT_EQ(resources.prefetching(), 1u);
+  while (resources.prefetching() > 0) world.LoadSceneNow("Empty");
+  EXPECT_EQ(resources.prefetching(), 0u);
+}
 
 TEST_F(ResourcesTest, ASliceFileBesideAPictureGivesItsSpriteTheBorders) {
   // The star is 40 x 20 pixels; the border reads left, bottom, right, top.

@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <functional>
+
 #include "engine/render/render_layers.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -98,6 +100,36 @@ TEST_F(RenderSystemTest, WithoutACameraTheScreenIsClearedToBlack) {
   EXPECT_TRUE(view->clear);
   EXPECT_EQ(view->clearColor, Color::Black());
   EXPECT_EQ(view->list.size(), 0u);
+}
+
+TEST_F(RenderSystemTest, AFrameThatDrawsWhatTheScreenShowsIsNotPresentedWhenSkipping) {
+  world().Get<engine::RenderSystem>()->SetSkipUnchangedFrames(true);
+  AddCamera("camera");
+  engine::SpriteRenderer& sprite = AddSprite("sprite");
+  AddSprite("hidden later");
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a colour", [&] { sprite.color = Color::Rgb(0x336699); }},
+      {"a move",
+       [&] {
+         sprite.transform().localPosition = {0.5f, 0, 0};
+       }},
+      {"an object hidden", [&] { world().Find("hidden later")->SetActive(false); }},
+      {"new pixels in the same texture", [&] { ++sprite.sprite->texture->version; }},
+      {"the window exposed", [&] { world().frames().MarkDirty(); }},
+  };
+  harness_.StepFrames(1);
+  for (const Change& change : changes) {
+    const int presented = recorder_->presentedFrames();
+    harness_.StepFrames(2);
+    EXPECT_EQ(recorder_->presentedFrames(), presented) << "before " << change.what;
+    change.apply();
+    harness_.StepFrames(1);
+    EXPECT_EQ(recorder_->presentedFrames(), presented + 1) << change.what;
+  }
 }
 
 }  // namespace

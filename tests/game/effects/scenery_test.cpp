@@ -11,6 +11,7 @@
 #include "game/effects/cloud.h"
 #include "game/effects/horizontal_infinite_bg.h"
 #include "game/effects/parallel_background.h"
+#include "game/effects/scenery_pace.h"
 #include "game/effects/screen_geometry.h"
 #include "tests/support/scene_harness.h"
 
@@ -176,6 +177,48 @@ TEST_F(Scenery, ACloudTurnsAtEachWallAndKeepsItsWayOnOne) {
   EXPECT_GT(maxX, 1.9);
   EXPECT_GT(minX, -2.2) << "it turns at the left wall";
   EXPECT_LT(maxX, 2.2) << "and at the right one";
+}
+
+// Hills and clouds alone on the screen ask for frames at the scenery's low rate, not every
+// frame, and keep their pace and breath on the game clock whatever the frame length; a glide
+// over a given distance asks for every frame until it ends.
+TEST_F(Scenery, DecorationAloneDrawsAtItsOwnLowRateAndKeepsItsPace) {
+  game::HorizontalInfiniteBg* hills = nullptr;
+  game::cloud* puff = nullptr;
+  h.LoadScene("S", [&](engine::World& w) {
+    engine::ui_build::AddCamera(w, engine::Color::White());
+    hills = &Background(w, true, 0.01f);
+    puff = &SpriteObject(w, "Cloud", 1).AddComponent<game::cloud>();
+    puff->minSpeed = puff->maxSpeed = 0.005f;  // no walls: it keeps its way
+  });
+  h.StepFrames(1);
+  auto wait = [&] { return h.world().frames().WaitFrom(h.time()); };
+  ASSERT_TRUE(wait().has_value());
+  EXPECT_NEAR(*wait(), 1.0 / game::SCENERY_DRAW_RATE, 1e-6);
+
+  const float hillsFrom = hills->bg0->transform().position().x;
+  const float cloudFrom = puff->transform().position().x;
+  const double from = h.time();
+  struct Moment {
+    double seconds;  // after the breath began
+    float height;
+  };
+  // Frames at the scenery's rate: one second in, the breath is at its bottom; two, back up.
+  for (const Moment m : {Moment{1, game::cloud::BREATH_HEIGHT}, Moment{2, 1.0f}}) {
+    h.StepSeconds(m.seconds - (h.time() - from), 1.0f / game::SCENERY_DRAW_RATE);
+    EXPECT_NEAR(puff->transform().localScale.y, m.height, 0.01f) << m.seconds << " s";
+  }
+  const float seconds = static_cast<float>(h.time() - from);
+  const float frames60 = seconds * game::SCENERY_FRAMES_PER_SECOND;
+  EXPECT_NEAR(std::abs(puff->transform().position().x - cloudFrom), 0.005f * frames60, 1e-3f);
+  EXPECT_NEAR(hillsFrom - hills->bg0->transform().position().x, 0.01f * frames60, 1e-3f);
+
+  hills->MoveLeft(1, 0.3f);
+  h.StepFrames(1);
+  EXPECT_EQ(wait(), 0.0) << "a glide over a distance";
+  h.StepSeconds(1);
+  ASSERT_TRUE(wait().has_value());
+  EXPECT_GT(*wait(), 0) << "the glide is over";
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+// The whole game in a real window, run by the same frame pacer as the program, for benchmarks
+// of what a child's device spends: CPU while the screen stands still, the worst frame of a scene
+// change. Taps go in as SDL mouse events, as a real click does.
+#include <SDL2/SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/backend/frame_pacer.h"
+#include "engine/backend/platform.h"
+#include "engine/backend/sdl_input.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/io/preferences.h"
+#include "engine/io/resources.h"
+#include "engine/io/settings_store.h"
+#include "engine/render/render_system.h"
+#include "engine/services/platform_services.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_setup.h"
+#include "scenes/scene_list.h"
+
+namespace bench_render {
+
+class GameWindow {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  GameWindow() {
+    engine::Log::SetEchoToStderr(false);
+    char folder[] = "/tmp/pg-bench-window-XXXXXX";
+    if (mkdtemp(folder)) dataFolder_ = folder;
+    engine::PlatformOptions options;
+    platform_ = engine::SetUpPlatform(world_, options);
+    if (!platform_.sdl) return;
+    engine::InstallInteraction(world_);
+    engine::ConnectSdlInput(*platform_.events, world_);
+    engine::InstallTweens(world_);
+    engine::InstallNullAudio(world_, world_.Get<engine::Resources>()->root()).SetMuted(true);
+    world_.Add(std::make_unique<engine::SettingsStore>(dataFolder_));
+    world_.Add(std::make_unique<engine::Preferences>(dataFolder_));
+    engine::ServiceSettings services;
+    services.adsOff = true;  // an ad card would cover the screen being measured
+    engine::InstallPlatformServices(world_, services, dataFolder_);
+    scenes::RegisterAll(world_);
+    pacer_ = std::make_unique<engine::FramePacer>(world_, *platform_.render);
+  }
+  ~GameWindow() {
+    pacer_.reset();
+    std::error_code ignored;
+    if (!dataFolder_.empty()) std::filesystem::remove_all(dataFolder_, ignored);
+  }
+
+  bool ok() const { return platform_.sdl != nullptr; }
+  engine::World& world() { return world_; }
+
+  void Open(const std::string& scene) {
+    world_.LoadSceneNow(scene);
+    world_.Step(1.0f / 60);
+  }
+
+  /// Runs the program's frame loop for this many seconds of wall time; returns how long each
+  /// frame's step took, in milliseconds.
+  std::vector<double> Run(double seconds) {
+    std::vector<double> frames;
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+      const double left = std::chrono::duration<double>(end - now).count();
+      const engine::FrameTiming timing = pacer_->WaitForNextFrame(left);
+      if (Clock::now() >= end && timing.idleSeconds > 0) break;  // woken only by the deadline
+      const auto start = Clock::now();
+      world_.Step(timing.deltaTime, timing.idleSeconds);
+      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return frames;
+  }
+
+  /// Press and release on the named UI object, as SDL mouse events the next frame reads.
+  bool Click(const std::string& name) {
+    const engine::GameObject* object = world_.Find(name);
+    const engine::Canvas* canvas =
+        object ? object->GetComponentInParent<engine::Canvas>() : nullptr;
+    const engine::RectTransform* rect = object ? engine::RectOf(*object) : nullptr;
+    if (!canvas || !rect) return false;
+    engine::Canvas::RefreshAll(world_);
+    const engine::Vec2 at = canvas->WorldToScreenPoint(rect->TransformPoint(rect->rect().center()));
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.clicks = 1;
+      event.button.x = static_cast<int>(at.x);
+      event.button.y = static_cast<int>(at.y);
+      SDL_PushEvent(&event);
+    }
+    return true;
+  }
+
+ private:
+  engine::World world_;
+  engine::Platform platform_;
+  std::unique_ptr<engine::FramePacer> pacer_;
+  std::filesystem::path dataFolder_;
+};
+
+/// CPU seconds this process (all its threads: the GL driver's too) has used so far.
+inline double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace bench_render

@@ -1,0 +1,92 @@
+// What a still screen costs, in a real window under a virtual X server: the share of one CPU core
+// the game uses over 10 s while the title page, the menu, a level's pages or a paused level
+// stand still (after their roll-ins have settled), with the program's frame pacer. The garden
+// behind the title page and the menu never stands still: those are measured as the child sees
+// them (its hills and clouds drifting at their own low rate) and with the scenery held still,
+// which shows what the drifting costs.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "bench/bench_game_window.h"
+#include "bench/bench_render_xvfb.h"
+#include "bench/bench_report.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/effects/cloud.h"
+#include "game/effects/horizontal_infinite_bg.h"
+#include "scenes/activity_menu_scene.h"
+
+namespace {
+
+constexpr double kSettleSeconds = 3;
+constexpr double kMeasureSeconds = 10;
+
+struct StillScreen {
+  const char* name;
+  std::function<bool(bench_render::GameWindow&)> reach;  // false: the screen could not be reached
+  bool holdSceneryStill = false;
+};
+
+// Stops the hills and clouds, as if the garden were a picture.
+void HoldSceneryStill(engine::World& world) {
+  world.ForEachObject([](engine::GameObject& o) {
+    if (auto* cloud = o.GetComponent<game::cloud>()) cloud->SetEnabled(false);
+    if (auto* band = o.GetComponent<game::HorizontalInfiniteBg>()) band->SetEnabled(false);
+  });
+}
+
+bool ClickAndSettle(bench_render::GameWindow& game, const char* object) {
+  if (!game.Click(object)) return false;
+  game.Run(kSettleSeconds);
+  return true;
+}
+
+void Measure(const StillScreen& screen) {
+  bench_render::GameWindow game;
+  if (!game.ok()) {
+    std::printf("bench: idle_cpu skipped: no accelerated renderer\n");
+    return;
+  }
+  game.Open(scenes::kFirstScene);
+  game.Run(kSettleSeconds);
+  if (!screen.reach(game)) {
+    std::printf("bench: idle_cpu_%s skipped: the screen could not be reached\n", screen.name);
+    return;
+  }
+  if (screen.holdSceneryStill) HoldSceneryStill(game.world());
+  game.Run(1);
+  const double cpuBefore = bench_render::CpuSeconds();
+  const auto frames = game.Run(kMeasureSeconds);
+  const double cpu = bench_render::CpuSeconds() - cpuBefore;
+  bench::Report(std::string("idle_cpu_") + screen.name, 100.0 * cpu / kMeasureSeconds,
+                "% of one core");
+  bench::Report(std::string("idle_frames_") + screen.name, static_cast<double>(frames.size()),
+                "frames in 10 s");
+}
+
+bool LevelPages(bench_render::GameWindow& game) {
+  return ClickAndSettle(game, "PlayButton") && ClickAndSettle(game, "Tile_DIFF");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!bench_render::EnsureDisplay(argc, argv)) return 0;
+  const StillScreen screens[] = {
+      {"title_page_with_scenery", [](bench_render::GameWindow&) { return true; }},
+      {"menu_with_scenery",
+       [](bench_render::GameWindow& g) { return ClickAndSettle(g, "PlayButton"); }},
+      {"title_page", [](bench_render::GameWindow&) { return true; }, true},
+      {"menu", [](bench_render::GameWindow& g) { return ClickAndSettle(g, "PlayButton"); }, true},
+      {"level_pages_with_scenery", LevelPages},
+      {"level_pages", LevelPages, true},
+      {"paused_level",
+       [](bench_render::GameWindow& g) {
+         return ClickAndSettle(g, "PlayButton") && ClickAndSettle(g, "Tile_DIFF") &&
+                ClickAndSettle(g, "Level0") && ClickAndSettle(g, "PauseButton");
+       }},
+  };
+  for (const StillScreen& screen : screens) Measure(screen);
+  return 0;
+}

@@ -1,0 +1,70 @@
+#include "engine/backend/frame_pacer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/world.h"
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+namespace {
+
+// One event type of our own, pushed to wake the event wait when another thread posts work.
+Uint32 WakeUpEventType() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
+}  // namespace
+
+FramePacer::FramePacer(World& world, RenderSystem& render)
+    : world_(world), render_(render), frameStart_(Clock::now()) {
+  render_.SetSkipUnchangedFrames(true);
+  const Uint32 type = WakeUpEventType();
+  world_.mainThread().SetWakeUp([type] {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+  });
+}
+
+FramePacer::~FramePacer() {
+  world_.mainThread().SetWakeUp({});
+  render_.SetSkipUnchangedFrames(false);
+}
+
+FrameTiming FramePacer::WaitForNextFrame(double maxWaitSeconds) {
+  const Clock::time_point busyEnd = Clock::now();
+  const double sinceStart = std::chrono::duration<double>(busyEnd - frameStart_).count();
+  // The game clock still reads the start of the frame just run; the time it took counts too,
+  // or every wake-up would come late by a frame's work.
+  std::optional<double> wait = world_.frames().WaitFrom(world_.clock().time + sinceStart);
+  if (!world_.mainThread().Empty()) wait = 0.0;
+  if (maxWaitSeconds >= 0) wait = std::min(wait.value_or(maxWaitSeconds), maxWaitSeconds);
+  float idle = 0;
+  if (wait && *wait == 0 && sinceStart < kMinFrameSeconds)
+    SDL_Delay(static_cast<Uint32>(std::ceil((kMinFrameSeconds - sinceStart) * 1000.0)));
+  if (!wait || *wait > 0) {
+    if (!wait) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      // Whole milliseconds, rounded up: waking a little late is harmless, early costs a frame.
+      const double ms = std::ceil(*wait * 1000.0);
+      SDL_WaitEventTimeout(nullptr,
+                           static_cast<int>(std::min(ms, double{std::numeric_limits<int>::max()})));
+    }
+    idle = std::chrono::duration<float>(Clock::now() - busyEnd).count();
+  }
+  // The frame's own time and a pause for the frame rhythm are running time; a sleep with
+  // nothing to do is idle time.
+  const Clock::time_point now = Clock::now();
+  const float busy = std::chrono::duration<float>(now - frameStart_).count() - idle;
+  frameStart_ = now;
+  return {std::min(std::max(busy, 0.0f), kMaxBusySeconds) + idle, idle};
+}
+
+}  // namespace engine

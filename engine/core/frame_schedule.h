@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+namespace engine {
+
+/// What the next frame is needed for. Every part of the engine that moves with time reports here
+/// during a frame: something that moves asks for the next frame at once (a running tween, a live
+/// particle, a held pointer), something that waits names the game time it is due (a routine's
+/// wait, an idle hint). The window's frame loop reads it after the frame: with nothing asked for
+/// it draws nothing and sleeps until input or the next due time.
+///
+/// Separately, `dirty` says the screen no longer shows what it should for a reason the draw lists
+/// cannot tell (the window was exposed or resized, a screenshot is wanted); the renderer then
+/// presents the next frame even when it draws exactly what it drew before.
+class FrameSchedule {
+ public:
+  /// Something moves: the frame after this one is needed as soon as it can be drawn.
+  void RequestFrame() { frameNeeded_ = true; }
+  /// Something is due at this game time; the earliest one counts.
+  void WakeAt(double gameTime);
+  /// The screen must be presented again, drawn or not.
+  void MarkDirty() { dirty_ = true; }
+
+  bool frameNeeded() const { return frameNeeded_; }
+  std::optional<double> nextDue() const { return nextDue_; }
+  bool dirty() const { return dirty_; }
+
+  /// Game time to wait from `now` before the next frame: 0 when one is needed at once (also for
+  /// a due time already passed), none when nothing at all is waiting.
+  std::optional<double> WaitFrom(double now) const;
+
+  /// The world clears the requests as each frame begins; they are made again by what still
+  /// moves or waits.
+  void ClearRequests();
+  /// The renderer clears the dirty mark once it has presented.
+  void ClearDirty() { dirty_ = false; }
+
+ private:
+  bool frameNeeded_ = true;  // the first frame is always needed
+  std::optional<double> nextDue_;
+  bool dirty_ = true;
+};
+
+}  // namespace engine
