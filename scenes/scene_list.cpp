@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "scenes/activity_menu_scene.h"
+#include "scenes/drawing_game_scene.h"
 #include "scenes/first_page_scene.h"
 #include "scenes/play_scene.h"
 
@@ -18,6 +19,7 @@ constexpr SceneEntry SCENES[] = {
     {kFirstPageScene, BuildFirstPageScene},
     {kActivityMenuScene, BuildActivityMenuScene},
     {kPlayScene, BuildPlayScene},
+    {kDrawingGameScene, BuildDrawingGameScene},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/artgen/src/colouring_pages.h"
 #include "tools/artgen/src/difference_pairs.h"
 #include "tools/artgen/src/fields.h"
 #include "tools/artgen/src/generator.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
       options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency());
   auto result = artgen::Generate(all, options.out, threads);
   artgen::WriteDifferenceTables(options.manifests, options.out, result);
+  artgen::WriteColouringTables(options.manifests, options.out, result);
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("artgen: wrote %d files (%zu pictures, %zu sounds) in %.2f s on %d threads\n",

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/src/color.h"
 #include "tools/artgen/src/sprite_library.h"
@@ -62,6 +63,9 @@ struct Layer {
   std::optional<Color> outline;  // any layer: a rim of this colour around what it drew
   double outlineWidth = 0;       // pixels
   std::optional<Color> shadow;   // any layer: a soft copy beneath, offset
+  /// Shapes (in the picture's space) cut out of what this layer drew: the part of a colouring
+  /// page that lies under a later part is not part of this one.
+  std::vector<Layer> erase;
   double shadowX = 0, shadowY = 0;
 };
 

@@ -105,6 +105,14 @@ Layer ParseLayer(const nlohmann::json& object, const std::string& where) {
     layer.shadowY = 6;
   }
 
+  if (fields.Has("erase")) {
+    const nlohmann::json& cuts = fields.Raw("erase");
+    if (!cuts.is_array()) fields.Fail("erase", "must be a list of shapes");
+    for (size_t i = 0; i < cuts.size(); ++i) {
+      layer.erase.push_back(ParseLayer(cuts[i], where + " erase " + std::to_string(i)));
+    }
+  }
+
   switch (layer.kind) {
     case LayerKind::Glyph: {
       layer.source = {SpriteSource::Kind::Emoji, fields.String("glyph")};

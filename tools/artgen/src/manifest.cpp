@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "tools/artgen/src/colouring_pages.h"
 #include "tools/artgen/src/difference_pairs.h"
 #include "tools/artgen/src/fields.h"
 #include "tools/artgen/src/layer_parser.h"
@@ -168,6 +169,8 @@ Manifest LoadManifest(const std::string& path) {
   }
   if (top.Has("difference_levels"))
     AddDifferenceLevels(top.Raw("difference_levels"), folder, path, manifest);
+  if (top.Has("colouring_pages"))
+    AddColouringPages(top.Raw("colouring_pages"), folder, path, manifest);
   top.Finish();
   return manifest;
 }

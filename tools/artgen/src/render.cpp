@@ -165,6 +165,24 @@ void ApplyWarp(cairo_t* cr, const Warp& warp, const PixelBox& box, int width, in
   cairo_transform(cr, &map);
 }
 
+// Clears what lies inside each shape (its box, turn and mirror as for a layer of its own).
+void EraseShapes(cairo_t* cr, const std::vector<Layer>& shapes, int width, int height) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  for (const Layer& shape : shapes) {
+    PixelBox box = ToPixels(shape.box, width, height);
+    cairo_save(cr);
+    cairo_translate(cr, box.cx(), box.cy());
+    cairo_rotate(cr, shape.rotation * kPi / 180);
+    if (shape.flip) cairo_scale(cr, -1, 1);
+    cairo_translate(cr, -box.cx(), -box.cy());
+    ShapePath(cr, shape, box);
+    cairo_restore(cr);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
 // Draws one layer alone on a fresh surface, with its clip, turn and mirror applied.
 Surface DrawLayerAlone(const Layer& layer, int width, int height, const SpriteLibrary& sprites) {
   Surface surface = MakeSurface(width, height);
@@ -186,6 +204,9 @@ Surface DrawLayerAlone(const Layer& layer, int width, int height, const SpriteLi
   } else {
     DrawShape(cr, layer, box);
   }
+  cairo_identity_matrix(cr);
+  cairo_reset_clip(cr);
+  EraseShapes(cr, layer.erase, width, height);
   context.reset();
   if (layer.outline) AddOutline(surface, *layer.outline, layer.outlineWidth);
   return surface;

@@ -1,0 +1,47 @@
+// The fill tool: a press colours the part of the picture under it; the part fades to the
+// colour and is lifted above the strokes drawn on it so far.
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input_state.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/drawing/logic/drawing_contents.h"
+#include "game/drawing/logic/game_manager.h"
+#include "game/drawing/logic/history.h"
+#include "game/drawing/logic/shape_part.h"
+
+namespace Fernhollow::Brushvale::Logic {
+
+void GameManager::UseFillFeature() {
+  if (PrimaryPressed()) FillFeatureOnClickBegan();
+  if (PrimaryReleased()) SetCursorDefaultSize();
+}
+
+void GameManager::FillFeatureOnClickBegan() {
+  SetCursorClickSize();
+  DrawingContents* record = CurrentRecord();
+  History* history = CurrentHistory();
+  if (!record || !history) return;
+  const engine::Vec3 at = GetCurrentPlatformClickPosition(drawCamera.Get());
+  engine::Collider2D* hit = engine::Physics2D::OverlapPoint(at.xy());
+  if (!hit) return;
+  engine::GameObject& node = hit->gameObject();
+  auto* part = node.GetComponent<ShapePart>();
+  if (!part || !node.GetComponent<engine::SpriteRenderer>()) return;
+  if (currentTool && currentTool->audioClip && effects)
+    effects->PlayOneShot(currentTool->audioClip);
+  const History::Element* last = history->GetLastElement();
+  const bool same = last && last->target == &node;
+  const engine::Color color =
+      currentToolContent ? currentToolContent->MainColor() : engine::Color::White();
+  if (!FillIsRecorded(same, part->targetColor == color)) return;
+  part->SetColor(color);
+  record->shapePartsColors[node.name] = color;
+  const int order = record->layering.NextFillOrder();
+  part->SetSortingOrder(order);
+  record->shapePartsSortingOrder[node.name] = order;
+  history->AddToPool({ActionType::Color, &node, color, order});
+}
+
+}  // namespace Fernhollow::Brushvale::Logic

@@ -1,0 +1,40 @@
+#include "game/drawing/logic/tool.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+
+namespace Fernhollow::Brushvale::Logic {
+
+namespace {
+constexpr float kSelectedScale = 1.2f;
+}
+
+void ShowButtonSelection(engine::GameObject& button, bool selected) {
+  const float s = selected ? kSelectedScale : 1;
+  button.transform().localScale = {s, s, 1};
+}
+
+engine::Color ToolContent::MainColor() const {
+  return gradientColor.colorKeys.empty() ? engine::Color::White()
+                                         : gradientColor.colorKeys.front().color;
+}
+
+engine::SpritePtr ToolContent::ButtonSprite() const {
+  const auto* image = gameObject().GetComponent<engine::Image>();
+  return image ? image->sprite : nullptr;
+}
+
+void ToolContent::ShowSelection(bool selected) { ShowButtonSelection(gameObject(), selected); }
+
+engine::SpritePtr Tool::ButtonSprite() const {
+  const auto* image = gameObject().GetComponent<engine::Image>();
+  return image ? image->sprite : nullptr;
+}
+
+void Tool::SetButtonSprite(engine::SpritePtr sprite) {
+  if (auto* image = gameObject().GetComponent<engine::Image>()) image->sprite = std::move(sprite);
+}
+
+void Tool::ShowSelection(bool selected) { ShowButtonSelection(gameObject(), selected); }
+
+}  // namespace Fernhollow::Brushvale::Logic

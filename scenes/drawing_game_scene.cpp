@@ -1,0 +1,227 @@
+#include "scenes/drawing_game_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
+#include "game/drawing/logic/game_manager.h"
+#include "game/drawing/logic/shapes_manager.h"
+#include "game/drawing/logic/tool.h"
+#include "game/drawing/logic/ui_events.h"
+#include "scenes/first_page_scene.h"
+
+namespace scenes {
+
+namespace {
+
+namespace ui = engine::ui_build;
+namespace draw = Fernhollow::Brushvale::Logic;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using Feature = draw::Tool::ToolFeature;
+
+// The page (8 x 6 units, 800 x 600 canvas units) sits in the middle; panels at the sides.
+constexpr Vec2 DRAW_AREA_SIZE{800, 600};
+constexpr float TOP_Y = 345, TOP_BUTTON = 64;
+constexpr float TOOL_X = -580, TOOL_TOP = 250, TOOL_STEP = 92, TOOL_BUTTON = 80;
+constexpr float THICKNESS_X = -470, THICKNESS_BUTTON = 64;
+constexpr float CONTENT_X[2] = {475, 575};
+constexpr float CONTENT_TOP = 250, CONTENT_STEP = 92, CONTENT_BUTTON = 80;
+constexpr float THICKNESS[4] = {0.05f, 0.1f, 0.2f, 0.35f};
+constexpr float CURSOR_SCALE = 0.5f;
+constexpr int CURSOR_LAYER = 2;  // above the line art
+constexpr Color BACKGROUND = Color::Rgb(0xEAF4FB);
+constexpr Color SHADOW = Color::Rgb(0x000000, 0.25f);
+constexpr std::uint32_t COLOURS[] = {0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x1E88E5, 0x8E24AA,
+                                     0xF06292, 0x6D4C41, 0x212121, 0xFFFFFF, 0x00ACC1, 0xC0CA33};
+constexpr int COLOUR_COUNT = 12, STAMP_COUNT = 12, PATTERN_COUNT = 4;
+
+// What one tool button is: its feature, look and contents.
+struct ToolSpec {
+  const char* name;
+  Feature feature;
+  const char* sound;           // under Drawing/Sounds/, or null
+  const char* contentPicture;  // "Drawing/Colors/pencil_", numbered; null: no contents
+  int contentCount;
+  bool colours;  // the contents are the colours (else stamps or patterns)
+  float thicknessFactor;
+  bool drips;
+  bool pattern;
+};
+
+constexpr ToolSpec TOOLS[] = {
+    {"pencil", Feature::Line, "pencil", "Drawing/Colors/pencil_", COLOUR_COUNT, true, 1, true, false},
+    {"brush", Feature::Line, "brush", "Drawing/Colors/brush_", COLOUR_COUNT, true, 2.5f, false, false},
+    {"pattern", Feature::Line, "brush", "Drawing/Patterns/pattern_", PATTERN_COUNT, false, 3, false, true},
+    {"fill", Feature::Fill, "fill", "Drawing/Colors/color_", COLOUR_COUNT, true, 1, false, false},
+    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false, false},
+    {"hand", Feature::Hand, nullptr, nullptr, 0, false, 1, false, false},
+};
+
+Vec2 ContentCell(int k) {
+  return {CONTENT_X[k % 2], CONTENT_TOP - CONTENT_STEP * static_cast<float>(k / 2)};
+}
+
+engine::Button& TopButton(engine::World& world, engine::Transform& root, const char* name,
+                          const char* picture, float x, std::function<void()> onClick) {
+  return ui::PictureButton(world, root, name, picture, {x, TOP_Y}, {TOP_BUTTON, TOP_BUTTON},
+                           std::move(onClick));
+}
+
+engine::GameObject& AddCursor(engine::World& world) {
+  GameObject& cursor = world.CreateObject("Cursor");
+  cursor.transform().localScale = {CURSOR_SCALE, CURSOR_SCALE, 1};
+  auto& sprite = cursor.AddComponent<engine::SpriteRenderer>();
+  sprite.sortingLayer = CURSOR_LAYER;
+  sprite.sortingOrder = 1;
+  GameObject& shadow = world.CreateObject("Shadow", &cursor.transform());
+  shadow.transform().localPosition = {0.06f, -0.06f, 0};
+  auto& shade = shadow.AddComponent<engine::SpriteRenderer>();
+  shade.sortingLayer = CURSOR_LAYER;
+  shade.color = SHADOW;
+  return cursor;
+}
+
+void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& tool,
+                 const ToolSpec& spec, draw::UIEvents& events) {
+  if (!spec.contentPicture) return;
+  for (int k = 0; k < spec.contentCount; ++k) {
+    const std::string picture = spec.contentPicture + std::to_string(k);
+    auto& button = ui::PictureButton(world, panel, std::string(spec.name) + "_" + std::to_string(k),
+                                     picture.c_str(), ContentCell(k),
+                                     {CONTENT_BUTTON, CONTENT_BUTTON}, {});
+    auto& content = button.gameObject().AddComponent<draw::ToolContent>();
+    if (spec.colours || spec.pattern) {
+      content.gradientColor = engine::Gradient::Solid(Color::Rgb(COLOURS[k % COLOUR_COUNT]));
+    } else {
+      content.applyColor = false;  // stamps keep their own colours
+    }
+    if (spec.pattern) content.sprite = engine::Resources::LoadSprite(picture);
+    button.onClick.AddListener(
+        ui::Bind(events, [&content](draw::UIEvents& e) { e.ToolContentClickEvent(&content); }));
+    tool.contents.emplace_back(button.gameObject());
+  }
+}
+
+void AddTrashDialog(engine::World& world, engine::Transform& root, draw::UIEvents& events) {
+  GameObject& dialog = ui::Fill(world, "TrashConfirmDialog", root);
+  ui::CatchPointer(dialog);
+  ui::Picture(ui::Box(world, "Panel", dialog.transform(), {0, 0}, {420, 260}), "UI/dialog_frame",
+              ui::Fit::Stretch);
+  ui::Picture(ui::Box(world, "Trash", dialog.transform(), {0, 50}, {100, 100}), "Drawing/UI/trash");
+  ui::PictureButton(world, dialog.transform(), "YesButton", "Drawing/UI/yes", {-90, -60}, {100, 100},
+                    ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(true); }));
+  ui::PictureButton(world, dialog.transform(), "NoButton", "Drawing/UI/no", {90, -60}, {100, 100},
+                    ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(false); }));
+  dialog.SetActive(false);
+  events.trashConfirmDialog = &dialog;
+}
+
+void AddDrawArea(engine::World& world, engine::Transform& root, draw::UIEvents& events) {
+  GameObject& area = ui::Box(world, "DrawArea", root, {0, 0}, DRAW_AREA_SIZE);
+  ui::CatchPointer(area);
+  auto& trigger = area.AddComponent<engine::EventTrigger>();
+  const auto on = [&](engine::EventTriggerType type, void (draw::UIEvents::*call)()) {
+    auto bound = ui::Bind(events, call);
+    trigger.AddListener(type, [bound](const engine::PointerEventData&) { bound(); });
+  };
+  on(engine::EventTriggerType::PointerEnter, &draw::UIEvents::OnPointerEnterDrawArea);
+  on(engine::EventTriggerType::PointerExit, &draw::UIEvents::OnPointerExitDrawArea);
+  on(engine::EventTriggerType::PointerDown, &draw::UIEvents::OnDrawAreaClickDown);
+  on(engine::EventTriggerType::PointerDown, &draw::UIEvents::EnableGameManager);
+  on(engine::EventTriggerType::PointerUp, &draw::UIEvents::OnDrawAreaClickUp);
+}
+
+}  // namespace
+
+void BuildDrawingGameScene(engine::World& world) {
+  BuildKeptObjects(world);
+  draw::ShapesManager::FindOrCreate(world);
+  engine::Camera& camera = ui::AddCamera(world, BACKGROUND);
+  engine::Canvas& canvas = ui::AddCanvas(world, "DrawingCanvas", 0);
+  engine::Transform& root = canvas.transform();
+
+  GameObject& holder = world.CreateObject("GameManager");
+  auto& effects = holder.AddComponent<engine::AudioSource>();
+  auto& manager = holder.AddComponent<draw::GameManager>();
+  auto& events = holder.AddComponent<draw::UIEvents>();
+  events.gameManager = &manager;
+  events.effects = &effects;
+  events.clickEventClip = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
+  manager.effects = &effects;
+  manager.drawCamera = &camera;
+  manager.arrowSprite = engine::Resources::LoadSprite("Drawing/UI/arrow");
+  manager.cursor = &AddCursor(world);
+
+  AddDrawArea(world, root, events);
+  GameObject& tools = ui::Box(world, "Tools", root, {0, 0}, {1280, 768});
+  GameObject& contents = ui::Box(world, "ToolContents", root, {0, 0}, {1280, 768});
+  manager.toolsParent = &tools;
+  manager.toolsContentsParent = &contents;
+  for (std::size_t i = 0; i < std::size(TOOLS); ++i) {
+    const ToolSpec& spec = TOOLS[i];
+    const std::string picture = std::string("Drawing/Tools/") + spec.name;
+    auto& button = ui::PictureButton(
+        world, tools.transform(), spec.name, picture.c_str(),
+        {TOOL_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)}, {TOOL_BUTTON, TOOL_BUTTON}, {});
+    auto& tool = button.gameObject().AddComponent<draw::Tool>();
+    tool.feature = spec.feature;
+    tool.createPaintLines = spec.drips;
+    tool.lineThicknessFactor = spec.thicknessFactor;
+    tool.repeatedTexture = spec.pattern;
+    if (spec.pattern) tool.lineTextureMode = engine::LineTextureMode::Tile;
+    tool.useAsCursor = spec.contentPicture == nullptr;
+    tool.contentRotation = 0;
+    tool.cursorRotation = 0;
+    if (spec.sound)
+      tool.audioClip = engine::AudioSystem::LoadClip(std::string("Drawing/Sounds/") + spec.sound);
+    AddContents(world, contents.transform(), tool, spec, events);
+    button.onClick.AddListener(
+        ui::Bind(events, [&tool](draw::UIEvents& e) { e.ToolClickEvent(&tool); }));
+    manager.tools.emplace_back(tool);
+    if (i == 0) manager.currentTool = &tool;
+  }
+  for (std::size_t i = 0; i < std::size(THICKNESS); ++i) {
+    auto& button = ui::PictureButton(
+        world, tools.transform(), "Thickness_" + std::to_string(i),
+        ("Drawing/UI/thickness_" + std::to_string(i)).c_str(),
+        {THICKNESS_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
+        {THICKNESS_BUTTON, THICKNESS_BUTTON}, {});
+    auto& size = button.gameObject().AddComponent<draw::ThicknessSize>();
+    size.value = THICKNESS[i];
+    button.onClick.AddListener(
+        ui::Bind(events, [&size](draw::UIEvents& e) { e.ThicknessSizeEvent(&size); }));
+    manager.thicknessSizeImages.emplace_back(button.gameObject().GetComponent<engine::Image>());
+    if (i == 1) manager.currentThickness = &size;
+  }
+
+  TopButton(world, root, "HomeButton", "UI/button_menu", -590,
+            [&world] { world.LoadScene(kFirstPageScene); });
+  TopButton(world, root, "UndoButton", "Drawing/UI/undo", -330,
+            ui::Bind(events, &draw::UIEvents::UndoClickEvent));
+  TopButton(world, root, "RedoButton", "Drawing/UI/redo", -250,
+            ui::Bind(events, &draw::UIEvents::RedoClickEvent));
+  TopButton(world, root, "PreviousButton", "Drawing/UI/previous", -110,
+            ui::Bind(events, &draw::UIEvents::PreviousButtonClickEvent));
+  TopButton(world, root, "NextButton", "Drawing/UI/next", 110,
+            ui::Bind(events, &draw::UIEvents::NextButtonClickEvent));
+  TopButton(world, root, "TrashButton", "Drawing/UI/trash", 330,
+            ui::Bind(events, &draw::UIEvents::ShowTrashConfirmDialog));
+  GameObject& number = ui::Box(world, "ShapeOrder", root, {0, TOP_Y}, {140, TOP_BUTTON});
+  manager.shapeOrder = &ui::Label(number, 40, Color::Rgb(0x263238));
+  AddTrashDialog(world, root, events);
+}
+
+}  // namespace scenes
