@@ -15,11 +15,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
+#include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/game_manager.h"
+#include "game/drawing/logic/saved_drawing.h"
 #include "game/drawing/logic/shapes_manager.h"
 #include "game/drawing/logic/tool.h"
 #include "game/drawing/logic/ui_events.h"
-#include "scenes/first_page_scene.h"
+#include "game/drawing/logic/web_print.h"
+#include "scenes/drawing_camera_rig.h"
+#include "scenes/drawing_scene_parts.h"
 
 namespace scenes {
 
@@ -35,6 +39,7 @@ using Feature = draw::Tool::ToolFeature;
 // The page (8 x 6 units, 800 x 600 canvas units) sits in the middle; panels at the sides.
 constexpr Vec2 DRAW_AREA_SIZE{800, 600};
 constexpr float TOP_Y = 345, TOP_BUTTON = 64;
+constexpr Vec2 RESET_ZOOM_AT{-470, -330}, RESET_ZOOM_SIZE{80, 80};
 constexpr float TOOL_X = -580, TOOL_TOP = 250, TOOL_STEP = 92, TOOL_BUTTON = 80;
 constexpr float THICKNESS_X = -470, THICKNESS_BUTTON = 64;
 constexpr float CONTENT_X[2] = {475, 575};
@@ -144,26 +149,39 @@ void AddDrawArea(engine::World& world, engine::Transform& root, draw::UIEvents& 
   on(engine::EventTriggerType::PointerUp, &draw::UIEvents::OnDrawAreaClickUp);
 }
 
+// The zoomed and panned camera that draws the drawing, the magnifier and the page camera for
+// the saved picture; zoom and pan listen only while the pointer is over the draw area.
+void AddCameras(engine::World& world, engine::Transform& root, draw::GameManager& manager,
+                draw::UIEvents& events) {
+  engine::Ref<draw::GameManager> gm(manager);
+  DrawingCameraOptions options;
+  options.cursor = manager.cursor.Get();
+  options.pointerInDrawArea = [&world] { return draw::DrawingFlags::Of(world).pointerInDrawArea; };
+  options.handToolActive = [gm] { return gm && gm->currentTool && gm->currentTool->feature == Feature::Hand; };
+  options.strokeUnderWay = [gm] { return gm && gm->currentLine; };
+  DrawingCameraRig rig = AddDrawingCameras(world, root, options);
+  manager.drawCamera = rig.middleCamera;
+  ui::PictureButton(world, root, "ResetZoomButton", "DrawingUI/button_zoom_reset", RESET_ZOOM_AT,
+                    RESET_ZOOM_SIZE, ui::Bind(events, &draw::UIEvents::ResetZoom));
+}
+
 }  // namespace
 
 void BuildDrawingGameScene(engine::World& world) {
-  BuildKeptObjects(world);
-  draw::ShapesManager::FindOrCreate(world);
-  engine::Camera& camera = ui::AddCamera(world, BACKGROUND);
-  engine::Canvas& canvas = ui::AddCanvas(world, "DrawingCanvas", 0);
-  engine::Transform& root = canvas.transform();
-
-  GameObject& holder = world.CreateObject("GameManager");
-  auto& effects = holder.AddComponent<engine::AudioSource>();
+  DrawingScene scene = BuildDrawingScene(world, "GameManager", BACKGROUND,
+                                         [](draw::UIEvents& e) { e.LoadAlbumScene(); });
+  engine::Transform& root = scene.root;
+  GameObject& holder = scene.holder;
+  auto& effects = scene.effects;
+  auto& events = scene.events;
   auto& manager = holder.AddComponent<draw::GameManager>();
-  auto& events = holder.AddComponent<draw::UIEvents>();
   events.gameManager = &manager;
-  events.effects = &effects;
-  events.clickEventClip = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
+  events.webPrint = &holder.AddComponent<draw::WebPrint>();
+  events.savedDrawing = &holder.AddComponent<draw::SavedDrawing>();
   manager.effects = &effects;
-  manager.drawCamera = &camera;
   manager.arrowSprite = engine::Resources::LoadSprite("Drawing/UI/arrow");
   manager.cursor = &AddCursor(world);
+  AddCameras(world, root, manager, events);
 
   AddDrawArea(world, root, events);
   GameObject& tools = ui::Box(world, "Tools", root, {0, 0}, {1280, 768});
@@ -207,8 +225,8 @@ void BuildDrawingGameScene(engine::World& world) {
     if (i == 1) manager.currentThickness = &size;
   }
 
-  TopButton(world, root, "HomeButton", "UI/button_menu", -590,
-            [&world] { world.LoadScene(kFirstPageScene); });
+  TopButton(world, root, "AlbumButton", "DrawingUI/button_album", -590,
+            ui::Bind(events, &draw::UIEvents::LoadAlbumScene));
   TopButton(world, root, "UndoButton", "Drawing/UI/undo", -330,
             ui::Bind(events, &draw::UIEvents::UndoClickEvent));
   TopButton(world, root, "RedoButton", "Drawing/UI/redo", -250,
@@ -219,6 +237,8 @@ void BuildDrawingGameScene(engine::World& world) {
             ui::Bind(events, &draw::UIEvents::NextButtonClickEvent));
   TopButton(world, root, "TrashButton", "Drawing/UI/trash", 330,
             ui::Bind(events, &draw::UIEvents::ShowTrashConfirmDialog));
+  TopButton(world, root, "PrintButton", "DrawingUI/button_print", 450,
+            ui::Bind(events, &draw::UIEvents::PrintClickEvent));
   GameObject& number = ui::Box(world, "ShapeOrder", root, {0, TOP_Y}, {140, TOP_BUTTON});
   manager.shapeOrder = &ui::Label(number, 40, Color::Rgb(0x263238));
   AddTrashDialog(world, root, events);

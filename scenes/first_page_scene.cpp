@@ -16,7 +16,7 @@
 #include "game/services/ads/ads_startup.h"
 #include "game/services/review/app_review_manager.h"
 #include "game/services/review/rate_us_button.h"
-#include "scenes/drawing_game_scene.h"
+#include "scenes/drawing_first_page_scene.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenery.h"
 
@@ -34,7 +34,7 @@ constexpr float PLAY_SIZE = 240;  // the one thing to tap on the page: big and r
 constexpr float MUSIC_VOLUME = 0.5f;
 constexpr float CORNER_BUTTON = 120;
 constexpr Vec2 RATE_AT{-560, 300}, MUSIC_AT{560, 300};
-constexpr Vec2 DRAWING_AT{560, -280};  // the paint brush into the drawing screen
+constexpr Vec2 DRAWING_AT{560, -280};  // the paint brush into the drawing section
 
 // A kept object: GlobalControl comes first, so a copy whose tag is already kept is gone before
 // anything else on it wakes.
@@ -116,7 +116,7 @@ void BuildFirstPageScene(engine::World& world) {
   AddMusicToggle(world, root, canvas.gameObject().AddComponent<game::MusicControl>());
   ui::PictureButton(world, root, "DrawingButton", "Drawing/UI/open_drawing", DRAWING_AT,
                     {CORNER_BUTTON * 1.4f, CORNER_BUTTON * 1.4f},
-                    [&world] { world.LoadScene(kDrawingGameScene); });
+                    [&world] { world.LoadScene(kDrawingFirstPageScene); });
 }
 
 }  // namespace scenes

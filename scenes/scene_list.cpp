@@ -2,6 +2,8 @@
 
 #include "engine/core/world.h"
 #include "scenes/activity_menu_scene.h"
+#include "scenes/drawing_album_scene.h"
+#include "scenes/drawing_first_page_scene.h"
 #include "scenes/drawing_game_scene.h"
 #include "scenes/first_page_scene.h"
 #include "scenes/play_scene.h"
@@ -19,6 +21,8 @@ constexpr SceneEntry SCENES[] = {
     {kFirstPageScene, BuildFirstPageScene},
     {kActivityMenuScene, BuildActivityMenuScene},
     {kPlayScene, BuildPlayScene},
+    {kDrawingFirstPageScene, BuildDrawingFirstPageScene},
+    {kDrawingAlbumScene, BuildDrawingAlbumScene},
     {kDrawingGameScene, BuildDrawingGameScene},
 };
 

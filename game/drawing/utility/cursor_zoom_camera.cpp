@@ -21,10 +21,13 @@ engine::Camera* CameraOf(const char* name) {
 void CursorZoomCamera::Start() {
   if (!cursor) cursor = engine::World::Current().Find("Cursor");
   if (!middleCam) middleCam = CameraOf("MiddleCamera");
-  if (!mainCam) mainCam = CameraOf("MainCamera");
+  if (!mainCam) mainCam = engine::Camera::main();
 }
 
 void CursorZoomCamera::Update() {
+  const bool shown = showWhile && showWhile();
+  if (output && output->activeSelf() != shown) output->SetActive(shown);
+  if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->SetEnabled(shown);
   if (!cursor || !middleCam || !mainCam) return;
   const engine::Vec2 target =
       MagnifierTarget(cursor->transform().position().xy(),

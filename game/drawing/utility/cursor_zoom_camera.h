@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -19,6 +21,10 @@ class CursorZoomCamera : public engine::Component {
   float speed = 10;
   engine::Ref<engine::Camera> middleCam;  // the camera of "MiddleCamera", which holds the drawing
   engine::Ref<engine::Camera> mainCam;    // the camera of "MainCamera"
+  /// The magnifier's picture on the screen, and when it is shown: while a stroke is drawn. The
+  /// camera draws only then, so it costs nothing the rest of the time.
+  engine::Ref<engine::GameObject> output;
+  std::function<bool()> showWhile;
 
   void Start() override;
   void Update() override;

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/jpeg_codec.h"
+#include "engine/io/settings_store.h"
 #include "engine/render/render_system.h"
 
 namespace Fernhollow::Brushvale::Utility {
@@ -29,6 +31,11 @@ bool SafeName(std::string_view name) {
 
 }  // namespace
 
+std::filesystem::path SavedPicturesFolder(engine::World& world) {
+  const auto* store = world.Get<engine::SettingsStore>();
+  return store ? store->filePath().parent_path() : std::filesystem::path();
+}
+
 std::optional<std::filesystem::path> SavedPicturePath(const std::filesystem::path& folder,
                                                       std::string_view name) {
   if (!SafeName(name)) return std::nullopt;
@@ -37,7 +44,7 @@ std::optional<std::filesystem::path> SavedPicturePath(const std::filesystem::pat
 
 bool SavePictureJpeg(const engine::Texture& pixels, const std::filesystem::path& folder,
                      std::string_view name) {
-  const auto path = SavedPicturePath(folder, name);
+  const auto path = folder.empty() ? std::nullopt : SavedPicturePath(folder, name);
   if (!path) {
     engine::Log::Error("Drawing not saved: the picture name \"" + std::string(name) +
                        "\" cannot be a file name in the data folder");

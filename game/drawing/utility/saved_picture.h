@@ -7,7 +7,15 @@
 
 #include "engine/render/texture.h"
 
+namespace engine {
+class World;
+}
+
 namespace Fernhollow::Brushvale::Utility {
+
+/// The folder the saved drawings live in: the data folder of the game's settings store (empty
+/// when the world has none).
+std::filesystem::path SavedPicturesFolder(engine::World& world);
 
 /// Saved drawings: one JPEG per picture in the data folder, named after the picture instance.
 

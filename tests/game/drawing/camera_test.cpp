@@ -4,6 +4,8 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
+#include "game/drawing/utility/cursor_zoom_camera.h"
 #include "engine/ui/ui_builders.h"
 #include "game/drawing/utility/camera_flags.h"
 #include "game/drawing/utility/camera_rules.h"
@@ -18,6 +20,8 @@ using engine::Vec2;
 using testing_support::SceneHarness;
 
 constexpr float kWide = 16.0f / 9.0f;
+constexpr float kStart = scenes::kDrawingStartSize;
+constexpr float kScreenAspect = 1280.0f / 768.0f;  // the harness's screen
 
 TEST(CameraRules, PanBoundsGrowWithTheZoom) {
   const u::PanBounds start = u::BoundsFor(5, 5, kWide);
@@ -64,6 +68,9 @@ class CameraScene : public ::testing::Test {
       ui::AddCamera(world, engine::Color::Rgb(0xFFFFFF));
       engine::Canvas& canvas = ui::AddCanvas(world, "Canvas", 10);
       scenes::DrawingCameraOptions options;
+      cursor = &world.CreateObject("Cursor");
+      options.cursor = cursor.Get();
+      options.strokeUnderWay = [this] { return drawing; };
       options.pointerInDrawArea = [this] { return overDrawArea; };
       options.handToolActive = [this] { return hand; };
       rig = scenes::AddDrawingCameras(world, canvas.transform(), options);
@@ -83,18 +90,20 @@ class CameraScene : public ::testing::Test {
 
   std::unique_ptr<SceneHarness> h;
   scenes::DrawingCameraRig rig;
+  engine::Ref<engine::GameObject> cursor;
   bool overDrawArea = true;
   bool hand = false;
+  bool drawing = false;
 };
 
 TEST_F(CameraScene, PinchingApartZoomsInAndTheSizeStaysWithinItsScope) {
   Build(engine::InputMode::Touch);
-  ASSERT_FLOAT_EQ(flags().currentOrthographicSize, 5);
+  ASSERT_FLOAT_EQ(flags().currentOrthographicSize, kStart);
   h->input().TouchDown(0, {500, 400});
   h->input().TouchDown(1, {700, 400});
   h->StepFrames(1);
   Touches({{0, {450, 400}}, {1, {750, 400}}});  // 100 px farther apart
-  EXPECT_NEAR(flags().currentOrthographicSize, 4, 1e-4f);
+  EXPECT_NEAR(flags().currentOrthographicSize, kStart - 1, 1e-4f);
   Touches({{0, {0, 400}}, {1, {1280, 400}}});  // far apart: never below 2
   h->StepFrames(1);
   EXPECT_FLOAT_EQ(flags().currentOrthographicSize, 2);
@@ -110,8 +119,8 @@ TEST_F(CameraScene, TheWheelZoomsOnlyOverTheDrawAreaAndTheCameraEasesAfterIt) {
   h->input().MouseWheel({0, 1});
   h->StepFrames(1);
   const float afterOneStep = flags().currentOrthographicSize;
-  EXPECT_NEAR(afterOneStep, 5 - 12 * SceneHarness::kFrame, 1e-4f);
-  EXPECT_LT(rig.middleCamera->orthographicSize, 5);
+  EXPECT_NEAR(afterOneStep, kStart - 12 * SceneHarness::kFrame, 1e-4f);
+  EXPECT_LT(rig.middleCamera->orthographicSize, kStart);
   EXPECT_GT(rig.middleCamera->orthographicSize, afterOneStep);  // eases, does not jump
 
   overDrawArea = false;
@@ -122,7 +131,7 @@ TEST_F(CameraScene, TheWheelZoomsOnlyOverTheDrawAreaAndTheCameraEasesAfterIt) {
   overDrawArea = true;
   h->input().MouseWheel({0, -1});
   h->StepFrames(1);
-  EXPECT_FLOAT_EQ(flags().currentOrthographicSize, 5);
+  EXPECT_NEAR(flags().currentOrthographicSize, kStart, 1e-4f);
 }
 
 TEST_F(CameraScene, AHeldZoomButtonZoomsFiveUnitsASecondAndResetEasesBack) {
@@ -130,16 +139,16 @@ TEST_F(CameraScene, AHeldZoomButtonZoomsFiveUnitsASecondAndResetEasesBack) {
   h->PointerDown(h->ScreenPointOf(*rig.zoomInButton));
   h->StepSeconds(0.25);
   // 0.25 s and the frame of the press itself: 5 units a second.
-  EXPECT_NEAR(flags().currentOrthographicSize, 5 - 5 * (0.25 + SceneHarness::kFrame), 0.01f);
+  EXPECT_NEAR(flags().currentOrthographicSize, kStart - 5 * (0.25 + SceneHarness::kFrame), 0.01f);
   h->PointerUp(h->ScreenPointOf(*rig.zoomInButton));
   const float wanted = flags().currentOrthographicSize;
-  h->StepSeconds(0.5);
+  h->StepSeconds(1);
   EXPECT_FLOAT_EQ(flags().currentOrthographicSize, wanted);
   EXPECT_NEAR(rig.middleCamera->orthographicSize, wanted, 0.05f);
 
   u::CameraZoom::ResetZoom();
   h->StepSeconds(2);
-  EXPECT_NEAR(rig.middleCamera->orthographicSize, 5, 0.01f);
+  EXPECT_NEAR(rig.middleCamera->orthographicSize, kStart, 0.01f);
 }
 
 TEST_F(CameraScene, TheZoomButtonsStopPanningWhileHeldWithTheHand) {
@@ -172,16 +181,16 @@ TEST_F(CameraScene, TheRightButtonPansWithinBoundsThatGrowWithTheZoom) {
   EXPECT_EQ(camera().xy(), (Vec2{0, 0}));  // at the start size the view cannot move
   EXPECT_FALSE(flags().panRunning);        // and the right button lent the pan only for the drag
 
-  flags().currentOrthographicSize = 4;  // zoomed in by one unit
+  flags().currentOrthographicSize = kStart - 1;  // zoomed in by one unit
   h->StepSeconds(2);
   rightDrag({640, 384}, {1200, 100});  // far right and up: the camera goes left and down
-  EXPECT_NEAR(camera().x, -kWide, 0.01f);
+  EXPECT_NEAR(camera().x, -kScreenAspect, 0.01f);
   EXPECT_NEAR(camera().y, -1, 0.01f);
 }
 
 TEST_F(CameraScene, ARightDragReleasedOutsideTheDrawAreaLetsGo) {
   Build(engine::InputMode::Desktop);
-  flags().currentOrthographicSize = 4;
+  flags().currentOrthographicSize = kStart - 1;
   h->input().MouseButton(1, true, {640, 384});
   h->StepFrames(1);
   overDrawArea = false;
@@ -238,15 +247,25 @@ TEST_F(CameraScene, WithTheHandTheFingerLeftAfterAPinchPansWithoutAJump) {
   EXPECT_LT(camera().x, before.x - 0.3f);  // and now follows it
 }
 
-TEST_F(CameraScene, TheMagnifierFollowsTheCursorIntoTheMiddleCamerasView) {
+TEST_F(CameraScene, TheMagnifierFollowsTheCursorIntoTheZoomedViewOnlyWhileAStrokeIsDrawn) {
   Build(engine::InputMode::Desktop);
-  rig.cursor->transform().SetPosition({1, -0.5f, 0});
+  flags().currentOrthographicSize = 3;
+  h->StepSeconds(2);
+  cursor->transform().SetPosition({1, -0.5f, 0});
+  h->StepSeconds(1);
+  EXPECT_FALSE(rig.magnifierOutput->gameObject().activeSelf());
+  drawing = true;
   h->StepSeconds(3);
-  const float s = 5 / 3.84f;
+  EXPECT_TRUE(rig.magnifierOutput->gameObject().activeSelf());
+  const float s = 3 / kStart;  // the cursor's place in the main view, scaled into the zoomed one
   const engine::Vec3 at = rig.magnifier->transform().position();
   EXPECT_NEAR(at.x, 1 * s, 1e-3f);
   EXPECT_NEAR(at.y, -0.5f * s, 1e-3f);
-  EXPECT_TRUE(rig.magnifierOutput->texture == rig.magnifier->gameObject().GetComponent<engine::Camera>()->targetTexture);
+  EXPECT_TRUE(rig.magnifierOutput->texture ==
+              rig.magnifier->gameObject().GetComponent<engine::Camera>()->targetTexture);
+  drawing = false;
+  h->StepFrames(1);
+  EXPECT_FALSE(rig.magnifierOutput->gameObject().activeSelf());
 }
 
 }  // namespace
