@@ -34,7 +34,9 @@ void SetCursorSprites(engine::GameObject& cursor, const engine::SpritePtr& sprit
 
 }  // namespace
 
-ShapesManager* GameManager::Shapes() const { return ShapesManager::Instance(gameObject().world()); }
+ShapesManager* GameManager::Shapes() const {
+  return ShapesManager::Instance(gameObject().world());
+}
 
 DrawingContents* GameManager::CurrentRecord() const {
   const ShapesManager* s = Shapes();
@@ -63,7 +65,8 @@ void GameManager::Start() {
       if (!tool || tool->useAsCursor || k < 0 || k >= static_cast<int>(tool->contents.size()))
         continue;
       if (const auto& content = tool->contents[static_cast<std::size_t>(k)])
-        if (const auto* c = content->GetComponent<ToolContent>()) tool->SetButtonSprite(c->ButtonSprite());
+        if (const auto* c = content->GetComponent<ToolContent>())
+          tool->SetButtonSprite(c->ButtonSprite());
     }
   }
   for (const auto& tool : tools)
@@ -157,7 +160,8 @@ void GameManager::SelectToolContent(ToolContent* content) {
       for (const auto& tool : tools) {
         if (!tool || tool->useAsCursor || k >= tool->contents.size()) continue;
         if (const auto& other = tool->contents[k])
-          if (const auto* c = other->GetComponent<ToolContent>()) tool->SetButtonSprite(c->ButtonSprite());
+          if (const auto* c = other->GetComponent<ToolContent>())
+            tool->SetButtonSprite(c->ButtonSprite());
       }
       break;
     }
@@ -279,8 +283,12 @@ void GameManager::Update() {
       LineFeatureOnClickReleased();
     }
   }
-  if (!flags.interactable || !flags.pointerInDrawArea || !currentTool) return;
+  if (!flags.pointerInDrawArea || !currentTool) return;
+  // The arrow keys page whenever the pointer is over the picture, not only while a press is
+  // held on it; drawing input still waits for a press on the draw area.
+  const bool accepting = flags.interactable;
   HandleInput();
+  if (!accepting) return;
   switch (currentTool->feature) {
     case Tool::ToolFeature::Line:
       UseLineFeature();
