@@ -115,17 +115,17 @@ DrawingCameraRig AddDrawingCameras(engine::World& world, engine::Transform& butt
 
   engine::Camera& saved = DrawingCamera(world, "RenderTextureCamera", kPageHalfHeight, -3, kPaper);
   saved.gameObject().tag = "RenderTextureCamera";
-  saved.targetTexture = engine::Texture::CreateRenderTarget("SavedPicture", kSavedPictureWidth,
-                                                            kSavedPictureHeight);
+  saved.targetTexture =
+      engine::Texture::CreateRenderTarget("SavedPicture", kSavedPictureWidth, kSavedPictureHeight);
   saved.SetEnabled(false);
   rig.renderTextureCamera = saved;
 
-  rig.zoomInButton = HoldButton(world, buttons, "ZoomInButton", "DrawingUI/button_zoom_in",
-                                kZoomInAt, zoom, &CameraZoom::OnZoomInPress,
-                                &CameraZoom::OnZoomInPressRelease);
-  rig.zoomOutButton = HoldButton(world, buttons, "ZoomOutButton", "DrawingUI/button_zoom_out",
-                                 kZoomOutAt, zoom, &CameraZoom::OnZoomOutPress,
-                                 &CameraZoom::OnZoomOutPressRelease);
+  rig.zoomInButton =
+      HoldButton(world, buttons, "ZoomInButton", "DrawingUI/button_zoom_in", kZoomInAt, zoom,
+                 &CameraZoom::OnZoomInPress, &CameraZoom::OnZoomInPressRelease);
+  rig.zoomOutButton =
+      HoldButton(world, buttons, "ZoomOutButton", "DrawingUI/button_zoom_out", kZoomOutAt, zoom,
+                 &CameraZoom::OnZoomOutPress, &CameraZoom::OnZoomOutPressRelease);
   return rig;
 }
 

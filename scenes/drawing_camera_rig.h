@@ -26,7 +26,7 @@ struct DrawingCameraRig {
   engine::Ref<Fernhollow::Brushvale::Utility::CameraZoom> zoom;
   engine::Ref<Fernhollow::Brushvale::Utility::CameraDrag> drag;
   engine::Ref<Fernhollow::Brushvale::Utility::CursorZoomCamera> magnifier;
-  engine::Ref<engine::RawImage> magnifierOutput;  // shown only while a stroke is drawn
+  engine::Ref<engine::RawImage> magnifierOutput;    // shown only while a stroke is drawn
   engine::Ref<engine::Camera> renderTextureCamera;  // frames the page for the saved JPEG
   engine::Ref<engine::GameObject> zoomInButton, zoomOutButton;
 };

@@ -41,7 +41,8 @@ void BuildDrawingFirstPageScene(engine::World& world) {
   // The splash covers the page, catching taps, until it goes.
   engine::GameObject& splash = ui::Fill(world, "LogoSplash", scene.root);
   splash.AddComponent<engine::Image>().color = SPLASH;  // also catches the taps
-  ui::Picture(ui::Box(world, "SplashLogo", splash.transform(), {0, 0}, {360, 360}), "DrawingUI/logo");
+  ui::Picture(ui::Box(world, "SplashLogo", splash.transform(), {0, 0}, {360, 360}),
+              "DrawingUI/logo");
   auto& logo = splash.AddComponent<draw::Logo>();
   logo.sleepTime = SPLASH_SECONDS;
 }

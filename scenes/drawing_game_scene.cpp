@@ -67,11 +67,15 @@ struct ToolSpec {
 };
 
 constexpr ToolSpec TOOLS[] = {
-    {"pencil", Feature::Line, "pencil", "Drawing/Colors/pencil_", COLOUR_COUNT, true, 1, true, false},
-    {"brush", Feature::Line, "brush", "Drawing/Colors/brush_", COLOUR_COUNT, true, 2.5f, false, false},
-    {"pattern", Feature::Line, "brush", "Drawing/Patterns/pattern_", PATTERN_COUNT, false, 3, false, true},
+    {"pencil", Feature::Line, "pencil", "Drawing/Colors/pencil_", COLOUR_COUNT, true, 1, true,
+     false},
+    {"brush", Feature::Line, "brush", "Drawing/Colors/brush_", COLOUR_COUNT, true, 2.5f, false,
+     false},
+    {"pattern", Feature::Line, "brush", "Drawing/Patterns/pattern_", PATTERN_COUNT, false, 3, false,
+     true},
     {"fill", Feature::Fill, "fill", "Drawing/Colors/color_", COLOUR_COUNT, true, 1, false, false},
-    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false, false},
+    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false,
+     false},
     {"hand", Feature::Hand, nullptr, nullptr, 0, false, 1, false, false},
 };
 
@@ -104,9 +108,9 @@ void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& too
   if (!spec.contentPicture) return;
   for (int k = 0; k < spec.contentCount; ++k) {
     const std::string picture = spec.contentPicture + std::to_string(k);
-    auto& button = ui::PictureButton(world, panel, std::string(spec.name) + "_" + std::to_string(k),
-                                     picture.c_str(), ContentCell(k),
-                                     {CONTENT_BUTTON, CONTENT_BUTTON}, {});
+    auto& button =
+        ui::PictureButton(world, panel, std::string(spec.name) + "_" + std::to_string(k),
+                          picture.c_str(), ContentCell(k), {CONTENT_BUTTON, CONTENT_BUTTON}, {});
     auto& content = button.gameObject().AddComponent<draw::ToolContent>();
     if (spec.colours || spec.pattern) {
       content.gradientColor = engine::Gradient::Solid(Color::Rgb(COLOURS[k % COLOUR_COUNT]));
@@ -126,7 +130,8 @@ void AddTrashDialog(engine::World& world, engine::Transform& root, draw::UIEvent
   ui::Picture(ui::Box(world, "Panel", dialog.transform(), {0, 0}, {420, 260}), "UI/dialog_frame",
               ui::Fit::Stretch);
   ui::Picture(ui::Box(world, "Trash", dialog.transform(), {0, 50}, {100, 100}), "Drawing/UI/trash");
-  ui::PictureButton(world, dialog.transform(), "YesButton", "Drawing/UI/yes", {-90, -60}, {100, 100},
+  ui::PictureButton(world, dialog.transform(), "YesButton", "Drawing/UI/yes", {-90, -60},
+                    {100, 100},
                     ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(true); }));
   ui::PictureButton(world, dialog.transform(), "NoButton", "Drawing/UI/no", {90, -60}, {100, 100},
                     ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(false); }));
@@ -157,7 +162,9 @@ void AddCameras(engine::World& world, engine::Transform& root, draw::GameManager
   DrawingCameraOptions options;
   options.cursor = manager.cursor.Get();
   options.pointerInDrawArea = [&world] { return draw::DrawingFlags::Of(world).pointerInDrawArea; };
-  options.handToolActive = [gm] { return gm && gm->currentTool && gm->currentTool->feature == Feature::Hand; };
+  options.handToolActive = [gm] {
+    return gm && gm->currentTool && gm->currentTool->feature == Feature::Hand;
+  };
   options.strokeUnderWay = [gm] { return gm && gm->currentLine; };
   DrawingCameraRig rig = AddDrawingCameras(world, root, options);
   manager.drawCamera = rig.middleCamera;
@@ -191,9 +198,9 @@ void BuildDrawingGameScene(engine::World& world) {
   for (std::size_t i = 0; i < std::size(TOOLS); ++i) {
     const ToolSpec& spec = TOOLS[i];
     const std::string picture = std::string("Drawing/Tools/") + spec.name;
-    auto& button = ui::PictureButton(
-        world, tools.transform(), spec.name, picture.c_str(),
-        {TOOL_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)}, {TOOL_BUTTON, TOOL_BUTTON}, {});
+    auto& button = ui::PictureButton(world, tools.transform(), spec.name, picture.c_str(),
+                                     {TOOL_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
+                                     {TOOL_BUTTON, TOOL_BUTTON}, {});
     auto& tool = button.gameObject().AddComponent<draw::Tool>();
     tool.feature = spec.feature;
     tool.createPaintLines = spec.drips;
@@ -212,11 +219,10 @@ void BuildDrawingGameScene(engine::World& world) {
     if (i == 0) manager.currentTool = &tool;
   }
   for (std::size_t i = 0; i < std::size(THICKNESS); ++i) {
-    auto& button = ui::PictureButton(
-        world, tools.transform(), "Thickness_" + std::to_string(i),
-        ("Drawing/UI/thickness_" + std::to_string(i)).c_str(),
-        {THICKNESS_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
-        {THICKNESS_BUTTON, THICKNESS_BUTTON}, {});
+    auto& button = ui::PictureButton(world, tools.transform(), "Thickness_" + std::to_string(i),
+                                     ("Drawing/UI/thickness_" + std::to_string(i)).c_str(),
+                                     {THICKNESS_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
+                                     {THICKNESS_BUTTON, THICKNESS_BUTTON}, {});
     auto& size = button.gameObject().AddComponent<draw::ThicknessSize>();
     size.value = THICKNESS[i];
     button.onClick.AddListener(

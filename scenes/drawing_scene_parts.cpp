@@ -19,7 +19,8 @@ namespace ui = engine::ui_build;
 namespace draw = Fernhollow::Brushvale::Logic;
 
 DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
-                               engine::Color background, std::function<void(draw::UIEvents&)> back) {
+                               engine::Color background,
+                               std::function<void(draw::UIEvents&)> back) {
   BuildKeptObjects(world);
   draw::ShapesManager::FindOrCreate(world);
   Fernhollow::Brushvale::Utility::AdsManager::FindOrCreate(world);

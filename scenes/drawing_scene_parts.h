@@ -21,8 +21,8 @@ namespace scenes {
 /// What each scene of the drawing section starts with.
 struct DrawingScene {
   engine::Camera& camera;
-  engine::Transform& root;       // the screen canvas
-  engine::GameObject& holder;    // carries the section's events and the click sound's source
+  engine::Transform& root;     // the screen canvas
+  engine::GameObject& holder;  // carries the section's events and the click sound's source
   Fernhollow::Brushvale::Logic::UIEvents& events;
   engine::AudioSource& effects;
 };

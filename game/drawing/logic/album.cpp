@@ -31,7 +31,9 @@ struct AlbumState {
 };
 
 // "07" for 7, "12" for 12: page and dot names sort in page order.
-std::string TwoDigits(int value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+  return (value <= 9 ? "0" : "") + std::to_string(value);
+}
 
 engine::GameObject* Child(const engine::GameObject& parent, std::string_view name) {
   for (const auto& child : parent.children())
@@ -55,7 +57,8 @@ engine::GameObject& Place(const std::function<engine::GameObject&()>& template_,
 
 const PictureEntry* PictureAt(const ShapesManager& shapes, int index) {
   if (index < 0 || index >= static_cast<int>(shapes.shapes.size())) return nullptr;
-  return &shapes.allShapes[static_cast<std::size_t>(shapes.shapes[static_cast<std::size_t>(index)])];
+  return &shapes
+              .allShapes[static_cast<std::size_t>(shapes.shapes[static_cast<std::size_t>(index)])];
 }
 
 }  // namespace
@@ -92,7 +95,8 @@ engine::GameObject* Pointer::CreatePointer(int groupIndex, Group* levelsGroup,
                                            const std::function<engine::GameObject&()>& template_,
                                            engine::Transform* pointersParent, UIEvents* events) {
   if (!levelsGroup || !template_ || !pointersParent) return nullptr;
-  engine::GameObject& dot = Place(template_, *pointersParent, "Pointer-" + TwoDigits(groupIndex + 1));
+  engine::GameObject& dot =
+      Place(template_, *pointersParent, "Pointer-" + TwoDigits(groupIndex + 1));
   dot.tag = "Pointer";
   Pointer* pointer = dot.GetComponent<Pointer>();
   if (!pointer) pointer = &dot.AddComponent<Pointer>();
@@ -140,7 +144,8 @@ void ShapesTable::CreateShapes() {
                                pointersParent ? &pointersParent->transform() : nullptr,
                                events.Get());
     }
-    engine::GameObject& cell = Place(shapeTemplate, page->transform(), "Shape-" + std::to_string(i + 1));
+    engine::GameObject& cell =
+        Place(shapeTemplate, page->transform(), "Shape-" + std::to_string(i + 1));
     auto* table = cell.GetComponent<TableShape>();
     if (!table) table = &cell.AddComponent<TableShape>();
     table->ID = i + 1;

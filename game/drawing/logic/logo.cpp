@@ -19,7 +19,9 @@ void Logo::Awake() {
   shown = true;
 }
 
-void Logo::Start() { StartCoroutine(LoadSceneLater()); }
+void Logo::Start() {
+  StartCoroutine(LoadSceneLater());
+}
 
 engine::Routine Logo::LoadSceneLater() {
   co_await engine::Wait(sleepTime);

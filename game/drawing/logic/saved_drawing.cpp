@@ -15,7 +15,8 @@ constexpr float kPixelsPerUnit = 125;
 
 engine::SpriteRenderer* ImageOn(engine::GameObject& instance) {
   for (const auto& child : instance.children())
-    if (child->name == SavedDrawing::IMAGE_NAME) return child->GetComponent<engine::SpriteRenderer>();
+    if (child->name == SavedDrawing::IMAGE_NAME)
+      return child->GetComponent<engine::SpriteRenderer>();
   engine::GameObject& holder =
       instance.world().CreateObject(SavedDrawing::IMAGE_NAME, &instance.transform());
   auto& image = holder.AddComponent<engine::SpriteRenderer>();
@@ -36,8 +37,8 @@ void SavedDrawing::Reload() {
   engine::GameObject* instance = shapes ? shapes->CurrentInstance() : nullptr;
   shownOn_ = instance;
   if (!instance) return;
-  engine::TexturePtr picture = Utility::LoadSavedPicture(
-      Utility::SavedPicturesFolder(gameObject().world()), instance->name);
+  engine::TexturePtr picture =
+      Utility::LoadSavedPicture(Utility::SavedPicturesFolder(gameObject().world()), instance->name);
   ImageOn(*instance)->sprite =
       picture ? engine::Sprite::FromTexture(std::move(picture), kPixelsPerUnit) : nullptr;
 }

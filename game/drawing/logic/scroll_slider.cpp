@@ -25,8 +25,9 @@ namespace {
 // Objects with the tag, in name order ("Group-01", "Group-02", ...).
 std::vector<engine::Ref<engine::GameObject>> SortedByName(engine::World& world, const char* tag) {
   std::vector<engine::GameObject*> found = world.FindGameObjectsWithTag(tag);
-  std::sort(found.begin(), found.end(),
-            [](const engine::GameObject* a, const engine::GameObject* b) { return a->name < b->name; });
+  std::sort(
+      found.begin(), found.end(),
+      [](const engine::GameObject* a, const engine::GameObject* b) { return a->name < b->name; });
   return {found.begin(), found.end()};
 }
 
@@ -35,7 +36,9 @@ constexpr float kOpeningLerpSpeed = 256;
 
 }  // namespace
 
-void ScrollSlider::Start() { Init(); }
+void ScrollSlider::Start() {
+  Init();
+}
 
 void ScrollSlider::Init() {
   engine::World& world = gameObject().world();
@@ -141,10 +144,16 @@ void ScrollSlider::PreviousGroup() {
   GoToCurrentGroup();
 }
 
-void ScrollSlider::OnBeginDrag(const engine::PointerEventData& /*eventData*/) { OnDragBegin(); }
-void ScrollSlider::OnEndDrag(const engine::PointerEventData& /*eventData*/) { OnDragEnd(); }
+void ScrollSlider::OnBeginDrag(const engine::PointerEventData& /*eventData*/) {
+  OnDragBegin();
+}
+void ScrollSlider::OnEndDrag(const engine::PointerEventData& /*eventData*/) {
+  OnDragEnd();
+}
 
-void ScrollSlider::OnDragBegin() { isLerping_ = false; }
+void ScrollSlider::OnDragBegin() {
+  isLerping_ = false;
+}
 
 void ScrollSlider::OnDragEnd() {
   if (groups.empty()) return;
@@ -184,7 +193,11 @@ void ScrollSlider::SetCurrentPointer(float alpha, const engine::SpritePtr& sprit
   image->sprite = sprite;
 }
 
-void ScrollSlider::EnableCurrentPointer() { SetCurrentPointer(1, pointerEnabled); }
-void ScrollSlider::DisableCurrentPointer() { SetCurrentPointer(0.3f, pointerDisabled); }
+void ScrollSlider::EnableCurrentPointer() {
+  SetCurrentPointer(1, pointerEnabled);
+}
+void ScrollSlider::DisableCurrentPointer() {
+  SetCurrentPointer(0.3f, pointerDisabled);
+}
 
 }  // namespace Fernhollow::Brushvale::Logic

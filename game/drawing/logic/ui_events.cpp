@@ -3,13 +3,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/drawing/logic/drawing_flags.h"
-#include "game/drawing/logic/game_manager.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "game/drawing/logic/album.h"
+#include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/drawing_scenes.h"
+#include "game/drawing/logic/game_manager.h"
 #include "game/drawing/logic/saved_drawing.h"
 #include "game/drawing/logic/scroll_slider.h"
 #include "game/drawing/logic/shapes_manager.h"
@@ -25,7 +25,9 @@
 namespace Fernhollow::Brushvale::Logic {
 
 namespace {
-DrawingFlags& Flags(const engine::Component& c) { return DrawingFlags::Of(c.gameObject().world()); }
+DrawingFlags& Flags(const engine::Component& c) {
+  return DrawingFlags::Of(c.gameObject().world());
+}
 
 using AdEvent = Utility::AdPackage::AdEvent::Event;
 
@@ -115,15 +117,23 @@ void UIEvents::OnPointerExitDrawArea() {
   if (gameManager) gameManager->ChangeCursorToArrow();
 }
 
-void UIEvents::OnDrawAreaClickDown() { Flags(*this).clickDownOnDrawArea = true; }
-void UIEvents::OnDrawAreaClickUp() { Flags(*this).clickDownOnDrawArea = false; }
-void UIEvents::EnableGameManager() { Flags(*this).interactable = true; }
+void UIEvents::OnDrawAreaClickDown() {
+  Flags(*this).clickDownOnDrawArea = true;
+}
+void UIEvents::OnDrawAreaClickUp() {
+  Flags(*this).clickDownOnDrawArea = false;
+}
+void UIEvents::EnableGameManager() {
+  Flags(*this).interactable = true;
+}
 
 void UIEvents::DisableGameManager() {
   if (!Flags(*this).clickDownOnDrawArea) Flags(*this).interactable = false;
 }
 
-void UIEvents::ResetZoom() { Utility::CameraZoom::ResetZoom(); }
+void UIEvents::ResetZoom() {
+  Utility::CameraZoom::ResetZoom();
+}
 
 void UIEvents::AlbumShapeEvent(TableShape* tableShape) {
   if (!tableShape) return;

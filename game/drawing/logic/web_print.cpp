@@ -43,11 +43,17 @@ bool OnPath(const std::string& command) {
 
 }  // namespace
 
-bool& WebPrint::isRunning(engine::World& world) { return world.RunState<PrintState>().isRunning; }
+bool& WebPrint::isRunning(engine::World& world) {
+  return world.RunState<PrintState>().isRunning;
+}
 
-void WebPrint::Start() { isRunning(gameObject().world()) = false; }
+void WebPrint::Start() {
+  isRunning(gameObject().world()) = false;
+}
 
-void WebPrint::PrintScreen() { engine::Log::Error(kNoPrinting); }
+void WebPrint::PrintScreen() {
+  engine::Log::Error(kNoPrinting);
+}
 
 std::vector<std::string> WebPrint::PrintArguments(const std::filesystem::path& picture) const {
   // "--" ends the options: a picture whose name begins with "-" is still a file.

@@ -84,7 +84,8 @@ DrawingAdSettings ParseDrawingAdSettings(const json& section, std::vector<std::s
         const auto evt = e.is_object() ? Named(e, "evt", kEvents) : std::nullopt;
         const auto type = e.is_object() ? Named(e, "type", kTypes) : std::nullopt;
         if (!evt || !type) {
-          problems.emplace_back("drawing ads: an ad event without a known \"evt\" and \"type\" is left out");
+          problems.emplace_back(
+              "drawing ads: an ad event without a known \"evt\" and \"type\" is left out");
           continue;
         }
         AdPackage::AdEvent adEvent;

@@ -10,10 +10,10 @@ namespace Fernhollow::Brushvale::Utility {
 /// the flags carry over between visits, and each visit re-reads the start size.
 struct CameraFlags {
   // Zoom.
-  bool zoomRunning = true;          // zoom input is accepted
-  bool zoomStartedBefore = false;   // a pinch happened since the last one-finger begin
-  bool isCameraZooming = false;     // two or more touches are down
-  bool zoomInPress = false;         // a zoom button is held
+  bool zoomRunning = true;         // zoom input is accepted
+  bool zoomStartedBefore = false;  // a pinch happened since the last one-finger begin
+  bool isCameraZooming = false;    // two or more touches are down
+  bool zoomInPress = false;        // a zoom button is held
   bool zoomOutPress = false;
   float currentOrthographicSize = 0;  // the wanted size
   float initialOrthographicSize = 0;  // the size when the screen started

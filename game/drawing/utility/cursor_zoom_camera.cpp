@@ -30,9 +30,8 @@ void CursorZoomCamera::Update() {
   if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->SetEnabled(shown);
   if (!cursor || !middleCam || !mainCam) return;
   const engine::Vec2 target =
-      MagnifierTarget(cursor->transform().position().xy(),
-                      middleCam->transform().position().xy(), middleCam->orthographicSize,
-                      mainCam->orthographicSize);
+      MagnifierTarget(cursor->transform().position().xy(), middleCam->transform().position().xy(),
+                      middleCam->orthographicSize, mainCam->orthographicSize);
   const engine::Vec3 at = transform().position();
   transform().SetPosition({GetValue(at.x, target.x), GetValue(at.y, target.y), at.z});
 }

@@ -16,7 +16,9 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-engine::AdNetwork* Network() { return game::FindService<engine::AdNetwork>("ad network"); }
+engine::AdNetwork* Network() {
+  return game::FindService<engine::AdNetwork>("ad network");
+}
 
 }  // namespace
 
@@ -44,7 +46,7 @@ engine::AdRequest NetworkAds::CreateRequest() const {
 }
 
 std::shared_ptr<engine::InterstitialAd> NetworkAds::LoadFullScreen(
-    const std::string& unit, std::shared_ptr<engine::InterstitialAd> NetworkAds::* slot) {
+    const std::string& unit, std::shared_ptr<engine::InterstitialAd> NetworkAds::*slot) {
   engine::AdNetwork* network = Network();
   if (!network) return nullptr;
   if (this->*slot) (this->*slot)->Destroy();
@@ -68,7 +70,8 @@ std::shared_ptr<engine::InterstitialAd> NetworkAds::LoadFullScreen(
 void NetworkAds::RequestInterstitialAd() {
   const std::string unit = Trimmed(androidInterstitialAdUnitID);
   if (unit.empty()) return;
-  if (LoadFullScreen(unit, &NetworkAds::interstitialAd)) engine::Log::Info("interstitialAd Requested");
+  if (LoadFullScreen(unit, &NetworkAds::interstitialAd))
+    engine::Log::Info("interstitialAd Requested");
 }
 
 void NetworkAds::RequestRewardBasedVideoAd() {

@@ -37,7 +37,7 @@ class NetworkAds : public engine::Component, public NetworkAdsIds {
   engine::AdRequest CreateRequest() const;
   /// A full-screen ad for the unit, loaded, that loads a fresh one of its kind once it closes.
   std::shared_ptr<engine::InterstitialAd> LoadFullScreen(
-      const std::string& unit, std::shared_ptr<engine::InterstitialAd> NetworkAds::* slot);
+      const std::string& unit, std::shared_ptr<engine::InterstitialAd> NetworkAds::*slot);
 };
 
 }  // namespace Fernhollow::Brushvale::Utility

@@ -5,11 +5,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
-#include "game/drawing/utility/cursor_zoom_camera.h"
 #include "engine/ui/ui_builders.h"
 #include "game/drawing/utility/camera_flags.h"
 #include "game/drawing/utility/camera_rules.h"
 #include "game/drawing/utility/camera_zoom.h"
+#include "game/drawing/utility/cursor_zoom_camera.h"
 #include "scenes/drawing_camera_rig.h"
 #include "tests/support/scene_harness.h"
 

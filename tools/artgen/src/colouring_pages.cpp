@@ -98,8 +98,7 @@ Section ReadSection(const json& object, const std::string& where) {
   auto size = fields.Numbers("size", 2);
   section.width = static_cast<int>(size[0]);
   section.height = static_cast<int>(size[1]);
-  if (section.width < 16 || section.height < 16 || section.width > 4096 ||
-      section.height > 4096) {
+  if (section.width < 16 || section.height < 16 || section.width > 4096 || section.height > 4096) {
     fields.Fail("size", "must be from 16 to 4096 pixels each way");
   }
   section.outline = fields.StringOr("outline", "#2B2B33");
@@ -178,8 +177,8 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-void AddColouringPages(const json& sectionJson, const std::string& folder,
-                       const std::string& where, Manifest& manifest) {
+void AddColouringPages(const json& sectionJson, const std::string& folder, const std::string& where,
+                       Manifest& manifest) {
   const std::string at = where + ": colouring_pages";
   const Section section = ReadSection(sectionJson, at);
   for (const Page& page : section.pages) {
