@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/script/script_session.h"
+#include "app/single_copy.h"
 #include "app/start_scene.h"
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_audio.h"
@@ -56,6 +58,8 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
 
 int Run(const app::Options& options, const std::string& startScene) {
   const auto started = Clock::now();
+  const auto dataFolderLock = app::ClaimDataFolder(options);
+  if (!dataFolderLock) return app::kAlreadyOpenExit;
   if (options.seed)
     engine::Random::Seed(*options.seed);
   else
@@ -72,9 +76,19 @@ int Run(const app::Options& options, const std::string& startScene) {
   scenes::RegisterAll(world);
   world.LoadSceneNow(startScene);
 
+  std::unique_ptr<app::script::ScriptSession> script;
+  if (!options.script.empty()) {
+    std::string error;
+    script = app::script::ScriptSession::Open(options.script, world, platform, error);
+    if (!script) {
+      std::fprintf(stderr, "puzzle-garden: %s\n", error.c_str());
+      return app::script::ScriptRunner::kFailed;
+    }
+  }
+
   // Headless runs make pictures and checks: every frame is the same length of game time, so a
-  // screenshot after N frames always shows the same moment.
-  const int frames = options.frames.value_or(options.headless ? 1 : 0);
+  // screenshot after N frames always shows the same moment. A script runs to its own end.
+  const int frames = options.frames.value_or(options.headless && !script ? 1 : 0);
   auto last = Clock::now();
   for (int frame = 1;; ++frame) {
     const auto now = Clock::now();
@@ -84,7 +98,10 @@ int Run(const app::Options& options, const std::string& startScene) {
     const bool lastFrame = frames > 0 && frame == frames;
     if (lastFrame && !options.screenshot.empty())
       platform.render->backend().RequestScreenshot(options.screenshot);
-    world.Step(frame == 1 ? kHeadlessFrameSeconds : dt);
+    const float step = frame == 1 ? kHeadlessFrameSeconds : dt;
+    if (script && !script->BeforeFrame(step)) break;
+    world.Step(step);
+    if (script) script->AfterFrame();
     if (frame == 1 && options.timings) {
       std::printf("timings: first_frame_ms = %.1f\n",
                   std::chrono::duration<double, std::milli>(Clock::now() - started).count());
@@ -101,7 +118,7 @@ int Run(const app::Options& options, const std::string& startScene) {
     }
   }
   if (options.timings) std::printf("timings: peak_memory_kb = %ld\n", PeakMemoryKb());
-  return 0;
+  return script ? script->Finish() : 0;
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ std::string Usage() {
          "time)\n"
          "  --frames N         stop after N frames (headless default: 1)\n"
          "  --screenshot PATH  save the last frame as a PNG file\n"
+         "  --script FILE      run the commands in FILE (tap, drag, key, wait, screenshot,\n"
+         "                     dump-scene, expect-scene, quit; see docs/scripts.md); exit\n"
+         "                     status 3 when a line fails\n"
          "  --data-dir DIR     keep progress and saved pictures in DIR\n"
          "  --scene NAME       open the scene NAME instead of the title page\n"
          "  --touch            play the mouse as a finger (touch screen behaviour)\n"
@@ -68,6 +71,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.seed = n;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--scene") {

@@ -12,6 +12,7 @@ struct Options {
   bool headless = false;
   std::optional<int> frames;  // stop after this many frames
   std::string screenshot;     // PNG written after the last frame
+  std::string script;         // commands to run, one a line; the run ends with the script
   std::string dataDir;        // the user's data folder (settings, saved pictures)
   std::string scene;          // empty: the game's first scene
   bool touch = false;         // play the mouse as a finger

@@ -4,42 +4,30 @@
 // through the win dialog opening, its stars popping in and the stream of bubbles starting.
 // Both with the recording renderer (the engine's share) and, when the offscreen driver gives an
 // accelerated renderer, drawn for real; each beside the 16.7 ms of a 60 Hz frame.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "bench/bench_render_scene.h"
-#include "engine/audio/audio_system.h"
 #include "engine/backend/platform.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/io/resources.h"
-#include "engine/io/settings_store.h"
-#include "engine/services/platform_services.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/ui_setup.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
-#include "game/core/progress/data_manager.h"
 #include "game/effects/bubbles_emittor.h"
 #include "scenes/play_scene.h"
-#include "scenes/scene_list.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench_game::kFrame;
 using bench_render::Report;
-constexpr float kFrame = 1.0f / 60;
 constexpr double kBudgetMs = 1000.0 / 60;
 constexpr int kBuilds = 20;
 constexpr double kWinSecondsAfterDialog = 3;
@@ -49,41 +37,8 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A data folder of this run's own, removed at the end.
-struct DataFolder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("pg-bench-play-" + std::to_string(::getpid()));
-  DataFolder() { std::filesystem::create_directories(path); }
-  ~DataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
-// The game as the program installs it, without sound or ads, opened on the title page so the
-// record owner exists, with spot the difference picked as the menu picks it.
-struct Game {
-  engine::World world;
-  engine::Platform platform;
-
-  Game(engine::DisplayMode display, const std::filesystem::path& dataFolder) {
-    engine::PlatformOptions options;
-    options.display = display;
-    options.vsync = false;
-    platform = engine::SetUpPlatform(world, options);
-    engine::InstallInteraction(world);
-    engine::InstallTweens(world);
-    engine::InstallNullAudio(world, world.Get<engine::Resources>()->root());
-    world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
-    engine::ServiceSettings services;
-    services.adsOff = true;
-    engine::InstallPlatformServices(world, services, dataFolder);
-    scenes::RegisterAll(world);
-    world.LoadSceneNow(scenes::kFirstScene);
-    world.Step(kFrame);
-    game::DataManager::Find(world)->data.activeActivityID = game::ActivityID::DIFF;
-  }
-};
+using bench_game::DataFolder;
+using Game = bench_game::Game;
 
 // Median, 95th percentile and worst of the frame times, in milliseconds.
 void ReportFrames(const std::string& name, std::vector<double> ms) {
@@ -167,7 +122,7 @@ void WinFrames(Game& game, const std::string& prefix) {
 void Measure(engine::DisplayMode display, const std::string& prefix) {
   engine::Random::Seed(7);
   DataFolder folder;
-  Game game(display, folder.path);
+  Game game(display, folder.path, game::ActivityID::DIFF);
   if (display != engine::DisplayMode::Recording && !game.platform.sdl) {
     std::printf("bench: %s skipped: no accelerated offscreen renderer\n", prefix.c_str());
     return;

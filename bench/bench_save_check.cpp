@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,7 +20,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/io/atomic_file.h"
 #include "engine/io/settings_store.h"
+#include "engine/io/settings_writer.h"
 #include "game/core/progress/data_manager.h"
 
 namespace {
@@ -111,6 +114,24 @@ void Measure(const char* label, bool full, const std::filesystem::path& folder) 
   Report((prefix + "_vs_memcpy").c_str(), checkMicros / copyMicros, "x");
   if (store.writeCount() != writesBefore)
     std::printf("bench: %s wrote during the steady state!\n", label);
+
+  // A frame that changes the record: the main thread writes the text and hands the settings to
+  // the writer thread, which does the disk work (temporary file, flush, rename, the last-good
+  // copy) on its own. Beside it, the disk work the frame used to wait for.
+  int32_t& changing = manager.data.squarePuzzleData.starCollected;
+  const double saveMicros = MicrosPerCall([&] {
+    ++changing;
+    manager.LateUpdate();
+  });
+  store.Flush();
+  const std::string text = engine::SettingsWriter::Text({{"jsonDatav15", stored}});
+  const auto diskStart = Clock::now();
+  constexpr int kDiskWrites = 20;
+  for (int i = 0; i < kDiskWrites; ++i) engine::WriteFileAtomically(folder / label / "disk", text);
+  const double diskMicros =
+      std::chrono::duration<double, std::micro>(Clock::now() - diskStart).count() / kDiskWrites;
+  Report((std::string("save_main_thread_") + label + "_time").c_str(), saveMicros, "us");
+  Report((std::string("save_disk_write_") + label + "_time").c_str(), diskMicros, "us");
 }
 
 }  // namespace

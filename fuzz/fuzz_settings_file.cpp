@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       for (const auto& [key, value] : expected.items())
         if (value.is_string()) Check(store.GetString(key) == value.get<std::string>());
     }
-    Check(store.SetString("fuzz.marker", "1"));
+    store.SetString("fuzz.marker", "1");
+    Check(store.Flush());
   }
   // Nothing the file held is gone: its texts are in the new file, and a file that was not
   // purely texts is kept aside byte for byte.

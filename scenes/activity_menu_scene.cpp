@@ -104,8 +104,8 @@ TileParts BuildTile(engine::World& world, Transform& content, const game::Activi
           "UI/level_button")
       .raycastTarget = false;
   engine::Text& stage =
-      Label(Box(world, "LevelText", tile.transform(), corner, {TILE_BADGE, TILE_BADGE}), TILE_FONT,
-            LEVEL_NUMBER_COLOR);
+      NumberLabel(Box(world, "LevelText", tile.transform(), corner, {TILE_BADGE, TILE_BADGE}),
+                  TILE_FONT, LEVEL_NUMBER_COLOR);
   for (int side : {-1, 1}) {
     const Vec2 at{static_cast<float>(side) * TILE / 2, -TILE / 2};
     engine::Image& sparkle = Picture(Box(world, side < 0 ? "StarLeft" : "StarRight",
@@ -184,7 +184,7 @@ void BuildLevelButton(engine::World& world, Transform& page, int index) {
   button.AddComponent<game::LevelButton>();
   engine::Image& face = Picture(Fill(world, "Face", button.transform()), "UI/level_button");
   face.raycastTarget = false;
-  Label(Fill(world, "Number", button.transform()), LEVEL_FONT, LEVEL_NUMBER_COLOR);
+  NumberLabel(Fill(world, "Number", button.transform()), LEVEL_FONT, LEVEL_NUMBER_COLOR);
   Picture(Box(world, "Stars", button.transform(), LEVEL_STARS_AT, LEVEL_STARS),
           "Feedback/stage_star_0")
       .raycastTarget = false;
@@ -267,7 +267,7 @@ void BuildTopBar(engine::World& world, Transform& root, game::TopCanvasManager& 
   // The number sits over the counter's right-hand part, beside its star.
   GameObject& number = Box(world, "StarCount", counter.transform(), {COUNTER_SIZE.x * 0.16f, 0},
                            {COUNTER_SIZE.x * 0.6f, COUNTER_SIZE.y});
-  top.starCountText = &Label(number, COUNTER_FONT, COUNTER_COLOR);
+  top.starCountText = &NumberLabel(number, COUNTER_FONT, COUNTER_COLOR);
   menu.starCounter = &counter.AddComponent<engine::Button>();
   menu.starCounter->onClick.AddListener(Bind(top, &game::TopCanvasManager::OnStarCountClicked));
 }

@@ -1,6 +1,7 @@
 #include "scenes/game_services.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/audio/audio_system.h"
@@ -18,7 +19,9 @@ engine::AudioSystem& InstallGameServices(engine::World& world, const GameService
                                    ? options.installAudio(world, options.resourceDir)
                                    : engine::InstallNullAudio(world, options.resourceDir);
   audio.SetMuted(options.muted);
-  engine::DataFolder::Ensure(options.dataFolder);
+  // A folder that cannot be made is reported once, by the settings store when it cannot save.
+  std::string unusable;
+  engine::DataFolder::Ensure(options.dataFolder, &unusable);
   world.Add(std::make_unique<engine::SettingsStore>(options.dataFolder));
   if (options.platform)
     engine::InstallPlatformServices(world, *options.platform, options.dataFolder);

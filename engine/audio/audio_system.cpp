@@ -54,8 +54,16 @@ AudioClipPtr AudioSystem::Load(std::string_view path) {
   if (file.extension() != ".wav") file += ".wav";
   const std::optional<WavInfo> info = ReadWavHeader(file);
   if (!info) {
-    Log::Warning("Audio: no readable WAV sound for \"" + std::string(path) + "\" at " +
-                 file.string());
+    // Without the folder every sound is missing: one line says so, not one per sound.
+    std::error_code error;
+    if (!std::filesystem::is_directory(root_, error)) {
+      if (!rootMissingLogged_)
+        Log::Warning("Audio: the resources folder " + root_.string() + " is missing; no sounds");
+      rootMissingLogged_ = true;
+    } else {
+      Log::Warning("Audio: no readable WAV sound for \"" + std::string(path) + "\" at " +
+                   file.string());
+    }
     return slot;
   }
   auto clip = std::make_shared<AudioClip>();

@@ -82,6 +82,7 @@ class AudioSystem : public System {
 
   std::unique_ptr<AudioBackend> backend_;
   std::filesystem::path root_;
+  bool rootMissingLogged_ = false;
   const Clock& clock_;
   std::map<std::string, AudioClipPtr, std::less<>> clips_;  // a failed path stays as nullptr
   std::vector<Voice> voices_;

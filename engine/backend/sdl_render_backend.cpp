@@ -80,13 +80,19 @@ void SdlRenderBackend::DrawText(const DrawCommand& command) {
                                    4, 400);
   const float drawnScale =
       wanted / static_cast<float>(pixelSize);  // rendered pixels -> target pixels
-  const int wrap = run.box.width > 0 ? static_cast<int>(run.box.width * scale / drawnScale) : 0;
+  const int wrap = run.box.width > 0 && !run.shrinkToFit
+                       ? static_cast<int>(run.box.width * scale / drawnScale)
+                       : 0;
   const int column = static_cast<int>(run.align) % 3;
   const SdlText::Rendered* rendered = text_.Get(run.utf8, pixelSize, run.bold, wrap, column);
   if (!rendered) return;
   const float toText = drawnScale / scale;  // rendered pixels -> text units
-  const Vec2 size{static_cast<float>(rendered->width) * toText,
-                  static_cast<float>(rendered->height) * toText};
+  Vec2 size{static_cast<float>(rendered->width) * toText,
+            static_cast<float>(rendered->height) * toText};
+  if (run.shrinkToFit && size.x > 0 && size.y > 0) {
+    const float fit = std::min({1.0f, run.box.width / size.x, run.box.height / size.y});
+    if (fit > 0) size = size * fit;
+  }
   const Vec2 at = Align(run.align, run.box, size);
   const Vec2 local[4] = {at, {at.x + size.x, at.y}, at + size, {at.x, at.y + size.y}};
   const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

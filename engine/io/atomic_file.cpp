@@ -4,18 +4,39 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-bool Fail(const std::filesystem::path& file, std::string_view step, int error) {
-  Log::Error("cannot write " + file.string() + " (" + std::string(step) +
-             "): " + std::strerror(error));
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;  // the XXXXXX of mkostemp
+
+// Under a file-size limit the kernel's default answer to a write past it is to kill the
+// process with SIGXFSZ; ignored, the write fails with EFBIG and the old file stays. A handler
+// someone else installed is left alone.
+void IgnoreFileSizeSignal() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+bool Fail(const std::filesystem::path& file, std::string_view step, int cause, std::string* error) {
+  std::string message =
+      "cannot write " + file.string() + " (" + std::string(step) + "): " + std::strerror(cause);
+  if (error)
+    *error = std::move(message);
+  else
+    Log::Error(message);
   return false;
 }
 
@@ -45,12 +66,21 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+bool IsTemporaryOf(std::string_view name, std::string_view prefix) {
+  if (name.size() < prefix.size() + kTemporaryMark.size() + kTemporaryLetters) return false;
+  if (name.substr(0, prefix.size()) != prefix) return false;
+  const std::size_t mark = name.size() - kTemporaryLetters - kTemporaryMark.size();
+  return name.substr(mark, kTemporaryMark.size()) == kTemporaryMark;
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-  std::string temporary = file.string() + ".tmp-XXXXXX";
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         std::string* error) {
+  IgnoreFileSizeSignal();
+  std::string temporary = file.string() + std::string(kTemporaryMark) + "XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return Fail(file, "create temporary file", errno);
+  if (fd < 0) return Fail(file, "create temporary file", errno, error);
 
   const char* step = nullptr;
   int cause = 0;
@@ -67,15 +97,26 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   }
   if (step) {
     ::unlink(temporary.c_str());
-    return Fail(file, step, cause);
+    return Fail(file, step, cause, error);
   }
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
     cause = errno;
     ::unlink(temporary.c_str());
-    return Fail(file, "rename", cause);
+    return Fail(file, "rename", cause, error);
   }
   SyncFolder(file.parent_path());
   return true;
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view prefix) {
+  std::error_code error;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsTemporaryOf(name, prefix) || !entry.is_regular_file(error)) continue;
+    if (std::filesystem::remove(entry.path(), error)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace engine

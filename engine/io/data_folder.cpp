@@ -31,13 +31,17 @@ std::filesystem::path DataFolder::Resolve(std::string_view overridePath) {
   return std::filesystem::path(kFolderName);
 }
 
-bool DataFolder::Ensure(const std::filesystem::path& folder) {
-  std::error_code error;
-  if (std::filesystem::is_directory(folder, error)) return true;
-  std::filesystem::create_directories(folder, error);
-  if (error || !std::filesystem::is_directory(folder)) {
-    Log::Error("data folder: cannot create " + folder.string() + ": " +
-               (error ? error.message() : std::string("not a folder")));
+bool DataFolder::Ensure(const std::filesystem::path& folder, std::string* error) {
+  std::error_code failed;
+  if (std::filesystem::is_directory(folder, failed)) return true;
+  std::filesystem::create_directories(folder, failed);
+  if (failed || !std::filesystem::is_directory(folder)) {
+    std::string message = "data folder: cannot create " + folder.string() + ": " +
+                          (failed ? failed.message() : std::string("not a folder"));
+    if (error)
+      *error = std::move(message);
+    else
+      Log::Error(message);
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -13,9 +14,9 @@ class DataFolder {
   /// XDG_DATA_HOME is ignored, as the XDG rules ask.
   static std::filesystem::path Resolve(std::string_view overridePath = {});
 
-  /// Creates the folder and its parents when missing; false (with one error line) when it cannot
-  /// be made.
-  static bool Ensure(const std::filesystem::path& folder);
+  /// Creates the folder and its parents when missing; false when it cannot be made, with the
+  /// cause in `error` when one is given, else in one error line.
+  static bool Ensure(const std::filesystem::path& folder, std::string* error = nullptr);
 };
 
 }  // namespace engine

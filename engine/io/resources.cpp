@@ -1,5 +1,6 @@
 #include "engine/io/resources.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -43,11 +44,26 @@ TexturePtr Resources::GetTexture(std::string_view path) {
   if (!codec_)
     Log::Warning("no image codec to read the picture \"" + std::string(path) + "\"");
   else if (file.empty() || !(texture = LoadImageFile(*codec_, file)))
-    Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
+    WarnMissing(path);
   // Named after the picture itself ("star" for "Feedback/star"), as game code compares names.
-  if (texture) texture->name = std::filesystem::path(path).stem().string();
+  if (texture) {
+    texture->name = std::filesystem::path(path).stem().string();
+    texture->resourcePath = std::string(path);
+  }
   textures_.emplace(std::string(path), texture);
   return texture;
+}
+
+void Resources::WarnMissing(std::string_view path) {
+  // Without the folder every picture is missing: one line says so, not one per picture.
+  std::error_code error;
+  if (!std::filesystem::is_directory(root_, error)) {
+    if (!rootMissingLogged_)
+      Log::Warning("the resources folder " + root_.string() + " is missing; pictures stay empty");
+    rootMissingLogged_ = true;
+    return;
+  }
+  Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
 }
 
 SpritePtr Resources::GetSprite(std::string_view path) {
@@ -63,6 +79,11 @@ void Resources::UnloadUnused() {
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
   std::erase_if(textures_,
                 [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+std::size_t Resources::cachedTextureCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(textures_.begin(), textures_.end(), [](const auto& e) { return e.second; }));
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {

@@ -35,6 +35,8 @@ class Resources : public System {
   void SetRoot(std::filesystem::path root);
   /// Drops cached pictures that nothing else holds.
   void UnloadUnused();
+  /// Pictures held in the cache now (diagnostics: the soak check watches it).
+  std::size_t cachedTextureCount() const;
   void SceneLoaded(World&) override { UnloadUnused(); }
 
   /// The resources folder beside the running program's build: <program folder>/../resources.
@@ -42,12 +44,14 @@ class Resources : public System {
 
  private:
   std::filesystem::path FileFor(std::string_view path) const;
+  void WarnMissing(std::string_view path);
 
   std::filesystem::path root_;
   const ImageCodec* codec_;
   // A missing picture stays in the cache as nullptr, so it is looked for (and logged) once.
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::map<std::string, SpritePtr, std::less<>> sprites_;
+  bool rootMissingLogged_ = false;
 };
 
 }  // namespace engine

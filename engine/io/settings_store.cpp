@@ -1,91 +1,107 @@
 #include "engine/io/settings_store.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
-#include "engine/io/data_folder.h"
-#include "engine/io/utc_stamp.h"
+#include "engine/io/kept_copies.h"
+#include "engine/io/regular_file.h"
+#include "engine/io/settings_writer.h"
 
 namespace engine {
 namespace {
 
-enum class ReadResult { Missing, Read, Failed };
+constexpr std::string_view kAsideKind = "unreadable";
 
-ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error))
-    return error ? ReadResult::Failed : ReadResult::Missing;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return ReadResult::Failed;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return ReadResult::Failed;
-  out = std::move(text).str();
-  return ReadResult::Read;
+struct ParsedSettings {
+  std::map<std::string, std::string, std::less<>> values;
+  std::vector<std::string> foreignKeys;  // keys whose values are not texts
+  std::string problem;                   // why the file is unusable, or empty
+};
+
+ParsedSettings Parse(const FileRead& read) {
+  ParsedSettings parsed;
+  if (read.outcome == FileRead::Outcome::Unreadable) {
+    parsed.problem = read.reason;
+    return parsed;
+  }
+  const nlohmann::json root =
+      nlohmann::json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+  if (!root.is_object()) {
+    parsed.problem = "it is not a JSON object";
+    return parsed;
+  }
+  for (const auto& [key, value] : root.items()) {
+    if (value.is_string())
+      parsed.values.emplace(key, value.get<std::string>());
+    else
+      parsed.foreignKeys.push_back(key);
+  }
+  return parsed;
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), file_(folder_ / kFileName) {
-  Load();
+    : folder_(std::move(folder)),
+      file_(folder_ / kFileName),
+      lastGood_(folder_ / kLastGoodName),
+      writer_(std::make_unique<SettingsWriter>(file_, lastGood_)) {
+  // No other copy of the game writes here (the data folder is locked), so a temporary file is
+  // what a killed write left behind.
+  if (const int removed = RemoveStaleTemporaries(folder_, kFileName))
+    Log::Info("settings: removed " + std::to_string(removed) +
+              " temporary file(s) left by an interrupted write");
+  const FileRead read = ReadRegularFile(file_, kMaxFileBytes);
+  if (read.outcome == FileRead::Outcome::Missing) return;
+  ParsedSettings parsed = Parse(read);
+  if (parsed.problem.empty()) {
+    values_ = std::move(parsed.values);
+    for (const std::string& key : parsed.foreignKeys)
+      Log::Warning("settings: value of \"" + key + "\" is not a text and is left out");
+    // Only texts are ever written, so the next write would lose the others: keep a copy first.
+    if (!parsed.foreignKeys.empty())
+      SetAside("it holds values that are not texts", AsideMode::Copy, read.bytes);
+    return;
+  }
+  SetAside(parsed.problem, AsideMode::Move, read.bytes);
 }
 
 SettingsStore::~SettingsStore() {
-  if (unsaved_) Commit();
+  Flush();
+  if (unsaved_) {
+    Commit();
+    Flush();
+  }
 }
 
-void SettingsStore::Load() {
-  std::string text;
-  switch (ReadWholeFile(file_, text)) {
-    case ReadResult::Missing:
-      return;
-    case ReadResult::Failed:
-      return SetAside("it cannot be read", AsideMode::Move);
-    case ReadResult::Read:
-      break;
-  }
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!root.is_object()) return SetAside("it is not a JSON object", AsideMode::Move);
-  bool foreignValues = false;
-  for (const auto& [key, value] : root.items()) {
-    if (value.is_string()) {
-      values_.emplace(key, value.get<std::string>());
-    } else {
-      Log::Warning("settings: value of \"" + key + "\" is not a text and is left out");
-      foreignValues = true;
-    }
-  }
-  // Only texts are ever written, so the next write would lose the others: keep a copy first.
-  if (foreignValues) SetAside("it holds values that are not texts", AsideMode::Copy);
-}
-
-void SettingsStore::SetAside(std::string_view reason, AsideMode mode) {
-  std::filesystem::path aside = file_;
-  aside += ".unreadable-" + UtcStamp();
-  std::error_code error;
-  for (int n = 2; std::filesystem::exists(aside, error); ++n) {
-    aside = file_;
-    aside += ".unreadable-" + UtcStamp() + "-" + std::to_string(n);
-  }
-  if (mode == AsideMode::Move)
-    std::filesystem::rename(file_, aside, error);
-  else
-    std::filesystem::copy_file(file_, aside, error);
-  if (error) {
+void SettingsStore::SetAside(std::string_view reason, AsideMode mode, std::string_view bytes) {
+  std::string error;
+  const std::optional<std::filesystem::path> aside =
+      mode == AsideMode::Move ? KeptCopies::Move(file_, kAsideKind, &error)
+                              : KeptCopies::Write(file_, kAsideKind, bytes, &error);
+  const std::string what =
+      "settings: " + file_.string() + " is unusable (" + std::string(reason) + ")";
+  if (!aside) {
     // Writing now would destroy the only copy: keep the settings in memory only.
     writable_ = false;
-    Log::Error("settings: " + file_.string() + " is unusable (" + std::string(reason) +
-               ") and cannot be kept aside (" + error.message() + "); changes will not be saved");
+    Log::Error(what + " and cannot be kept aside (" + error + "); changes will not be saved");
     return;
   }
-  Log::Warning("settings: " + file_.string() + " is unusable (" + std::string(reason) +
-               "); kept as " + aside.string() +
-               (mode == AsideMode::Move ? ", starting with empty settings" : ""));
+  std::string outcome;
+  if (mode == AsideMode::Move) {
+    // A damaged file costs at most the last change: the copy of the last good write is read.
+    ParsedSettings fallback = Parse(ReadRegularFile(lastGood_, kMaxFileBytes));
+    if (fallback.problem.empty() && !fallback.values.empty()) {
+      values_ = std::move(fallback.values);
+      outcome = ", using the last good copy " + lastGood_.filename().string();
+      Commit();  // the settings file again, so the next start finds it
+    } else {
+      outcome = ", starting with empty settings";
+    }
+  }
+  Log::Warning(what + "; kept as " + aside->string() + outcome);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -97,44 +113,77 @@ bool SettingsStore::HasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }
 
-bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+std::vector<std::string> SettingsStore::KeysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto it = values_.lower_bound(prefix);
+       it != values_.end() && std::string_view(it->first).substr(0, prefix.size()) == prefix; ++it)
+    keys.push_back(it->first);
+  return keys;
+}
+
+std::optional<std::string> SettingsStore::GetLastGoodString(std::string_view key) const {
+  ParsedSettings copy = Parse(ReadRegularFile(lastGood_, kMaxFileBytes));
+  const auto found = copy.values.find(key);
+  if (!copy.problem.empty() || found == copy.values.end()) return std::nullopt;
+  return std::move(found->second);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
   const auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(std::string(key), std::string(value));
   } else if (found->second != value) {
     found->second.assign(value);
   } else if (!unsaved_) {
-    return true;  // nothing to write
+    return;  // nothing to write
   }
-  return Commit();
+  Commit();
 }
 
-bool SettingsStore::DeleteKey(std::string_view key) {
+void SettingsStore::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found != values_.end()) {
     values_.erase(found);
   } else if (!unsaved_) {
-    return true;
+    return;
   }
-  return Commit();
+  Commit();
 }
 
-bool SettingsStore::Commit() {
-  unsaved_ = true;
+void SettingsStore::Commit() {
   if (!writable_) {
-    Log::Error("settings: not saved, " + file_.string() + " could not be moved aside");
-    return false;
+    // Said once: the line at the start already told why nothing is saved.
+    if (!unsaved_)
+      Log::Error("settings: not saved, " + file_.string() + " could not be moved aside");
+    unsaved_ = true;
+    return;
   }
-  if (!DataFolder::Ensure(folder_)) return false;
-  nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : values_) root[key] = value;
-  // Texts are UTF-8; a malformed byte is written as U+FFFD instead of failing the whole file.
-  std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  text += '\n';
-  if (!WriteFileAtomically(file_, text)) return false;
-  unsaved_ = false;
+  unsaved_ = false;  // until the writer says otherwise
+  writer_->Write(values_);
   ++writeCount_;
-  return true;
+}
+
+bool SettingsStore::Flush() {
+  writer_->WaitIdle();
+  Report();
+  return !unsaved_ && writable_;
+}
+
+void SettingsStore::Report() {
+  SettingsWriter::Report report = writer_->TakeReport();
+  for (const std::string& warning : report.warnings) Log::Warning(warning);
+  // A failure that repeats (a full disk, a read-only folder) is logged once, until a write
+  // succeeds again.
+  for (const std::string& error : report.errors) {
+    if (error == lastError_) continue;
+    Log::Error("settings: " + error + "; the game plays on and tries again with the next change");
+    lastError_ = error;
+  }
+  if (report.filesWritten > 0 && !report.lastFailed && !lastError_.empty()) {
+    Log::Info("settings: saved again");
+    lastError_.clear();
+  }
+  if (!report.errors.empty() || report.filesWritten > 0) unsaved_ = report.lastFailed;
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ struct TextRun {
   float fontSize = 32;  // pixels in the text's own space
   bool bold = false;
   TextAlign align = TextAlign::MiddleCenter;
+  /// One line, made smaller as a whole when it would not fit the box (numbers); otherwise the
+  /// run wraps at the box's width.
+  bool shrinkToFit = false;
   Rect box;          // x, y = top-left corner, y down
   Affine transform;  // text space -> target pixels
 };

@@ -47,13 +47,38 @@ void RenderSystem::Collect(World& world) {
   });
 }
 
-void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay) {
-  DrawContext context{list, camera, camera.WorldToTarget(), camera.TargetSize()};
+template <class Visit>
+void RenderSystem::ForEachInView(const Camera& camera, bool overlay, Visit&& visit) const {
   for (const Entry& e : entries_) {
     if ((e.layer >= DrawOrder::kScreenOverlay) != overlay) continue;
     if (!overlay && (e.drawable->layerMask & camera.cullingMask) == 0) continue;
-    e.drawable->Draw(context);
+    visit(*e.drawable);
   }
+}
+
+void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay) {
+  DrawContext context{list, camera, camera.WorldToTarget(), camera.TargetSize()};
+  ForEachInView(camera, overlay, [&](const Drawable& d) { d.Draw(context); });
+}
+
+const Camera* RenderSystem::LastOnScreen() const {
+  const Camera* last = nullptr;
+  for (const Camera* camera : cameras_)
+    if (!camera->targetTexture) last = camera;
+  return last;
+}
+
+void RenderSystem::AfterNextFrame(std::function<void()> listener) {
+  afterFrame_.push_back(std::move(listener));
+}
+
+void RenderSystem::ForEachDrawnOnScreen(
+    const std::function<void(const Drawable&, const Camera&)>& visit) const {
+  for (const Camera* camera : cameras_)
+    if (!camera->targetTexture)
+      ForEachInView(*camera, false, [&](const Drawable& d) { visit(d, *camera); });
+  if (const Camera* last = LastOnScreen())
+    ForEachInView(*last, true, [&](const Drawable& d) { visit(d, *last); });
 }
 
 void RenderSystem::Render(World& world) {
@@ -63,14 +88,13 @@ void RenderSystem::Render(World& world) {
   lists_.resize(cameras_.size() + 1);
   for (DrawList& l : lists_) l.Clear();
 
-  const Camera* lastOnScreen = nullptr;
   for (std::size_t i = 0; i < cameras_.size(); ++i) {
     const Camera& camera = *cameras_[i];
     DrawCamera(camera, lists_[i], false);
     backend_->DrawView(
         {camera.targetTexture, camera.clearBackground, camera.backgroundColor, lists_[i]});
-    if (!camera.targetTexture) lastOnScreen = &camera;
   }
+  const Camera* lastOnScreen = LastOnScreen();
 
   DrawList& overlay = lists_.back();
   if (lastOnScreen) DrawCamera(*lastOnScreen, overlay, true);
@@ -79,6 +103,10 @@ void RenderSystem::Render(World& world) {
   if (!lastOnScreen || overlay.size() > 0)
     backend_->DrawView({nullptr, lastOnScreen == nullptr, Color::Black(), overlay});
   backend_->Present();
+  // Listeners may ask for the next frame again: they are taken out before they run.
+  std::vector<std::function<void()>> listeners;
+  listeners.swap(afterFrame_);
+  for (const auto& listener : listeners) listener();
 }
 
 bool ReadPixels(Texture& target) {

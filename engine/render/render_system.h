@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,14 @@ class RenderSystem : public System {
   RenderBackend& backend() const { return *backend_; }
   FrameTimeReadout& frameTimeReadout() { return readout_; }
 
+  /// Runs once, right after the next frame is drawn and presented, while everything it drew is
+  /// still alive (before the frame's destroys): the moment to describe what is on screen.
+  void AfterNextFrame(std::function<void()> listener);
+  /// What the frame just drawn put on the screen, bottom first: each drawable with the camera
+  /// whose view it went into, in exactly the order the frame drew them (views that draw into a
+  /// texture are left out). Valid only inside an AfterNextFrame listener.
+  void ForEachDrawnOnScreen(const std::function<void(const Drawable&, const Camera&)>& visit) const;
+
  private:
   struct Entry {
     const Drawable* drawable;
@@ -38,12 +47,17 @@ class RenderSystem : public System {
   };
   void Collect(World& world);
   void DrawCamera(const Camera& camera, DrawList& list, bool overlay);
+  /// The drawables of one view, in draw order; `overlay` picks the screen overlays.
+  template <class Visit>
+  void ForEachInView(const Camera& camera, bool overlay, Visit&& visit) const;
+  const Camera* LastOnScreen() const;
 
   std::unique_ptr<RenderBackend> backend_;
   FrameTimeReadout readout_;
   std::vector<const Camera*> cameras_;
   std::vector<Entry> entries_;
   std::vector<DrawList> lists_;
+  std::vector<std::function<void()>> afterFrame_;
 };
 
 /// Reads a render target back into its pixels on the running world's renderer (see

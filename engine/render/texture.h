@@ -14,6 +14,7 @@ namespace engine {
 /// A render target is drawn into by a camera; its pixels are valid only after a read-back.
 struct Texture {
   std::string name;
+  std::string resourcePath;  // "Feedback/star" when read from the resources; empty when made
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, or empty for a render target

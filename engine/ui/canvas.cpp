@@ -61,18 +61,22 @@ float Canvas::scaleFactor() const {
   if (mode == RenderMode::WorldSpace) return 1;
   const Camera* cam = mode == RenderMode::ScreenSpaceCamera ? root->worldCamera.Get() : nullptr;
   const Vec2 screen = cam ? cam->TargetSize() : Screen::Size();
-  if (screen.x <= 0 || screen.y <= 0) return 1;
-  const float widthRatio = screen.x / root->referenceResolution.x;
-  const float heightRatio = screen.y / root->referenceResolution.y;
-  switch (root->screenMatchMode) {
+  return ScaleFactorFor(screen, root->referenceResolution, root->screenMatchMode,
+                        root->matchWidthOrHeight);
+}
+
+float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, ScreenMatchMode mode, float match) {
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+  const float widthRatio = screen.x / reference.x;
+  const float heightRatio = screen.y / reference.y;
+  switch (mode) {
     case ScreenMatchMode::Expand:
       return std::min(widthRatio, heightRatio);
     case ScreenMatchMode::MatchWidthOrHeight:
       break;
   }
   // Blended in log space, so halving the width and doubling the height cancel out.
-  return std::exp2(
-      Lerp(std::log2(widthRatio), std::log2(heightRatio), Clamp01(root->matchWidthOrHeight)));
+  return std::exp2(Lerp(std::log2(widthRatio), std::log2(heightRatio), Clamp01(match)));
 }
 
 Camera* Canvas::eventCamera() const {

@@ -43,9 +43,12 @@ class Canvas : public Drawable {
   bool overrideSorting = false;
   /// Scale with the screen size from the reference resolution (else one unit is one pixel).
   bool scaleWithScreenSize = true;
-  Vec2 referenceResolution{1280, 768};
-  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-  float matchWidthOrHeight = 1;  // 0: follow the width, 1: follow the height
+  static constexpr Vec2 kDefaultReferenceResolution{1280, 768};
+  static constexpr ScreenMatchMode kDefaultMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  static constexpr float kDefaultMatch = 1;
+  Vec2 referenceResolution = kDefaultReferenceResolution;
+  ScreenMatchMode screenMatchMode = kDefaultMatchMode;
+  float matchWidthOrHeight = kDefaultMatch;  // 0: follow the width, 1: follow the height
 
   /// Overlay canvases lie above every world renderer and camera canvas, drawn once over the
   /// finished screen.
@@ -61,6 +64,9 @@ class Canvas : public Drawable {
   /// The sorting order this canvas's graphics are drawn and hit with.
   int EffectiveSortingOrder() const;
   float scaleFactor() const;
+  /// How much a scaled canvas with these settings grows from its reference size on a screen (or
+  /// camera target) of the given size.
+  static float ScaleFactorFor(Vec2 screen, Vec2 reference, ScreenMatchMode mode, float match);
   /// The camera that turns pointers into points of this canvas: none for overlays.
   Camera* eventCamera() const;
   /// World units to screen (or camera target) pixels, origin top-left, y down.
@@ -88,13 +94,14 @@ class Canvas : public Drawable {
     std::function<void()> exitMask;
   };
   void Walk(const Visitor& visitor) const;
+  /// Whether this canvas draws in the given camera's view.
+  bool DrawsWith(const Camera& camera) const;
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void WalkObject(const GameObject& object, const Visitor& visitor, bool isScope) const;
-  bool DrawsWith(const Camera& camera) const;
 };
 
 /// The live canvases of a world, in the order they were enabled. A run-state of the World.

@@ -13,6 +13,7 @@ void Text::Populate(DrawList& list, const Affine& localToTarget) const {
   run.fontSize = fontSize;
   run.bold = bold;
   run.align = alignment;
+  run.shrinkToFit = shrinkToFit;
   // Text space runs downwards from the rect's top edge.
   run.box = {r.x, -r.yMax(), r.width, r.height};
   run.transform = localToTarget * Affine::Scale({1, -1, 1});

@@ -14,6 +14,9 @@ class Text : public Graphic {
   float fontSize = 32;  // canvas units
   bool bold = false;
   TextAlign alignment = TextAlign::MiddleCenter;
+  /// Keeps the text on one line inside the rect, smaller when it would not fit: a star total of
+  /// five digits stays one number.
+  bool shrinkToFit = false;
 
   void Populate(DrawList& list, const Affine& localToTarget) const override;
 };

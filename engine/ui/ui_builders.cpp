@@ -61,6 +61,12 @@ Text& Label(GameObject& object, float fontSize, Color color) {
   return text;
 }
 
+Text& NumberLabel(GameObject& object, float fontSize, Color color) {
+  Text& text = Label(object, fontSize, color);
+  text.shrinkToFit = true;
+  return text;
+}
+
 Button& PictureButton(World& world, Transform& parent, const std::string& name, const char* picture,
                       Vec2 at, Vec2 size, std::function<void()> onClick) {
   GameObject& o = Box(world, name, parent, at, size);

@@ -43,6 +43,8 @@ GameObject& Fill(World& world, const std::string& name, Transform& parent);
 Image& Picture(GameObject& object, const char* path, Fit fit = Fit::KeepShape);
 /// Bold text on the object. It lets the pointer through to what lies below.
 Text& Label(GameObject& object, float fontSize, Color color);
+/// A label for a number (a star total, a level): one line that shrinks to fit its box.
+Text& NumberLabel(GameObject& object, float fontSize, Color color);
 /// A Box showing the picture (keeping its shape) that calls `onClick` when it is clicked.
 Button& PictureButton(World& world, Transform& parent, const std::string& name, const char* picture,
                       Vec2 at, Vec2 size, std::function<void()> onClick);

@@ -8,7 +8,9 @@
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/shadow/shadow_panel.h"
 #include "game/activities/spot_difference/diff_panel.h"
+#include "game/activities/square_puzzle/square_puzzle_panel.h"
 #include "game/activities/sums/sums_panel.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_panel.h"
 
 namespace game {
 
@@ -23,6 +25,8 @@ std::span<const ActivityEntry> PlayableActivities() {
       {ActivityID::SUM, "Tiles/sums", &BuildSumsPanel},
       {ActivityID::SHADOW, "Tiles/shadow", &BuildShadowPanel},
       {ActivityID::CUBE, "Tiles/cube", &BuildCubePanel},
+      {ActivityID::SQUARE_PUZZLE, "Tiles/square_puzzle", &BuildSquarePuzzlePanel},
+      {ActivityID::VERTICAL_PUZZLE, "Tiles/vertical_puzzle", &BuildVerticalPuzzlePanel},
   };
   return playable;
 }

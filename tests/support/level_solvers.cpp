@@ -23,7 +23,12 @@
 #include "game/activities/shadow/shadow_pieces.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
+#include "game/activities/square_puzzle/cell_handler.h"
+#include "game/activities/square_puzzle/choice_image_handler.h"
+#include "game/activities/square_puzzle/square_puzzle_manager.h"
 #include "game/activities/sums/sum_activit_manager.h"
+#include "game/activities/vertical_puzzle/puzzle_panel_manager.h"
+#include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
 #include "tests/support/scene_harness.h"
 
 namespace testing_support {
@@ -141,6 +146,46 @@ void SolveMemory(SceneHarness& h) {
   }
 }
 
+// Square puzzle: each piece of the tray dragged onto its own cell.
+void SolveSquarePuzzle(SceneHarness& h) {
+  auto* manager = Shown<game::SquarePuzzleManager>(h);
+  ASSERT_NE(manager, nullptr);
+  const std::vector<game::ChoiceImageHandler*> slots = manager->Slots();
+  const std::vector<game::CellHandler*> cells = manager->Cells();
+  ASSERT_FALSE(slots.empty());
+  ASSERT_EQ(slots.size(), cells.size());
+  for (game::ChoiceImageHandler* slot : slots) {
+    ASSERT_NE(slot, nullptr);
+    const game::CellHandler* cell = cells[static_cast<std::size_t>(slot->index)];
+    h.Drag(h.ScreenPointOf(slot->gameObject()), h.ScreenPointOf(cell->gameObject()));
+    ASSERT_FALSE(slot->gameObject().activeSelf()) << "piece " << slot->index << " was not taken";
+  }
+}
+
+// Vertical strip puzzle: slot by slot from the left, the strip that belongs there dragged onto
+// it, once the strips it passed have slid aside.
+void SolveVerticalPuzzle(SceneHarness& h) {
+  using Strip = game::VerticalPieceHanlder;
+  auto* row = Shown<game::PuzzlePanelManager>(h);
+  ASSERT_NE(row, nullptr);
+  const auto find = [&](auto matches) -> Strip* {
+    for (const auto& strip : row->pieces())
+      if (strip && matches(*strip)) return strip.Get();
+    return nullptr;
+  };
+  const int strips = static_cast<int>(row->pieces().size());
+  ASSERT_GE(strips, 2);
+  for (int slot = 0; slot < strips; ++slot) {
+    Strip* mine = find([slot](const Strip& s) { return s.index == slot; });
+    Strip* there = find([slot](const Strip& s) { return s.num == slot; });
+    ASSERT_TRUE(mine && there);
+    if (mine == there) continue;
+    h.Drag(h.ScreenPointOf(mine->gameObject()), h.ScreenPointOf(there->gameObject()));
+    h.StepSeconds(game::PuzzlePanelManager::SLIDE_SECONDS + SceneHarness::kFrame);
+    ASSERT_EQ(mine->num, slot) << "the strip of slot " << slot << " did not land there";
+  }
+}
+
 // Shadow match: each stage's pictures dragged onto their shadows, stage after stage.
 void SolveShadow(SceneHarness& h) {
   auto* manager = Shown<game::ShadowActivityManager>(h);
@@ -217,6 +262,8 @@ constexpr SolverEntry SOLVERS[] = {
     {ActivityID::CROSSWORD, &SolveCrossword},
     {ActivityID::MATH_MAZE, &SolveMathMaze},
     {ActivityID::MEMMORY, &SolveMemory},
+    {ActivityID::SQUARE_PUZZLE, &SolveSquarePuzzle},
+    {ActivityID::VERTICAL_PUZZLE, &SolveVerticalPuzzle},
     {ActivityID::SHADOW, &SolveShadow},
     {ActivityID::CUBE, &SolveCube},
     {ActivityID::BLOCKS, &SolveBlocks},

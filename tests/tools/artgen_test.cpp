@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "game/activities/square_puzzle/square_puzzle_rules.h"
+#include "game/activities/vertical_puzzle/strip_row_rules.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_names.h"
+
 namespace {
 
 const std::filesystem::path kResources = PG_RESOURCE_DIR;
@@ -154,6 +158,22 @@ double PeakDb(const std::vector<int16_t>& samples) {
   int peak = 0;
   for (int16_t s : samples) peak = std::max(peak, std::abs(int{s}));
   return peak == 0 ? -200 : 20 * std::log10(peak / 32767.0);
+}
+
+// The puzzles cut their level pictures into pieces the game finds by number: every level has
+// all its pieces, and they tile the whole picture exactly.
+TEST(ArtgenResources, EveryPuzzleLevelHasAllItsPieces) {
+  for (int level = 0; level < 13; ++level) {
+    const std::string name = "SquarePuzzle/puzzle_" + std::to_string(level);
+    const int dim = game::SquarePuzzlePieces(level) == 16 ? 4 : 3;
+    ExpectPicture({name, 480, 480});
+    for (int k = 0; k < dim * dim; ++k)
+      ExpectPicture({name + "_" + std::to_string(k), 480u / dim, 480u / dim});
+  }
+  for (std::string_view name : game::VerticalPuzzleNames())
+    for (int k = 0; k < game::VERTICAL_PUZZLE_STRIPS; ++k)
+      ExpectPicture({"VerticalPuzzle/" + std::string(name) + "_" + std::to_string(k),
+                     640u / game::VERTICAL_PUZZLE_STRIPS, 480});
 }
 
 TEST(ArtgenResources, EffectsArePcmMonoAndNotLoud) {

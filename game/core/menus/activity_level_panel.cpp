@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/menus/indicators_manager.h"
 #include "game/core/menus/levels_page.h"
+#include "game/core/menus/shown_levels.h"
 #include "game/core/progress/data_manager.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void ActivityLevelPanel::SetLevelsPages() {
   DataManager* owner = DataManager::Find(world());
   if (!owner) return;
   const ActivityData& record = owner->data.GetActivityData(owner->data.activeActivityID);
-  const int levels = record.getNumLevels();
+  const int levels = ShownLevelCount(record, ProgramLevelCount(owner->data.activeActivityID));
   const int completed = static_cast<int>(record.levelsData.levelsData.size());
 
   _currPage = 0;

@@ -43,9 +43,11 @@ void ActivityData::RepairStoredValues(std::string_view record) {
   ClampStored(numLevels, 0, INT32_MAX, record, "numLevels");
   ClampStored(currentLevel, 0, getNumLevels(), record, "currentLevel");
   auto& levels = levelsData.levelsData;
+  // The entry's name is only made for a value that needs mending: a list can be long.
   for (size_t i = 0; i < levels.size(); ++i)
-    ClampStored(levels[i].starsCollected, 0, 3, record,
-                "levelsData[" + std::to_string(i) + "].starsCollected");
+    if (levels[i].starsCollected < 0 || levels[i].starsCollected > 3)
+      ClampStored(levels[i].starsCollected, 0, 3, record,
+                  "levelsData[" + std::to_string(i) + "].starsCollected");
 }
 
 }  // namespace game

@@ -1,5 +1,10 @@
 #include "game/core/progress/data_manager.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -27,10 +32,20 @@ void DataManager::Load() {
   engine::SettingsStore* store = Store();
   if (!store) engine::Log::Error("DataManager: no settings store; progress will not be kept");
   const std::string text = store ? store->GetString(_jsonKey) : std::string();
+  bool repaired = false;
   if (text.empty()) {
     data = GameData();
-  } else if (!ReadGameDataJson(text, data)) {
-    KeepUnreadable(*store, text);  // data is a fresh record now
+  } else if (!ReadGameDataJson(text, data, &repaired)) {
+    // The copy of the last good settings file may still hold a record that reads.
+    const std::optional<std::string> lastGood = store->GetLastGoodString(_jsonKey);
+    const bool recovered = lastGood && *lastGood != text && ReadGameDataJson(*lastGood, data);
+    if (!recovered) data = GameData();
+    KeepAside(*store, text, "unreadable",
+              recovered ? "the stored progress is unreadable; loaded the last good copy"
+                        : "the stored progress is unreadable; starting a fresh record");
+  } else if (repaired) {
+    // The repaired record is written back in the first frame; the text as it was stays here.
+    KeepAside(*store, text, "repaired", "the stored progress needed repairs (see above)");
   }
   data.activeActivityID = ActivityID::EMPTY;
   _prevJsonData = text;
@@ -49,13 +64,36 @@ void DataManager::Save() {
   _prevJsonData.assign(text);  // into the old buffer: a steady record allocates nothing
 }
 
-void DataManager::KeepUnreadable(engine::SettingsStore& store, const std::string& text) const {
-  const std::string base = std::string(_jsonKey) + ".unreadable." + engine::UtcStamp();
-  std::string key = base;
-  for (int n = 2; store.HasKey(key); ++n) key = base + "." + std::to_string(n);
+void DataManager::KeepAside(engine::SettingsStore& store, const std::string& text,
+                            std::string_view kind, std::string_view what) const {
+  const std::string prefix = std::string(_jsonKey) + "." + std::string(kind) + ".";
+  const std::string stamp = engine::UtcStamp();
+  // One past the highest number of this second, so the new copy is the newest by its key even
+  // when older ones of the same second were let go.
+  std::vector<std::string> kept = store.KeysStartingWith(prefix);
+  int highest = 0;
+  for (const std::string& existing : kept) {
+    const auto [keptStamp, number] = KeptOrder(std::string_view(existing).substr(prefix.size()));
+    if (keptStamp == stamp) highest = std::max(highest, number);
+  }
+  const std::string key = prefix + stamp + (highest == 0 ? "" : "." + std::to_string(highest + 1));
   store.SetString(key, text);
-  engine::Log::Warning("DataManager: the stored progress is unreadable; kept under \"" + key +
-                       "\", starting a fresh record");
+  // Only the newest few copies of each kind stay: stamps sort by time.
+  kept.push_back(key);
+  std::sort(kept.begin(), kept.end(), [&](const std::string& a, const std::string& b) {
+    return KeptOrder(a.substr(prefix.size())) < KeptOrder(b.substr(prefix.size()));
+  });
+  for (size_t i = 0; i + KEPT_PER_KIND < kept.size(); ++i) store.DeleteKey(kept[i]);
+  engine::Log::Warning("DataManager: " + std::string(what) + "; the stored text is kept under \"" +
+                       key + "\"");
+}
+
+std::pair<std::string, int> DataManager::KeptOrder(std::string_view suffix) {
+  // "<stamp>" or "<stamp>.<n>", the plain stamp being the first of its second.
+  const size_t dot = suffix.find('.');
+  if (dot == std::string_view::npos) return {std::string(suffix), 1};
+  return {std::string(suffix.substr(0, dot)),
+          std::atoi(std::string(suffix.substr(dot + 1)).c_str())};
 }
 
 DataManager* DataManager::Find(const engine::World& world) {

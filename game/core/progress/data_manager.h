@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "game/activities/spot_difference/diff_activity_data.h"
@@ -29,6 +30,9 @@ class DataManager : public engine::Component {
   /// Entry L names the picture of vertical-puzzle level L.
   inline static const std::span<const std::string_view> verticalPuzzleNames = VerticalPuzzleNames();
 
+  /// Stored texts kept aside (under "jsonDatav15.<kind>.<UTC time>"), of each kind.
+  static constexpr size_t KEPT_PER_KIND = 3;
+
   GameData data;
 
   /// Loads the record once: a record already initialized stays in use.
@@ -49,9 +53,13 @@ class DataManager : public engine::Component {
   engine::SettingsStore* Store() const;
   void Load();
   void Save();
-  /// Copies a stored text that yields no record to a key of its own before the fresh record
-  /// replaces it, so the child's stars can still be recovered.
-  void KeepUnreadable(engine::SettingsStore& store, const std::string& text) const;
+  /// Copies a stored text that the loaded record does not reproduce (unreadable, or repaired)
+  /// to a key of its own, "jsonDatav15.<kind>.<UTC time>", before the first save replaces it,
+  /// so the child's stars can still be recovered; keeps the newest KEPT_PER_KIND of each kind.
+  void KeepAside(engine::SettingsStore& store, const std::string& text, std::string_view kind,
+                 std::string_view what) const;
+  /// Sort key of a kept copy's key suffix: its stamp, then its number within that second.
+  static std::pair<std::string, int> KeptOrder(std::string_view suffix);
 
   std::string _prevJsonData;   // the text last loaded or stored
   GameDataTextWriter _writer;  // makes this frame's text, reusing its buffers from frame to frame

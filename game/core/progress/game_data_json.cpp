@@ -239,6 +239,9 @@ class JsonTextReader final : public RecordReader {
  public:
   JsonTextReader(const nlohmann::json& object, std::string path)
       : object_(object), path_(std::move(path)) {}
+  /// Entry `index` of the list at `listPath`.
+  JsonTextReader(const nlohmann::json& object, const std::string& listPath, size_t index)
+      : object_(object), listPath_(&listPath), index_(index) {}
 
   void Int(std::string_view key, int32_t& value) override {
     const nlohmann::json* found = Find(key);
@@ -302,15 +305,17 @@ class JsonTextReader final : public RecordReader {
     if (!found) return;
     if (!found->is_array()) return WrongType(key, *found);
     std::vector<T> read(found->size());
+    const std::string path = Path(key);
     for (size_t i = 0; i < read.size(); ++i) {
       const nlohmann::json& item = (*found)[i];
-      const std::string where = Path(key) + "[" + std::to_string(i) + "]";
       // A broken entry still takes its place: entry i belongs to level i.
       if (!item.is_object()) {
-        WarnReplaced(where, "is not an object, read as a fresh entry");
+        WarnReplaced(path + "[" + std::to_string(i) + "]",
+                     "is not an object, read as a fresh entry");
         continue;
       }
-      JsonTextReader inner(item, where);
+      // The entry's own name is made only when one of its values needs a warning.
+      JsonTextReader inner(item, path, i);
       T::VisitFields(read[i], inner);
     }
     items = std::move(read);
@@ -322,7 +327,8 @@ class JsonTextReader final : public RecordReader {
     return found == object_.end() ? nullptr : &*found;
   }
   std::string Path(std::string_view key) const {
-    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    const std::string own = listPath_ ? *listPath_ + "[" + std::to_string(index_) + "]" : path_;
+    return own.empty() ? std::string(key) : own + "." + std::string(key);
   }
   void WrongType(std::string_view key, const nlohmann::json& value) const {
     WarnReplaced(Path(key), std::string("has the wrong kind of value (") + value.type_name() + ")");
@@ -330,6 +336,8 @@ class JsonTextReader final : public RecordReader {
 
   const nlohmann::json& object_;
   std::string path_;
+  const std::string* listPath_ = nullptr;  // set for a list entry, whose path is made on demand
+  size_t index_ = 0;
 };
 
 }  // namespace
@@ -342,13 +350,16 @@ std::string_view GameDataTextWriter::Write(const GameData& data) {
   return JsonTextWriter(buffer_, &lists_).Root(data);
 }
 
-bool ReadGameDataJson(std::string_view text, GameData& data) {
+bool ReadGameDataJson(std::string_view text, GameData& data, bool* repaired) {
   data = GameData();
+  if (repaired) *repaired = false;
   const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return false;
+  RepairTally mends;
   JsonTextReader reader(root, "");
   GameData::VisitFields(data, reader);
   RepairStoredValues(data);
+  if (repaired) *repaired = mends.count() > 0;
   return true;
 }
 

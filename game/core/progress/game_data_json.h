@@ -46,8 +46,9 @@ class GameDataTextWriter {
 /// Reads a stored text: `data` becomes a fresh record, then every field the text holds
 /// overwrites its constructor value (nested records likewise). Keys that name no field are
 /// ignored; a value of the wrong JSON type leaves its field at the constructor value; values that
-/// would index past a table are brought into range. Each such mend logs a warning. False when
-/// the text is not a JSON object: `data` is then a fresh record.
-bool ReadGameDataJson(std::string_view text, GameData& data);
+/// would index past a table are brought into range. Each such mend logs a warning, and
+/// `repaired` (when given) tells whether there was any. False when the text is not a JSON
+/// object: `data` is then a fresh record.
+bool ReadGameDataJson(std::string_view text, GameData& data, bool* repaired = nullptr);
 
 }  // namespace game

@@ -7,10 +7,27 @@
 
 namespace game {
 
+namespace {
+thread_local RepairTally* innermostTally = nullptr;
+}  // namespace
+
+RepairTally::RepairTally() : outer_(innermostTally) {
+  innermostTally = this;
+}
+
+RepairTally::~RepairTally() {
+  innermostTally = outer_;
+}
+
+void RepairTally::Count() {
+  if (innermostTally) ++innermostTally->count_;
+}
+
 bool ClampStored(int32_t& value, int32_t low, int32_t high, std::string_view record,
                  std::string_view field) {
   const int32_t clamped = value < low ? low : (value > high ? (high < low ? low : high) : value);
   if (clamped == value) return false;
+  RepairTally::Count();
   engine::Log::Warning("progress: " + std::string(record) + "." + std::string(field) + " was " +
                        std::to_string(value) + ", outside " + std::to_string(low) + ".." +
                        std::to_string(high) + "; loaded as " + std::to_string(clamped));
@@ -19,6 +36,7 @@ bool ClampStored(int32_t& value, int32_t low, int32_t high, std::string_view rec
 }
 
 void WarnReplaced(std::string_view field, std::string_view why) {
+  RepairTally::Count();
   engine::Log::Warning("progress: " + std::string(field) + " " + std::string(why) +
                        "; keeping the program's value");
 }

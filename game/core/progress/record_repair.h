@@ -15,6 +15,24 @@ bool ClampStored(int32_t& value, int32_t low, int32_t high, std::string_view rec
 /// `field` is its full name, such as "sortImageActivityData._imagesNames".
 void WarnReplaced(std::string_view field, std::string_view why);
 
+/// Counts the mends (ClampStored changes, WarnReplaced values) made on this thread while it
+/// lives, so a load can tell a record read as stored from one it had to repair.
+class RepairTally {
+ public:
+  RepairTally();
+  ~RepairTally();
+  RepairTally(const RepairTally&) = delete;
+  RepairTally& operator=(const RepairTally&) = delete;
+  int count() const { return count_; }
+
+  /// Adds one mend to the innermost tally, if there is one.
+  static void Count();
+
+ private:
+  int count_ = 0;
+  RepairTally* outer_;
+};
+
 class GameData;
 
 /// After a load: every record brings its values that would index past a table into range.

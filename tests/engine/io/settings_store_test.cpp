@@ -1,20 +1,20 @@
 #include "engine/io/settings_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/engine/io/file_size_limit.h"
 #include "tests/engine/io/temp_folder.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::SettingsStore;
+using testing_support::FileSizeLimit;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -29,26 +29,6 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
   return names;
 }
 
-// Files may not grow past `bytes` while it lives: a full disk, even for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
 }  // namespace
 
 TEST(SettingsStore, KeepsTextsAcrossInstancesInOneJsonObject) {
@@ -57,10 +37,11 @@ TEST(SettingsStore, KeepsTextsAcrossInstancesInOneJsonObject) {
     SettingsStore store(folder.path());
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_EQ(store.GetString("a", "fallback"), "fallback");
-    EXPECT_TRUE(store.SetString("a", "{\"x\":1}"));
-    EXPECT_TRUE(store.SetString("b", "two\nlines \xC3\xA9"));
-    EXPECT_TRUE(store.SetString("gone", "soon"));
-    EXPECT_TRUE(store.DeleteKey("gone"));
+    store.SetString("a", "{\"x\":1}");
+    store.SetString("b", "two\nlines \xC3\xA9");
+    store.SetString("gone", "soon");
+    store.DeleteKey("gone");
+    EXPECT_TRUE(store.Flush());
   }
   const auto onDisk = nlohmann::json::parse(ReadFile(folder.path() / "settings.json"));
   EXPECT_EQ(onDisk, (nlohmann::json{{"a", "{\"x\":1}"}, {"b", "two\nlines \xC3\xA9"}}));
@@ -69,7 +50,11 @@ TEST(SettingsStore, KeepsTextsAcrossInstancesInOneJsonObject) {
   EXPECT_EQ(reopened.GetString("a"), "{\"x\":1}");
   EXPECT_EQ(reopened.GetString("b"), "two\nlines \xC3\xA9");
   EXPECT_FALSE(reopened.HasKey("gone"));
-  EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"settings.json"});  // no temporaries
+  // No temporaries; the copy beside the file is the same text.
+  EXPECT_EQ(FilesIn(folder.path()),
+            (std::vector<std::string>{"settings.json", "settings.json.last-good"}));
+  EXPECT_EQ(ReadFile(folder.path() / "settings.json.last-good"),
+            ReadFile(folder.path() / "settings.json"));
 }
 
 TEST(SettingsStore, WritesOnlyWhenSomethingChanged) {
@@ -94,12 +79,13 @@ TEST(SettingsStore, MovesAnUnusableFileAsideInsteadOfOverwritingIt) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "settings.json.unreadable-"), 1);
     EXPECT_FALSE(store.HasKey("a"));
 
-    ASSERT_TRUE(store.SetString("fresh", "1"));
+    store.SetString("fresh", "1");
+    ASSERT_TRUE(store.Flush());
     const auto files = FilesIn(folder.path());
-    ASSERT_EQ(files.size(), 2u);
+    ASSERT_EQ(files.size(), 3u);
     EXPECT_EQ(files[0], "settings.json");
-    EXPECT_EQ(files[1].rfind("settings.json.unreadable-", 0), 0u);
-    EXPECT_EQ(ReadFile(folder.path() / files[1]), contents);
+    EXPECT_EQ(files[2].rfind("settings.json.unreadable-", 0), 0u);
+    EXPECT_EQ(ReadFile(folder.path() / files[2]), contents);
   }
 }
 
@@ -113,10 +99,11 @@ TEST(SettingsStore, UsesTheTextsOfAFileWithOtherValuesAndKeepsACopyOfIt) {
   EXPECT_FALSE(store.HasKey("count"));
   EXPECT_EQ(log.Count(LogLevel::Warning, "not a text"), 2);
 
-  ASSERT_TRUE(store.SetString("name", "y"));
+  store.SetString("name", "y");
+  ASSERT_TRUE(store.Flush());
   const auto files = FilesIn(folder.path());
-  ASSERT_EQ(files.size(), 2u);
-  EXPECT_EQ(ReadFile(folder.path() / files[1]), handEdited);  // the copy taken before the write
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(ReadFile(folder.path() / files[2]), handEdited);  // the copy taken before the write
 }
 
 TEST(SettingsStore, ReportsAWriteIntoAFolderThatCannotExist) {
@@ -124,28 +111,32 @@ TEST(SettingsStore, ReportsAWriteIntoAFolderThatCannotExist) {
   WriteFile(folder.path() / "file", "a regular file");
   LogCapture log;
   SettingsStore store(folder.path() / "file" / "data");
-  EXPECT_FALSE(store.SetString("k", "v"));
-  EXPECT_GE(log.Count(LogLevel::Error), 1);
+  store.SetString("k", "v");
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_EQ(store.GetString("k"), "v");  // held for the next attempt
-  EXPECT_EQ(store.writeCount(), 0);
 }
 
 TEST(SettingsStore, AFailedWriteLeavesTheOldFileWholeAndTheNextChangeWritesEverything) {
   TempFolder folder;
   SettingsStore store(folder.path());
-  ASSERT_TRUE(store.SetString("record", "old"));
+  store.SetString("record", "old");
+  ASSERT_TRUE(store.Flush());
   const std::string before = ReadFile(folder.path() / "settings.json");
   const std::string big(4096, 'x');
   {
     FileSizeLimit diskFull(256);
     LogCapture log;
-    EXPECT_FALSE(store.SetString("record", big));
+    store.SetString("record", big);
+    EXPECT_FALSE(store.Flush());
     EXPECT_EQ(log.Count(LogLevel::Error, "cannot write"), 1);
   }
   EXPECT_EQ(ReadFile(folder.path() / "settings.json"), before);
-  EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"settings.json"});
+  EXPECT_EQ(FilesIn(folder.path()),
+            (std::vector<std::string>{"settings.json", "settings.json.last-good"}));
 
-  ASSERT_TRUE(store.SetString("other", "1"));
+  store.SetString("other", "1");
+  ASSERT_TRUE(store.Flush());
   SettingsStore reopened(folder.path());
   EXPECT_EQ(reopened.GetString("record"), big);
   EXPECT_EQ(reopened.GetString("other"), "1");
@@ -158,7 +149,8 @@ TEST(SettingsStore, RetriesAFailedWriteWhenItCloses) {
     SettingsStore store(folder.path());
     FileSizeLimit diskFull(256);
     LogCapture log;
-    EXPECT_FALSE(store.SetString("k", big));
+    store.SetString("k", big);
+    EXPECT_FALSE(store.Flush());
   }
   // The limit was lifted before the store closed (declared after it, so destroyed first).
   EXPECT_EQ(SettingsStore(folder.path()).GetString("k"), big);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_render_backend.h"
@@ -128,6 +129,38 @@ TEST_F(SdlPixelsTest, TextIsDrawnInItsColour) {
     for (int x = 0; x < 320; ++x) red += Pixel(*frame, x, y) == 0xFF0000u;
   EXPECT_GT(red, 200) << "letters in red";
   EXPECT_EQ(Pixel(*frame, 2, 2), 0x000000u);
+}
+
+TEST_F(SdlPixelsTest, ANumberThatShrinksToFitStaysOneLineInsideItsBox) {
+  // A box one line high and about three digits wide, as the star counter's is.
+  const engine::Rect box{100, 80, 60, 30};
+  auto draw = [&](bool shrinkToFit) {
+    engine::DrawList list;
+    engine::TextRun run;
+    run.utf8 = "12345";
+    run.fontSize = 26;
+    run.bold = true;
+    run.shrinkToFit = shrinkToFit;
+    run.box = box;
+    list.AddText(std::move(run), Color::White());
+    auto target = Texture::CreateRenderTarget("numbers", 320, 192);
+    platform_.render->backend().DrawView({target, true, Color::Black(), list});
+    EXPECT_TRUE(platform_.render->backend().ReadPixels(*target));
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 192; ++y)
+      for (int x = 0; x < 320; ++x) {
+        if (Pixel(*target, x, y) == 0) continue;
+        const bool in =
+            x >= box.x - 1 && x <= box.xMax() + 1 && y >= box.y - 1 && y <= box.yMax() + 1;
+        ++(in ? inside : outside);
+      }
+    return std::pair{inside, outside};
+  };
+  const auto [wrappedInside, wrappedOutside] = draw(false);
+  EXPECT_GT(wrappedOutside, 0) << "wrapped, the digits spill out of the box";
+  const auto [inside, outside] = draw(true);
+  EXPECT_GT(inside, 100) << "the number is drawn";
+  EXPECT_EQ(outside, 0);
 }
 
 TEST_F(SdlPixelsTest, ScreenshotsAreSavedAsPng) {

@@ -30,7 +30,7 @@ bool WritePicture(const PictureJob& job, const SpriteLibrary& sprites,
   for (size_t i = 0; i < job.files.size(); ++i) {
     std::filesystem::path file = out / job.files[i];
     int row = static_cast<int>(i) / job.cutCols, col = static_cast<int>(i) % job.cutCols;
-    bool whole = job.files.size() == 1;
+    bool whole = job.files.size() == 1 || (job.keepsWhole && i + 1 == job.files.size());
     Surface piece =
         whole ? Surface() : CopyRegion(picture, col * pieceW, row * pieceH, pieceW, pieceH);
     if (!MakeParentFolder(file) || !WritePng(whole ? picture : piece, file.string())) {

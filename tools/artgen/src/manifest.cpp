@@ -43,10 +43,12 @@ PictureJob BuildPicture(const json& entry, const std::string& folder, const std:
   fields.Skip("border");  // read by the recipes that use it; elsewhere it only documents
 
   bool cut = fields.Has("cut");
+  std::string wholeName;  // where a cut picture also goes uncut, if anywhere
   if (cut) {
     Fields grid(fields.Raw("cut"), where + " cut");
     job.cutRows = grid.IntOr("rows", 1, 1, 16);
     job.cutCols = grid.IntOr("cols", 1, 1, 16);
+    if (grid.Has("whole")) wholeName = grid.String("whole");
     grid.Finish();
     if (job.width % job.cutCols != 0 || job.height % job.cutRows != 0) {
       fields.Fail("cut", "must split the size into whole pixels");
@@ -60,6 +62,10 @@ PictureJob BuildPicture(const json& entry, const std::string& folder, const std:
     std::string pieceName = name;
     ReplaceAll(pieceName, "{piece}", std::to_string(piece));
     job.files.push_back(JoinResourcePath(folder, pieceName, fields) + ".png");
+  }
+  if (!wholeName.empty()) {
+    job.keepsWhole = true;
+    job.files.push_back(JoinResourcePath(folder, wholeName, fields) + ".png");
   }
 
   std::string recipeName = fields.String("recipe");

@@ -8,7 +8,8 @@
 namespace artgen {
 
 /// One picture to make: its size, its layers, and the files it goes to. A picture cut into a
-/// grid writes one file per piece, row by row, in `files`; otherwise `files` has one entry.
+/// grid writes one file per piece, row by row, in `files`, and the uncut picture too when it is
+/// kept (the last file); otherwise `files` has one entry.
 struct PictureJob {
   std::string where;  // manifest and entry, for messages
   int width = 0;
@@ -16,6 +17,7 @@ struct PictureJob {
   std::vector<Layer> layers;
   int cutRows = 1;
   int cutCols = 1;
+  bool keepsWhole = false;         // a cut picture also writes itself whole, as its last file
   std::vector<std::string> files;  // paths relative to the output folder, with ".png"
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tools/artgen/src/cube_faces.h"
+#include "tools/artgen/src/scene_recipe.h"
 
 namespace artgen {
 
@@ -358,7 +359,7 @@ const std::map<std::string, Recipe>& Recipes() {
       {"button", ButtonRecipe},      {"star", StarRecipe},
       {"stars_row", StarsRowRecipe}, {"bar", BarRecipe},
       {"panel", PanelRecipe},        {"bubble", BubbleRecipe},
-      {"cube_face", CubeFaceRecipe},
+      {"cube_face", CubeFaceRecipe}, {"scene", SceneRecipe},
   };
   return recipes;
 }

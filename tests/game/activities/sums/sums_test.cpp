@@ -130,11 +130,10 @@ TEST_F(SumsPlayTest, LevelZeroShowsTheHandAtTheStartAndAfterEveryRightTap) {
 TEST_F(SumsPlayTest, EnteringTheActivityStartsTheStarTimerAfresh) {
   // A timer run down on an earlier visit must not carry into the first level after entering.
   OpenSums(2);
-  h.StepSeconds(40);
-  const int spent = shell.starsManager->GetNumStarsLeft();
+  h.StepSeconds(40, 0.25f);  // long frames: only the timer's run-down matters here
+  ASSERT_LT(shell.starsManager->GetNumStarsLeft(), 3);
   OpenSums(2);
   EXPECT_EQ(shell.starsManager->GetNumStarsLeft(), 3);
-  EXPECT_LE(spent, 3);
 }
 
 }  // namespace

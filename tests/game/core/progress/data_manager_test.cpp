@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -149,6 +152,7 @@ TEST(DataManager, AnUnreadableStoredRecordIsKeptBeforeTheFreshOneReplacesIt) {
   EXPECT_EQ(run.stored(), testing_support::kFirstStartRecordText);
 
   // The damaged text is still on disk, under a key of its own.
+  ASSERT_TRUE(run.store->Flush());
   SettingsStore reopened(folder.path());
   int kept = 0;
   for (const auto& line : log.lines()) {
@@ -184,4 +188,109 @@ TEST(DataManager, WithoutASettingsStoreTheGameStillRuns) {
   harness.StepFrames(3);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "no settings store"), 1);
   EXPECT_TRUE(DataManager::Find(harness.world())->data.initialized);
+}
+
+namespace {
+
+// A stored record with `completed` blocks levels won with three stars each, and its text.
+std::string RecordWithBlocksLevels(int completed) {
+  game::GameData data;
+  for (int i = 0; i < completed; ++i) data.blocksActivityData.AdvanceLevel(3);
+  std::string buffer;
+  return std::string(game::WriteGameDataJson(data, buffer));
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+TEST(DataManager, ARecordRepairedOnLoadKeepsItsOriginalTextAside) {
+  struct Case {
+    const char* damage;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"a level entry that is no object", R"("levelsData":{"levelsData":[{"levelNum":0)",
+       R"("levelsData":{"levelsData":[null,{"levelNum":0)"},
+      {"a field of the wrong type", R"("starCollected":111)", R"("starCollected":[111])"},
+      {"a value of the wrong type", R"("starsCollected":3})", R"("starsCollected":"3"})"},
+      {"an out-of-range value", R"("starsCollected":3})", R"("starsCollected":7})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    TempFolder folder;
+    std::string stored = RecordWithBlocksLevels(37);
+    Replace(stored, c.from, c.to);
+    SettingsStore(folder.path()).SetString(kKey, stored);
+
+    engine::LogCapture log;
+    {
+      GameRun run(folder.path());
+      run.harness.StepFrames(1);
+      EXPECT_NE(run.stored(), stored);  // the repaired record is written back at once
+      const auto kept = run.store->KeysStartingWith("jsonDatav15.repaired.");
+      ASSERT_EQ(kept.size(), 1u);
+      EXPECT_EQ(run.store->GetString(kept[0]), stored);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "jsonDatav15.repaired."), 1);
+  }
+}
+
+TEST(DataManager, ALoadThatOnlyClearsTheChosenActivityKeepsNothingAside) {
+  TempFolder folder;
+  std::string stored = RecordWithBlocksLevels(3);
+  Replace(stored, R"("activeActivityID":0)", R"("activeActivityID":5)");
+  SettingsStore(folder.path()).SetString(kKey, stored);
+  GameRun run(folder.path());
+  run.harness.StepFrames(1);
+  EXPECT_TRUE(run.store->KeysStartingWith("jsonDatav15.").empty());
+}
+
+TEST(DataManager, OnlyTheNewestFewCopiesOfEachKindStayAside) {
+  TempFolder folder;
+  for (int start = 0; start < 5; ++start) {
+    std::string stored = RecordWithBlocksLevels(start + 1);
+    Replace(stored, R"("starsCollected":3})", R"("starsCollected":9})");
+    {
+      SettingsStore seed(folder.path());
+      seed.SetString(kKey, stored);
+    }
+    GameRun run(folder.path());
+    run.harness.StepFrames(1);
+  }
+  SettingsStore reopened(folder.path());
+  const auto kept = reopened.KeysStartingWith("jsonDatav15.repaired.");
+  ASSERT_EQ(kept.size(), DataManager::KEPT_PER_KIND);
+  // The newest are the ones kept: those of the last three starts, with 3, 4 and 5 levels.
+  std::vector<size_t> levels;
+  for (const auto& key : kept) {
+    game::GameData data;
+    ASSERT_TRUE(game::ReadGameDataJson(reopened.GetString(key), data));
+    levels.push_back(data.blocksActivityData.levelsData.levelsData.size());
+  }
+  std::sort(levels.begin(), levels.end());
+  EXPECT_EQ(levels, (std::vector<size_t>{3, 4, 5}));
+}
+
+TEST(DataManager, ARecordDamagedOnDiskIsLoadedFromTheLastGoodCopy) {
+  TempFolder folder;
+  const std::string good = RecordWithBlocksLevels(5);
+  SettingsStore(folder.path()).SetString(kKey, good);
+  // The settings file still reads, but the record inside it does not.
+  const auto file = folder.path() / "settings.json";
+  auto settings = nlohmann::json::parse(testing_support::ReadFile(file));
+  settings[kKey] = good.substr(0, good.size() / 2);
+  testing_support::WriteFile(file, settings.dump());
+
+  engine::LogCapture log;
+  GameRun run(folder.path());
+  run.harness.StepFrames(1);
+  EXPECT_EQ(run.manager().data.blocksActivityData.starCollected, 15);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "loaded the last good copy"), 1);
+  EXPECT_EQ(run.store->KeysStartingWith("jsonDatav15.unreadable.").size(), 1u);
 }

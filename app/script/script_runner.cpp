@@ -1,0 +1,207 @@
+#include "app/script/script_runner.h"
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/reference_space.h"
+
+namespace app::script {
+
+namespace {
+
+// Frames add up in float steps: a wait is over once what is left is below this.
+constexpr double TIME_EPSILON = 1e-6;
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<Command> commands, engine::World& world,
+                           engine::RenderSystem& render, ScriptDevice& device)
+    : commands_(std::move(commands)), world_(world), render_(render), device_(device) {}
+
+bool ScriptRunner::NeedsScreen(const Command& command) const {
+  return command.kind == Command::Kind::TapObject || command.kind == Command::Kind::DragObject;
+}
+
+void ScriptRunner::SnapshotNextFrame() {
+  if (snapshotRequested_) return;
+  snapshotRequested_ = true;
+  // The runner may be gone by the time the frame is drawn (a script that stopped on an error).
+  render_.AfterNextFrame([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.expired()) return;
+    snapshotRequested_ = false;
+    snapshot_ = DescribeScreen(world_, render_);
+    snapshotFrame_ = frame_;
+  });
+}
+
+void ScriptRunner::Fail(const Command& command, std::string reason) {
+  error_ = ScriptError{command.line, std::move(reason)};
+  done_ = true;
+  active_.reset();
+}
+
+bool ScriptRunner::Start(const Command& command) {
+  Active active;
+  active.command = &command;
+  const engine::Screen* s = world_.Get<engine::Screen>();
+  const engine::Vec2 size =
+      s ? engine::Vec2{static_cast<float>(s->width), static_cast<float>(s->height)}
+        : engine::Vec2{1280, 768};
+  const auto inScene = [&] { return " (scene \"" + world_.activeSceneName() + "\")"; };
+  switch (command.kind) {
+    case Command::Kind::Quit:
+      done_ = true;
+      return true;
+    case Command::Kind::ExpectScene:
+      if (world_.activeSceneName() != command.object) {
+        Fail(command, "expected the scene \"" + command.object + "\", the scene is \"" +
+                          world_.activeSceneName() + "\"");
+        return false;
+      }
+      return true;
+    case Command::Kind::Wait:
+      active.remaining = command.seconds;
+      break;
+    case Command::Kind::Frames:
+      active.remaining = command.frames;
+      break;
+    case Command::Kind::Tap:
+    case Command::Kind::Drag:
+      active.from = engine::ReferenceSpace::ToScreen(command.from, size);
+      active.to = engine::ReferenceSpace::ToScreen(command.to, size);
+      break;
+    case Command::Kind::TapObject:
+    case Command::Kind::DragObject: {
+      const ShownObject* from = snapshot_ ? FindShown(*snapshot_, command.object) : nullptr;
+      const ShownObject* to = command.kind == Command::Kind::DragObject && snapshot_
+                                  ? FindShown(*snapshot_, command.target)
+                                  : from;
+      if (!from || !to) {
+        Fail(command, "no object \"" + (from ? command.target : command.object) + "\" on screen" +
+                          inScene());
+        return false;
+      }
+      active.from = engine::ReferenceSpace::ToScreen(from->rect.center(), size);
+      active.to = engine::ReferenceSpace::ToScreen(to->rect.center(), size);
+      break;
+    }
+    case Command::Kind::Key:
+    case Command::Kind::Screenshot:
+    case Command::Kind::DumpScene:
+      break;
+  }
+  active_ = active;
+  return true;
+}
+
+ScriptRunner::Frame ScriptRunner::Feed(float deltaTime) {
+  Active& a = *active_;
+  const Command& c = *a.command;
+  switch (c.kind) {
+    case Command::Kind::Wait:
+      if (a.remaining <= TIME_EPSILON) return Frame::Instant;
+      a.remaining -= deltaTime;
+      return a.remaining <= TIME_EPSILON ? Frame::RunsLast : Frame::Runs;
+    case Command::Kind::Frames:
+      if (a.remaining <= 0) return Frame::Instant;
+      a.remaining -= 1;
+      return a.remaining <= 0 ? Frame::RunsLast : Frame::Runs;
+    case Command::Kind::Tap:
+    case Command::Kind::TapObject:
+      if (a.phase++ == 0) {
+        device_.SendPointer(ScriptDevice::Pointer::Down, a.from);
+        return Frame::Runs;
+      }
+      device_.SendPointer(ScriptDevice::Pointer::Up, a.from);
+      return Frame::RunsLast;
+    case Command::Kind::Drag:
+    case Command::Kind::DragObject: {
+      if (a.phase == 0) {
+        device_.SendPointer(ScriptDevice::Pointer::Down, a.from);
+        a.phase = 1;
+        return Frame::Runs;
+      }
+      if (a.phase == 2) {
+        device_.SendPointer(ScriptDevice::Pointer::Up, a.to);
+        return Frame::RunsLast;
+      }
+      a.elapsed += deltaTime;
+      const double t = c.seconds > 0 ? std::min(1.0, a.elapsed / c.seconds) : 1.0;
+      device_.SendPointer(ScriptDevice::Pointer::Move,
+                          engine::Lerp(a.from, a.to, static_cast<float>(t)));
+      if (t >= 1 - TIME_EPSILON) a.phase = 2;
+      return Frame::Runs;
+    }
+    case Command::Kind::Key:
+      device_.SendKey(c.key, a.phase == 0);
+      return a.phase++ == 0 ? Frame::Runs : Frame::RunsLast;
+    case Command::Kind::Screenshot:
+      device_.RequestScreenshot(c.path);
+      return Frame::RunsLast;
+    case Command::Kind::DumpScene:
+      SnapshotNextFrame();
+      dumpCommand_ = &c;
+      return Frame::RunsLast;
+    case Command::Kind::ExpectScene:
+    case Command::Kind::Quit:
+      break;
+  }
+  return Frame::Instant;
+}
+
+bool ScriptRunner::BeforeFrame(float deltaTime) {
+  while (!done_) {
+    if (!active_) {
+      if (next_ >= commands_.size()) {
+        done_ = true;
+        break;
+      }
+      const Command& command = commands_[next_];
+      if (NeedsScreen(command) && snapshotFrame_ != frame_) {
+        // Nothing describes the last frame yet: one frame passes to see the screen.
+        ++frame_;
+        SnapshotNextFrame();
+        return true;
+      }
+      ++next_;
+      if (!Start(command) || !active_) continue;
+    }
+    const Frame frame = Feed(deltaTime);
+    if (frame == Frame::Instant) {
+      active_.reset();
+      continue;
+    }
+    ++frame_;
+    if (frame == Frame::RunsLast) {
+      active_.reset();
+      // The next command aims at what this frame will show.
+      if (next_ < commands_.size() && NeedsScreen(commands_[next_])) SnapshotNextFrame();
+    }
+    return true;
+  }
+  return false;
+}
+
+int ScriptRunner::currentLine() const {
+  if (active_) return active_->command->line;
+  return next_ > 0 ? commands_[next_ - 1].line : 0;
+}
+
+void ScriptRunner::AfterFrame() {
+  const Command* command = std::exchange(dumpCommand_, nullptr);
+  if (!command) return;
+  if (!snapshot_ || snapshotFrame_ != frame_) {
+    Fail(*command, "the frame was not drawn, so there is nothing to describe");
+    return;
+  }
+  std::ofstream out(command->path, std::ios::binary | std::ios::trunc);
+  out << ToJson(*snapshot_);
+  out.close();
+  if (!out) Fail(*command, "cannot write the scene to \"" + command->path + "\"");
+}
+
+}  // namespace app::script

@@ -1,0 +1,205 @@
+// The soak: every playable activity played level after level through input, on the simulated
+// clock, for PG_SOAK_MINUTES of game time (30 by default). Once a game minute, when the child is
+// back on the activity menu, it samples the process's memory and the live objects, tweens,
+// routines and cached pictures; after the first pass every count must stay flat. scripts/soak
+// builds and runs it and prints the first and last samples as bench lines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl_image_codec.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/services/platform_services.h"
+#include "engine/services/service_settings.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/button.h"
+#include "game/activities/activity_panel.h"
+#include "game/core/play/dialog_manager.h"
+#include "game/core/play/win_dialog_manager.h"
+#include "game/core/progress/activity_id.h"
+#include "scenes/activity_menu_scene.h"
+#include "scenes/play_scene.h"
+#include "scenes/scene_list.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/support/game_services.h"
+#include "tests/support/level_solvers.h"
+#include "tests/support/scene_harness.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+// Levels played one after another on each visit to an activity, through the win dialog's next.
+constexpr int LEVELS_PER_VISIT = 3;
+
+struct Sample {
+  double minute = 0;
+  long residentKb = 0;
+  int objects = 0;
+  int tweens = 0;
+  std::size_t routines = 0;
+  std::size_t textures = 0;
+};
+
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+double SoakMinutes() {
+  const char* text = std::getenv("PG_SOAK_MINUTES");
+  const double minutes = text ? std::atof(text) : 30;
+  return minutes > 0 ? minutes : 30;
+}
+
+class Soak {
+ public:
+  Soak() {
+    World& w = h.world();
+    testing_support::InstallGameContent(w, folder.path(), codec);
+    engine::ServiceSettings services;
+    services.adsOff = true;  // the visit's interstitial would only wait for a close
+    engine::InstallPlatformServices(w, services, folder.path());
+    scenes::RegisterAll(w);
+    h.LoadScene(scenes::kFirstScene);
+    h.StepFrames(1);
+  }
+
+  testing_support::TempFolder folder;
+  engine::SdlImageCodec codec;
+  testing_support::SceneHarness h;
+
+  World& world() { return h.world(); }
+
+  GameObject* Shown(const std::string& name, GameObject* root = nullptr) {
+    if (!root) return world().Find(name);
+    for (const auto& c : root->children()) {
+      if (c->name == name && c->activeInHierarchy()) return c.get();
+      if (GameObject* deeper = Shown(name, c.get())) return deeper;
+    }
+    return nullptr;
+  }
+  bool Tap(const std::string& name, GameObject* root = nullptr) {
+    GameObject* o = Shown(name, root);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) return false;
+    h.Tap(*o);
+    return true;
+  }
+  bool WaitFor(const char* scene) {
+    const bool reached = h.RunUntil([&] { return world().activeSceneName() == scene; }, 8);
+    EXPECT_TRUE(reached) << scene;
+    return reached;
+  }
+
+  Sample Take() {
+    world().MakeCurrent();
+    Sample s;
+    s.minute = h.time() / 60;
+    s.residentKb = ResidentKb();
+    world().ForEachObject([&](GameObject&) { ++s.objects; });
+    if (const auto* tweens = world().Get<engine::TweenSystem>()) s.tweens = tweens->Count();
+    s.routines = world().routines().Count();
+    if (const auto* resources = world().Get<engine::Resources>())
+      s.textures = resources->cachedTextureCount();
+    return s;
+  }
+
+  // One visit: the activity's level 1 and the levels after it, then back to the menu.
+  bool Visit(const game::ActivityEntry& entry) {
+    const auto solve = testing_support::FindLevelSolver(entry.id);
+    EXPECT_NE(solve, nullptr) << game::ActivityIDName(entry.id) << " has no solver";
+    if (!solve) return false;
+    if (!Tap("Tile_" + std::string(game::ActivityIDName(entry.id)))) return false;
+    h.StepSeconds(1);
+    if (!Tap("Level0") || !WaitFor(scenes::kPlayScene)) return false;
+    h.StepFrames(2);
+    for (int level = 0; level < LEVELS_PER_VISIT; ++level) {
+      solve(h);
+      if (::testing::Test::HasFatalFailure()) return false;
+      auto* dialogs = world().FindObjectOfType<game::DialogManager>();
+      if (!dialogs) return false;
+      game::WinDialogManager& win = *dialogs->winDialog;
+      const bool won = h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 8);
+      EXPECT_TRUE(won) << game::ActivityIDName(entry.id) << " level " << level + 1;
+      if (!won) return false;
+      h.StepSeconds(3);  // the stars pop in
+      if (level + 1 < LEVELS_PER_VISIT) {
+        if (!win.nextButton) return false;
+        h.Tap(win.nextButton->gameObject());
+        h.StepFrames(3);
+      } else if (!Tap("MenuButton", &win.gameObject()) || !WaitFor(scenes::kActivityMenuScene)) {
+        return false;
+      }
+    }
+    h.StepSeconds(2.5);  // the stars-added celebration
+    return true;
+  }
+};
+
+void Print(const char* which, const Sample& s) {
+  std::printf("bench: soak_%s_minute = %.1f min\n", which, s.minute);
+  std::printf("bench: soak_%s_resident_memory = %ld kB\n", which, s.residentKb);
+  std::printf("bench: soak_%s_objects = %d objects\n", which, s.objects);
+  std::printf("bench: soak_%s_tweens = %d tweens\n", which, s.tweens);
+  std::printf("bench: soak_%s_routines = %zu routines\n", which, s.routines);
+  std::printf("bench: soak_%s_textures = %zu textures\n", which, s.textures);
+  std::fflush(stdout);
+}
+
+TEST(Soak, EveryLevelOverAndOverKeepsMemoryAndCountsFlat) {
+  engine::Log::SetEchoToStderr(false);
+  engine::Random::Seed(20241224);
+  const double seconds = SoakMinutes() * 60;
+  Soak soak;
+  ASSERT_TRUE(soak.Tap("PlayButton"));
+  ASSERT_TRUE(soak.WaitFor(scenes::kActivityMenuScene));
+  soak.h.StepSeconds(2.5);
+
+  std::vector<Sample> samples;
+  double nextSample = 0;
+  int passes = 0;
+  while (soak.h.time() < seconds) {
+    for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+      ASSERT_TRUE(soak.Visit(entry)) << "pass " << passes + 1;
+      if (soak.h.time() >= nextSample) {
+        samples.push_back(soak.Take());
+        const Sample& s = samples.back();
+        std::printf("soak: minute %.1f: %ld kB, %d objects, %d tweens, %zu routines, %zu "
+                    "textures\n",
+                    s.minute, s.residentKb, s.objects, s.tweens, s.routines, s.textures);
+        std::fflush(stdout);
+        nextSample = (static_cast<int>(soak.h.time() / 60) + 1) * 60.0;
+      }
+    }
+    ++passes;
+  }
+  ASSERT_GE(samples.size(), 2u);
+  Print("first", samples.front());
+  Print("last", samples.back());
+  std::printf("bench: soak_passes = %d passes\n", passes);
+
+  // After the first pass every picture has been seen once: counts stay where they are. The menu
+  // is the same screen at every sample, so its objects, tweens and routines match too.
+  const Sample& settled = samples.size() > 2 ? samples[1] : samples.front();
+  const Sample& last = samples.back();
+  EXPECT_LE(last.objects, settled.objects) << "objects grow";
+  EXPECT_LE(last.tweens, settled.tweens) << "tweens grow";
+  EXPECT_LE(last.routines, settled.routines) << "routines grow";
+  EXPECT_LE(last.textures, settled.textures) << "cached pictures grow";
+  // Memory may wobble with the allocator; a leak grows with every pass.
+  EXPECT_LE(last.residentKb, settled.residentKb + settled.residentKb / 10) << "memory grows";
+}
+
+}  // namespace
