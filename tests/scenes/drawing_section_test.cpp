@@ -3,11 +3,9 @@
 // every screen, the trash dialog, saving faults, printing and the section's ad layer.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -17,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -36,6 +35,7 @@
 #include "game/drawing/utility/ads_manager.h"
 #include "game/drawing/utility/network_ads.h"
 #include "game/drawing/utility/saved_picture.h"
+#include "scenes/drawing_camera_rig.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
@@ -192,15 +192,57 @@ TEST_F(DrawingSection, BackGoesGameAlbumFirstPageTitleByKeyAndByButton) {
   run.WaitFor("FirstPageScene");
 }
 
-TEST_F(DrawingSection, FillsAloneSaveNothingAndAPictureLeftEmptyKeepsNoFile) {
+TEST_F(DrawingSection, ZoomedInByTheWheelAStrokeStillLandsUnderTheFinger) {
+  GameRun run(folder.path(), codec);
+  run.OpenAlbum();
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  const Vec2 from = run.h.ScreenPointOf(run.Named("DrawArea")) + Vec2{-150, 60};
+  run.h.PointerMove(from);
+  for (int i = 0; i < 6; ++i) {
+    run.h.input().MouseWheel({0, 1});
+    run.h.StepFrames(1);
+  }
+  run.h.StepSeconds(2);
+  engine::Camera& middle = *run.Named("MiddleCamera").GetComponent<engine::Camera>();
+  EXPECT_LT(middle.orthographicSize, scenes::kDrawingStartSize - 1);
+  EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, scenes::kDrawingStartSize);
+  run.h.Drag(from, from + Vec2{200, 0}, 10);
+  run.h.StepFrames(2);
+  // The finished stroke keeps its line.
+  const engine::LineRenderer* line = nullptr;
+  for (const auto& drawn : run.shapes().CurrentContents()->gameObject().children())
+    if (!line) line = drawn->GetComponent<engine::LineRenderer>();
+  ASSERT_NE(line, nullptr);
+  ASSERT_GT(line->positionCount(), 1);
+  const engine::Vec3 first = middle.WorldToScreenPoint(line->GetPosition(0));
+  EXPECT_NEAR(first.x, from.x, 3);
+  EXPECT_NEAR(first.y, from.y, 3);
+}
+
+TEST_F(DrawingSection, FillsAloneSaveNothingAndAreStillThereNextVisit) {
   GameRun run(folder.path(), codec);
   run.OpenAlbum();
   run.h.Tap(run.Named("Shape-1"));
   run.WaitFor("Game");
   const std::string name = run.shapes().CurrentInstance()->name;
+  const auto& colours = run.shapes().CurrentContents()->shapePartsColors;
+  const auto white = [&] {
+    int n = 0;
+    for (const auto& [part, colour] : colours) n += colour == engine::Color::White() ? 1 : 0;
+    return n;
+  };
+  const int before = white();
+  run.h.Tap(run.Named("fill"));
+  run.h.TapAt(run.h.ScreenPointOf(run.Named("DrawArea")));
+  run.h.StepFrames(2);
+  ASSERT_LT(white(), before);  // a part took the colour
   run.h.Tap(run.Named("AlbumButton"));
   run.WaitFor("Album");
   EXPECT_FALSE(std::filesystem::exists(JpegOf(folder.path(), name)));
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  EXPECT_LT(white(), before);
 }
 
 // The album with 25 pictures: three pages of twelve.
@@ -262,6 +304,21 @@ TEST_F(AlbumPages, NextLoopsFromTheLastPageAndTheDotsAndArrowKeysMoveToo) {
   EXPECT_EQ(page(), 2);
 }
 
+TEST_F(AlbumPages, TheFifthCellOpensPicture4AndLogsItsName) {
+  run->h.Tap(run->Named("Shape-5"));
+  run->WaitFor("Game");
+  EXPECT_EQ(run->shapes().lastSelectedShape, 4);
+  const std::string name = run->shapes().CurrentInstance()->name;
+  run.reset();  // the run's analytics are in the file once it ends
+  std::ifstream events(folder.path() / engine::kAnalyticsEventsFile);
+  int logged = 0;
+  for (std::string line; std::getline(events, line);) {
+    const auto event = nlohmann::json::parse(line);
+    if (event.at("name") == "GameLoaded" && event.at("params").at("id") == name) ++logged;
+  }
+  EXPECT_EQ(logged, 1);
+}
+
 TEST_F(AlbumPages, ChoosingPicture15ReopensTheAlbumOnPage2) {
   run->h.Tap(run->Named("Pointer-02"));
   run->h.StepSeconds(1);
@@ -286,24 +343,41 @@ TEST_F(DrawingSection, ADamagedSavedPictureShowsTheLineArt) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is damaged"), 1);
 }
 
-TEST_F(DrawingSection, AFailedSaveKeepsTheDrawingAndTheEarlierFileAndSaysSo) {
+TEST_F(DrawingSection, AFailedSaveKeepsTheDrawingAndWhatWasThereAndSaysSo) {
   GameRun run(folder.path(), codec);
   run.OpenAlbum();
   run.h.Tap(run.Named("Shape-1"));
   run.WaitFor("Game");
   const std::string name = run.shapes().CurrentInstance()->name;
-  std::ofstream(JpegOf(folder.path(), name)) << "earlier";
+  // Something the file cannot replace stands where it goes (a folder, even for root).
+  const std::filesystem::path blocked = JpegOf(folder.path(), name);
+  std::filesystem::create_directory(blocked);
+  std::ofstream(blocked / "keep") << "earlier";
   run.Stroke();
-  ::chmod(folder.path().c_str(), 0500);  // a read-only data folder
   engine::LogCapture log;
   run.h.Tap(run.Named("AlbumButton"));
   run.WaitFor("Album");
-  ::chmod(folder.path().c_str(), 0700);
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "Drawing not saved"), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Info, "Drawing saved"), 0);
-  std::ifstream earlier(JpegOf(folder.path(), name));
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
+  EXPECT_TRUE(std::filesystem::exists(blocked / "keep"));
+  EXPECT_FALSE(run.shapes().drawingContents.at(0)->gameObject().children().empty());
+  run.WaitForAlbumPictures();
+  EXPECT_TRUE(run.ThumbnailShown(1));
+}
+
+TEST_F(DrawingSection, LeavingOnePictureSavedKeepsTheStrokesOfAnotherNotSaved) {
+  GameRun run(folder.path(), codec);
+  run.OpenAlbum();
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  run.Stroke();
+  run.h.Tap(run.Named("NextButton"));
+  run.Stroke();
+  const std::string second = run.shapes().CurrentInstance()->name;
+  run.h.Tap(run.Named("AlbumButton"));
+  run.WaitFor("Album");
+  EXPECT_TRUE(std::filesystem::exists(JpegOf(folder.path(), second)));
+  EXPECT_TRUE(run.shapes().drawingContents.at(1)->gameObject().children().empty());
   EXPECT_FALSE(run.shapes().drawingContents.at(0)->gameObject().children().empty());
 }
 
