@@ -26,10 +26,11 @@ using engine::Vec2;
 
 constexpr engine::Color BACKGROUND = engine::Color::Rgb(0xE8F5E9);
 constexpr engine::Color TEXT = engine::Color::Rgb(0x263238);
-constexpr Vec2 SCROLLER_AT{0, 10}, SCROLLER_SIZE{1000, 580};
-constexpr Vec2 CELL_SIZE{200, 136}, CELL_SPACING{36, 8};
-constexpr Vec2 DOTS_AT{0, -308}, DOTS_SIZE{600, 24};
-constexpr Vec2 PAGE_TEXT_AT{0, -352}, PAGE_TEXT_SIZE{160, 40};
+// The top strip is left to the banner.
+constexpr Vec2 SCROLLER_AT{0, -40}, SCROLLER_SIZE{1000, 520};
+constexpr Vec2 CELL_SIZE{180, 120}, CELL_SPACING{30, 8};
+constexpr Vec2 DOTS_AT{0, -318}, DOTS_SIZE{600, 24};
+constexpr Vec2 PAGE_TEXT_AT{0, -356}, PAGE_TEXT_SIZE{160, 40};
 constexpr float SIDE_BUTTON_X = 570, SIDE_BUTTON = 110;
 constexpr Vec2 BACK_AT{-580, 320}, BACK_SIZE{100, 100};
 constexpr float CELL_PADDING = 8;  // the frame around a cell's picture

@@ -19,8 +19,8 @@ using engine::Vec2;
 
 constexpr engine::Color BACKGROUND = engine::Color::Rgb(0xFFF8E1);
 constexpr engine::Color SPLASH = engine::Color::Rgb(0xFFFFFF);
-constexpr Vec2 ALBUM_AT{0, -40}, ALBUM_SIZE{300, 300};
-constexpr Vec2 LOGO_AT{0, 200}, LOGO_SIZE{260, 260};
+constexpr Vec2 ALBUM_AT{0, -100}, ALBUM_SIZE{300, 300};
+constexpr Vec2 LOGO_AT{0, 220}, LOGO_SIZE{200, 200};
 constexpr Vec2 BACK_AT{-560, 300}, BACK_SIZE{120, 120};
 constexpr float SPLASH_SECONDS = 2;  // long enough to see, short enough for a child to wait
 
