@@ -220,6 +220,33 @@ TEST_F(DrawingSection, ZoomedInByTheWheelAStrokeStillLandsUnderTheFinger) {
   EXPECT_NEAR(first.y, from.y, 3);
 }
 
+TEST_F(DrawingSection, TheHandToolPansTheZoomedViewAndAnotherToolStopsIt) {
+  GameRun run(folder.path(), codec);
+  run.OpenAlbum();
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  const Vec2 middleOfPage = run.h.ScreenPointOf(run.Named("DrawArea"));
+  run.h.PointerMove(middleOfPage);
+  for (int i = 0; i < 6; ++i) {
+    run.h.input().MouseWheel({0, 1});
+    run.h.StepFrames(1);
+  }
+  run.h.StepSeconds(2);
+  engine::Transform& camera = run.Named("MiddleCamera").transform();
+  run.h.Tap(run.Named("hand"));
+  run.h.Drag(middleOfPage, middleOfPage + Vec2{150, 0}, 10);
+  run.h.StepSeconds(2);
+  EXPECT_LT(camera.position().x, -0.5f);  // the picture followed the finger to the right
+  EXPECT_TRUE(run.shapes().CurrentContents()->gameObject().children().empty());
+
+  const float panned = camera.position().x;
+  run.h.Tap(run.Named("pencil"));
+  run.h.Drag(middleOfPage, middleOfPage + Vec2{-150, 0}, 10);
+  run.h.StepSeconds(2);
+  EXPECT_NEAR(camera.position().x, panned, 0.01f);  // only the end of the glide
+  EXPECT_FALSE(run.shapes().CurrentContents()->gameObject().children().empty());
+}
+
 TEST_F(DrawingSection, FillsAloneSaveNothingAndAreStillThereNextVisit) {
   GameRun run(folder.path(), codec);
   run.OpenAlbum();

@@ -190,10 +190,11 @@ void ShapesTable::ShowInCell(engine::GameObject& cell, const engine::SpritePtr& 
   art.transform().localScale = {THUMBNAIL_SCALE, THUMBNAIL_SCALE, 1};
   if (auto* rect = engine::RectOf(art)) rect->Stretch();
   auto& artImage = art.AddComponent<engine::Image>();
-  artImage.sprite = engine::Resources::LoadSprite(std::string(ShapesManager::PICTURES_FOLDER) +
-                                                  picture->name + "/outline");
+  artImage.color = engine::Color{1, 1, 1, 0};  // until its picture is read
   artImage.preserveAspect = true;
   artImage.raycastTarget = false;
+  lineArtToRead_.push_back(
+      {artImage, std::string(ShapesManager::PICTURES_FOLDER) + picture->name + "/outline"});
 }
 
 engine::SpritePtr ShapesTable::GetShapeDrawnSprite(engine::World& world, int shapeIndex) {
@@ -228,12 +229,39 @@ void ShapesTable::RequestSavedPictures(int firstGroup) {
 }
 
 void ShapesTable::Update() {
-  if (!loader_) return;
-  for (auto& done : loader_->TakeFinished()) {
-    if (done.cell >= shapes.size() || !done.picture) continue;
-    if (TableShape* cell = shapes[done.cell].Get())
-      ShowInCell(cell->gameObject(), engine::Sprite::FromTexture(std::move(done.picture)));
+  ReadLineArt();
+  TakeSavedPictures();
+}
+
+void ShapesTable::ReadLineArt() {
+  int read = 0;
+  for (auto it = lineArtToRead_.begin(); it != lineArtToRead_.end() && read < LINE_ART_PER_FRAME;) {
+    engine::Image* image = it->image.Get();
+    if (image && !image->gameObject().activeInHierarchy()) {
+      ++it;  // on a far page: read when the child comes near it
+      continue;
+    }
+    if (image) {
+      image->sprite = engine::Resources::LoadSprite(it->path);
+      image->color = engine::Color::White();
+      ++read;
+    }
+    it = lineArtToRead_.erase(it);
   }
+}
+
+void ShapesTable::TakeSavedPictures() {
+  if (loader_)
+    for (auto& done : loader_->TakeFinished())
+      if (done.picture && done.cell < shapes.size())
+        savedToShow_.emplace_back(done.cell, engine::Sprite::FromTexture(std::move(done.picture)));
+  // A few a frame: each new picture is a texture to upload when it is first drawn.
+  const std::size_t count = std::min<std::size_t>(savedToShow_.size(), SAVED_PER_FRAME);
+  for (std::size_t k = 0; k < count; ++k)
+    if (TableShape* cell = shapes[savedToShow_[k].first].Get())
+      ShowInCell(cell->gameObject(), savedToShow_[k].second);
+  savedToShow_.erase(savedToShow_.begin(),
+                     savedToShow_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void ShapesTable::OnChangeGroup(int currentGroup) {

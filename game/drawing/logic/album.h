@@ -80,6 +80,10 @@ class ShapesTable : public engine::Component {
   std::function<void(int)> setOpeningGroup;
 
   static constexpr float THUMBNAIL_SCALE = 0.8f;
+  /// Line art pictures read per frame, and saved pictures put into cells per frame: spread
+  /// out, so no frame of the album waits for many at once.
+  static constexpr int LINE_ART_PER_FRAME = 3;
+  static constexpr int SAVED_PER_FRAME = 3;
 
   ShapesTable();
   ~ShapesTable() override;
@@ -92,11 +96,21 @@ class ShapesTable : public engine::Component {
 
   /// The saved picture of picture `shapeIndex`, read now; nullptr without one.
   static engine::SpritePtr GetShapeDrawnSprite(engine::World& world, int shapeIndex);
-  /// Shows `sprite` in the cell, or, without one, the picture's line art.
-  static void ShowInCell(engine::GameObject& cell, const engine::SpritePtr& sprite);
+  /// Shows `sprite` in the cell, or, without one, the picture's line art (read in a later
+  /// frame, once the cell is on a page near the one shown).
+  void ShowInCell(engine::GameObject& cell, const engine::SpritePtr& sprite);
 
  private:
   void RequestSavedPictures(int firstGroup);
+  void ReadLineArt();
+  void TakeSavedPictures();
+
+  struct LineArt {
+    engine::Ref<engine::Image> image;
+    std::string path;
+  };
+  std::vector<LineArt> lineArtToRead_;
+  std::vector<std::pair<std::size_t, engine::SpritePtr>> savedToShow_;
 
   std::unique_ptr<Utility::SavedPictureLoader> loader_;
 };

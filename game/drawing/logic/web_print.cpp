@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 
 extern char** environ;
 
@@ -20,10 +19,6 @@ namespace {
 constexpr const char* kNoPrinting =
     "Print feature works only in the online web application, \nyou need to export your web "
     "application and deploy it online to your server and test";
-
-struct PrintState {
-  bool isRunning = false;
-};
 
 // Whether `command` names an executable file on PATH (or is a path to one).
 bool OnPath(const std::string& command) {
@@ -42,14 +37,6 @@ bool OnPath(const std::string& command) {
 }
 
 }  // namespace
-
-bool& WebPrint::isRunning(engine::World& world) {
-  return world.RunState<PrintState>().isRunning;
-}
-
-void WebPrint::Start() {
-  isRunning(gameObject().world()) = false;
-}
 
 void WebPrint::PrintScreen() {
   engine::Log::Error(kNoPrinting);

@@ -17,15 +17,12 @@ class WebPrint : public engine::Component {
   /// Pictures to print are written here, inside the data folder.
   static constexpr const char* PRINT_FOLDER = "print";
 
-  /// Drawing input waits while this is true; nothing in the drawing section sets it.
-  static bool& isRunning(engine::World& world);
-
-  void Start() override;
   /// Prints the saved picture file. True when the print command was started.
   bool PrintFile(const std::filesystem::path& picture);
   /// The print button without a picture to print: only the developer line.
   void PrintScreen();
 
+ private:
   /// The print command and its arguments; the file is an argument of its own, never parsed by
   /// a shell, so no name can become a command.
   std::vector<std::string> PrintArguments(const std::filesystem::path& picture) const;
