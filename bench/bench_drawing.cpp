@@ -94,13 +94,17 @@ void ZoomedFrames(bench_game::Game& game) {
   if (engine::GameObject* middle = world.Find("MiddleCamera"))
     middle->transform().SetPosition({0.8f, -0.4f, -10});
   auto* magnifier = world.FindObjectOfType<util::CursorZoomCamera>();
+  if (!magnifier) {
+    std::printf("bench: drawing_zoomed skipped: the drawing screen has no magnifier\n");
+    return;
+  }
   const auto time = [&](const char* name) {
     const auto stats = bench_render::TimeFrames([&] { world.Step(kFrame); }, 30, kFrames);
     Report(std::string(name) + "_median", stats.median, "ms");
     Report(std::string(name) + "_worst", stats.worst, "ms");
   };
   time("drawing_zoomed_frame");
-  if (magnifier) magnifier->showWhile = [] { return true; };
+  magnifier->showWhile = [] { return true; };
   const auto first = Clock::now();
   world.Step(kFrame);
   Report("drawing_magnifier_first_frame", MsSince(first), "ms");

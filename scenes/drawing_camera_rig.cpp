@@ -108,9 +108,7 @@ DrawingCameraRig AddDrawingCameras(engine::World& world, engine::Transform& butt
   engine::GameObject& output = ui::Box(world, "CursorZoomOutput", buttons, kMagnifierAt,
                                        {kMagnifierOnScreenSize, kMagnifierOnScreenSize});
   auto& image = output.AddComponent<engine::RawImage>();
-  magnifier.shownPicture =
-      engine::Texture::Create("MagnifierView", kMagnifierPixels, kMagnifierPixels, kPaper);
-  image.texture = magnifier.shownPicture;
+  image.texture = magnifierCamera.targetTexture;
   image.raycastTarget = false;
   magnifier.output = output;
   rig.magnifierOutput = image;

@@ -5,7 +5,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_system.h"
 #include "game/drawing/utility/camera_rules.h"
 
 namespace Fernhollow::Brushvale::Utility {
@@ -29,26 +28,12 @@ void CursorZoomCamera::Update() {
   const bool shown = showWhile && showWhile();
   if (output && output->activeSelf() != shown) output->SetActive(shown);
   if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->SetEnabled(shown);
-  const bool starting = shown && !shown_;
-  shown_ = shown;
-  if (starting) StartCoroutine(CopyWhileShown());
   if (!cursor || !middleCam || !mainCam) return;
   const engine::Vec2 target =
       MagnifierTarget(cursor->transform().position().xy(), middleCam->transform().position().xy(),
                       middleCam->orthographicSize, mainCam->orthographicSize);
   const engine::Vec3 at = transform().position();
   transform().SetPosition({GetValue(at.x, target.x), GetValue(at.y, target.y), at.z});
-}
-
-engine::Routine CursorZoomCamera::CopyWhileShown() {
-  while (shown_) {
-    co_await engine::EndOfFrame();
-    auto* camera = gameObject().GetComponent<engine::Camera>();
-    if (!shown_ || !camera || !camera->targetTexture || !shownPicture) continue;
-    if (!engine::ReadPixels(*camera->targetTexture)) continue;
-    shownPicture->pixels = camera->targetTexture->pixels;
-    ++shownPicture->version;
-  }
 }
 
 float CursorZoomCamera::GetValue(float currentValue, float targetValue) const {

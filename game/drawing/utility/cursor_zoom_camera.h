@@ -5,8 +5,6 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/render/texture.h"
 
 namespace engine {
 class Camera;
@@ -27,18 +25,11 @@ class CursorZoomCamera : public engine::Component {
   /// camera draws only then, so it costs nothing the rest of the time.
   engine::Ref<engine::GameObject> output;
   std::function<bool()> showWhile;
-  /// What the output shows: a copy of the camera's picture, read back after each frame it drew.
-  /// Drawing a render target straight onto the screen stalls software renderers for seconds.
-  engine::TexturePtr shownPicture;
 
   void Start() override;
   void Update() override;
   /// One follow step of a coordinate towards its target.
   float GetValue(float currentValue, float targetValue) const;
-
- private:
-  engine::Routine CopyWhileShown();
-  bool shown_ = false;
 };
 
 }  // namespace Fernhollow::Brushvale::Utility

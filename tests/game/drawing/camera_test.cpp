@@ -3,8 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "engine/render/recording_renderer.h"
-#include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_builders.h"
@@ -65,8 +63,6 @@ class CameraScene : public ::testing::Test {
  protected:
   void Build(engine::InputMode mode) {
     h = std::make_unique<SceneHarness>(mode);
-    h->world().Add(
-        std::make_unique<engine::RenderSystem>(std::make_unique<engine::RecordingRenderer>()));
     h->LoadScene("Cameras", [this](engine::World& world) {
       namespace ui = engine::ui_build;
       ui::AddCamera(world, engine::Color::Rgb(0xFFFFFF));
@@ -256,10 +252,9 @@ TEST_F(CameraScene, TheMagnifierFollowsTheCursorIntoTheZoomedViewOnlyWhileAStrok
   flags().currentOrthographicSize = 3;
   h->StepSeconds(2);
   cursor->transform().SetPosition({1, -0.5f, 0});
-  rig.magnifier->gameObject().GetComponent<engine::Camera>()->backgroundColor =
-      engine::Color::Rgb(0xFF0000);
   h->StepSeconds(1);
   EXPECT_FALSE(rig.magnifierOutput->gameObject().activeSelf());
+  EXPECT_FALSE(rig.magnifier->gameObject().GetComponent<engine::Camera>()->enabled());
   drawing = true;
   h->StepSeconds(3);
   EXPECT_TRUE(rig.magnifierOutput->gameObject().activeSelf());
@@ -267,10 +262,10 @@ TEST_F(CameraScene, TheMagnifierFollowsTheCursorIntoTheZoomedViewOnlyWhileAStrok
   const engine::Vec3 at = rig.magnifier->transform().position();
   EXPECT_NEAR(at.x, 1 * s, 1e-3f);
   EXPECT_NEAR(at.y, -0.5f * s, 1e-3f);
-  // The screen shows a copy of what the magnifier's camera drew, read back after the frame.
-  ASSERT_TRUE(rig.magnifierOutput->texture == rig.magnifier->shownPicture);
-  EXPECT_EQ(rig.magnifier->shownPicture->pixels.at(0), 255);  // the camera's red paper
-  EXPECT_EQ(rig.magnifier->shownPicture->pixels.at(1), 0);
+  // The screen shows what the magnifier's camera draws, and the camera draws only now.
+  auto* magnifierCamera = rig.magnifier->gameObject().GetComponent<engine::Camera>();
+  EXPECT_TRUE(rig.magnifierOutput->texture == magnifierCamera->targetTexture);
+  EXPECT_TRUE(magnifierCamera->enabled());
   drawing = false;
   h->StepFrames(1);
   EXPECT_FALSE(rig.magnifierOutput->gameObject().activeSelf());
