@@ -31,6 +31,7 @@
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
 #include "tests/support/level_solvers.h"
+#include "tests/support/menu_walk.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
@@ -121,7 +122,13 @@ class Soak {
     const auto solve = testing_support::FindLevelSolver(entry.id);
     EXPECT_NE(solve, nullptr) << game::ActivityIDName(entry.id) << " has no solver";
     if (!solve) return false;
-    if (!Tap("Tile_" + std::string(game::ActivityIDName(entry.id)))) return false;
+    const std::string tile = "Tile_" + std::string(game::ActivityIDName(entry.id));
+    GameObject* tileObject = Shown(tile);
+    if (!tileObject || !testing_support::ScrollTileIntoView(h, *tileObject)) {
+      ADD_FAILURE() << tile << " cannot be brought onto the screen";
+      return false;
+    }
+    if (!Tap(tile)) return false;
     h.StepSeconds(1);
     if (!Tap("Level0") || !WaitFor(scenes::kPlayScene)) return false;
     h.StepFrames(2);
@@ -176,9 +183,10 @@ TEST(Soak, EveryLevelOverAndOverKeepsMemoryAndCountsFlat) {
       if (soak.h.time() >= nextSample) {
         samples.push_back(soak.Take());
         const Sample& s = samples.back();
-        std::printf("soak: minute %.1f: %ld kB, %d objects, %d tweens, %zu routines, %zu "
-                    "textures\n",
-                    s.minute, s.residentKb, s.objects, s.tweens, s.routines, s.textures);
+        std::printf(
+            "soak: minute %.1f: %ld kB, %d objects, %d tweens, %zu routines, %zu "
+            "textures\n",
+            s.minute, s.residentKb, s.objects, s.tweens, s.routines, s.textures);
         std::fflush(stdout);
         nextSample = (static_cast<int>(soak.h.time() / 60) + 1) * 60.0;
       }

@@ -79,6 +79,8 @@ struct Affine {
   float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   Vec3 t;
 
+  constexpr bool operator==(const Affine&) const = default;
+
   static Affine Translation(Vec3 v) {
     Affine a;
     a.t = v;

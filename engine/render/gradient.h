@@ -9,11 +9,13 @@ namespace engine {
 struct GradientColorKey {
   Color color;
   float time = 0;  // 0..1 along the gradient
+  bool operator==(const GradientColorKey&) const = default;
 };
 
 struct GradientAlphaKey {
   float alpha = 1;
   float time = 0;
+  bool operator==(const GradientAlphaKey&) const = default;
 };
 
 /// A colour that varies from 0 to 1 (along a line, over a particle's life). Colour keys give the
@@ -28,6 +30,7 @@ struct Gradient {
 
   /// The colour at t (clamped to 0..1); white without keys.
   Color Evaluate(float t) const;
+  bool operator==(const Gradient&) const = default;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -29,7 +30,10 @@ class LineRenderer : public Renderer {
   /// Out-of-range indices are ignored (and read as the origin).
   void SetPosition(int index, Vec3 position);
   Vec3 GetPosition(int index) const;
-  void SetPositions(std::vector<Vec3> positions) { positions_ = std::move(positions); }
+  void SetPositions(std::vector<Vec3> positions) {
+    positions_ = std::move(positions);
+    ++positionsVersion_;
+  }
   const std::vector<Vec3>& positions() const { return positions_; }
   void SetWidth(float start, float end) {
     startWidth = start;
@@ -41,8 +45,32 @@ class LineRenderer : public Renderer {
   void BuildTriangles(const Affine& worldToTarget, std::vector<DrawVertex>& out) const;
 
  private:
+  // What a line's triangles are made from, but for its colours. A line whose triangles were
+  // built from what it is now (every finished stroke of a drawing) hands those on instead of
+  // laying its ribbon out again each frame.
+  struct BuildKey {
+    std::uint64_t positionsVersion = 0;  // 0: nothing built yet
+    Affine worldToTarget, toTarget;      // the camera's, and with the object's own for local points
+    float startWidth = 0, endWidth = 0;
+    const Material* material = nullptr;
+    Color tint;
+    const Texture* texture = nullptr;
+    int capVertices = 0;
+    LineTextureMode textureMode = LineTextureMode::Stretch;
+    bool operator==(const BuildKey&) const = default;
+  };
+  struct Built {
+    BuildKey key;
+    Gradient gradient;
+    std::vector<DrawVertex> vertices;
+  };
+
   WorldRibbon Look() const;
+  Affine ToTarget(const Affine& worldToTarget) const;
+  BuildKey KeyFor(const Affine& worldToTarget) const;
   std::vector<Vec3> positions_;
+  std::uint64_t positionsVersion_ = 1;  // changes with every change of the points
+  mutable Built built_;
 };
 
 }  // namespace engine

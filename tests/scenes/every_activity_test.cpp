@@ -32,6 +32,7 @@
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
 #include "tests/support/level_solvers.h"
+#include "tests/support/menu_walk.h"
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
@@ -86,21 +87,9 @@ class GameRun {
   static std::string TileName(game::ActivityID id) {
     return "Tile_" + std::string(game::ActivityIDName(id));
   }
-  // The strip of tiles is wider than the screen: the child swipes it until the tile shows.
-  void ScrollIntoView(const std::string& name) {
-    for (int swipe = 0; swipe < 6; ++swipe) {
-      const Vec2 at = h.ScreenPointOf(Named(name));
-      world().MakeCurrent();
-      const Vec2 screen = Screen::Size();
-      if (at.x > screen.x * 0.1f && at.x < screen.x * 0.9f) return;
-      const float step = at.x > screen.x / 2 ? -screen.x * 0.4f : screen.x * 0.4f;
-      h.Drag({screen.x / 2, at.y}, {screen.x / 2 + step, at.y}, 20);
-      h.StepSeconds(2);  // the strip glides to a stop
-    }
-  }
   // From the menu to the level pages of the activity.
   void OpenLevelPages(game::ActivityID id) {
-    ScrollIntoView(TileName(id));
+    ASSERT_TRUE(testing_support::ScrollTileIntoView(h, Named(TileName(id)))) << TileName(id);
     Tap(TileName(id));
     ASSERT_EQ(data().activeActivityID, id);
     h.StepSeconds(1);  // the level pages glide to the current page

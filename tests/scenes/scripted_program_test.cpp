@@ -2,41 +2,27 @@
 // title page, finding the differences from the level table and a dump of the screen, and the
 // stored record is read back from the data folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "tests/engine/io/temp_folder.h"
+#include "tests/support/run_game.h"
 
 namespace {
 
 using nlohmann::json;
 
-struct ProgramRun {
-  int status = -1;
-  std::string errors;  // what it wrote to stderr
-};
-
-// Runs the game headless on the data folder with the script; paths are the test's own.
-ProgramRun RunScript(const std::filesystem::path& folder, const std::string& script) {
+// Runs the game headless on the data folder with the script, through the tests' one way of
+// starting the real program (which leaves leak checks to the in-process tests).
+testing_support::GameRunResult RunScript(const std::filesystem::path& folder,
+                                         const std::string& script) {
   const auto scriptFile = folder / "run.script";
-  const auto errorsFile = folder / "stderr.txt";
   std::ofstream(scriptFile) << script;
-  const std::string command = std::string("'") + PG_GAME_BINARY + "' --headless --mute --no-ads" +
-                              " --data-dir '" + (folder / "data").string() + "' --script '" +
-                              scriptFile.string() + "' 2> '" + errorsFile.string() + "'";
-  ProgramRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(errorsFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.errors = text.str();
-  return run;
+  return testing_support::RunGame("--headless --mute --no-ads --data-dir " +
+                                  testing_support::Quoted((folder / "data").string()) +
+                                  " --script " + testing_support::Quoted(scriptFile.string()));
 }
 
 json ReadJson(const std::filesystem::path& file) {
@@ -67,9 +53,9 @@ const char* TO_FIRST_LEVEL =
 TEST(ScriptedProgram, WinsSpotTheDifferenceLevelOneAndTheRecordKeepsIt) {
   testing_support::TempFolder folder;
   const auto levelDump = folder.path() / "level.json";
-  ProgramRun look =
+  testing_support::GameRunResult look =
       RunScript(folder.path(), std::string(TO_FIRST_LEVEL) + "dump-scene " + levelDump.string());
-  ASSERT_EQ(look.status, 0) << look.errors;
+  ASSERT_EQ(look.status, 0) << look.output;
 
   // Where the differences are: the level table measures them in picture pixels from the
   // picture's top-left corner; the dump says where the left picture is on the screen.
@@ -90,17 +76,18 @@ TEST(ScriptedProgram, WinsSpotTheDifferenceLevelOneAndTheRecordKeepsIt) {
   ASSERT_FALSE(taps.empty());
 
   const auto winDump = folder.path() / "win.json";
-  ProgramRun play = RunScript(folder.path(), std::string(TO_FIRST_LEVEL) + taps +
-                                                 "wait 5\n"
-                                                 "dump-scene " +
-                                                 winDump.string() +
-                                                 "\n"
-                                                 "tap-object WinDialog/Frame/MenuButton\n"
-                                                 "wait 2\n"
-                                                 "expect-scene ActivityMenuScene\n"
-                                                 "quit\n"
-                                                 "tap-object Nothing\n");
-  ASSERT_EQ(play.status, 0) << play.errors;
+  testing_support::GameRunResult play =
+      RunScript(folder.path(), std::string(TO_FIRST_LEVEL) + taps +
+                                   "wait 5\n"
+                                   "dump-scene " +
+                                   winDump.string() +
+                                   "\n"
+                                   "tap-object WinDialog/Frame/MenuButton\n"
+                                   "wait 2\n"
+                                   "expect-scene ActivityMenuScene\n"
+                                   "quit\n"
+                                   "tap-object Nothing\n");
+  ASSERT_EQ(play.status, 0) << play.output;
   const json win = ReadJson(winDump);
   EXPECT_EQ(win["scene"], "PlayScene");
   const json* next = Shown(win, "WinDialog/Frame/NextButton");
@@ -127,9 +114,9 @@ TEST(ScriptedProgram, AScriptThatFailsSaysWhereAndExitsWithThree) {
   };
   for (const auto& c : cases) {
     testing_support::TempFolder folder;
-    const ProgramRun run = RunScript(folder.path(), c.script);
+    const testing_support::GameRunResult run = RunScript(folder.path(), c.script);
     EXPECT_EQ(run.status, 3) << c.script;
-    EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
   }
 }
 

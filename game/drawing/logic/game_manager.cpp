@@ -94,24 +94,22 @@ void GameManager::LoadCurrentShape() {
   if (History* history = CurrentHistory()) history->CheckUnDoRedoButtonsStatus();
 }
 
-void GameManager::NextShape() {
+void GameManager::PageTo(int (*step)(int current, int count)) {
   ShapesManager* s = Shapes();
   if (!s || s->shapes.empty()) return;
   EndLineWithoutRelease();
   ShowCurrentShape(false);
-  s->lastSelectedShape = NextPicture(s->lastSelectedShape, static_cast<int>(s->shapes.size()));
+  s->lastSelectedShape = step(s->lastSelectedShape, static_cast<int>(s->shapes.size()));
   LoadCurrentShape();
+  // The page left lets go of its art; only the page on screen holds pictures.
   if (auto* resources = gameObject().world().Get<engine::Resources>()) resources->UnloadUnused();
 }
 
+void GameManager::NextShape() {
+  PageTo(NextPicture);
+}
 void GameManager::PreviousShape() {
-  ShapesManager* s = Shapes();
-  if (!s || s->shapes.empty()) return;
-  EndLineWithoutRelease();
-  ShowCurrentShape(false);
-  s->lastSelectedShape = PreviousPicture(s->lastSelectedShape, static_cast<int>(s->shapes.size()));
-  LoadCurrentShape();
-  if (auto* resources = gameObject().world().Get<engine::Resources>()) resources->UnloadUnused();
+  PageTo(PreviousPicture);
 }
 
 void GameManager::SetShapeOrder() {

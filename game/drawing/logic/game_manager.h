@@ -103,6 +103,8 @@ class GameManager : public engine::Component {
  private:
   void HandleInput();
   void ShowCurrentShape(bool visible);
+  /// Leaves the picture shown for the one `step` names (the next or the previous).
+  void PageTo(int (*step)(int current, int count));
   void CleanShape(int index);
   void PlayToolSoundOnce();
   bool PrimaryPressed() const;

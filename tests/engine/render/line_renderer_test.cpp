@@ -1,6 +1,8 @@
 #include "engine/render/line_renderer.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "engine/render/material.h"
 #include "tests/engine/render/render_fixture.h"
@@ -125,6 +127,76 @@ TEST_F(LineRendererTest, GradientColoursRunAlongTheLineAndDrawUsesTheMaterial) {
   EXPECT_FLOAT_EQ(v[1].color.g, 0);
   harness_.StepFrames(1);
   EXPECT_EQ(DrawnOnScreen(), "ink");
+}
+
+// A line keeps the triangles it drew while nothing that shapes them changes, so a drawing full of
+// finished strokes is not laid out again every frame; any change must show in the next frame.
+TEST_F(LineRendererTest, AnUnchangedLineDrawsTheSameTrianglesAndEveryChangeShowsAtOnce) {
+  auto& line = AddLine({{0, 0}, {1, 0}, {1, 1}}, 0.2f, 4);
+  auto material = std::make_shared<engine::Material>();
+  line.material = material;
+  const auto drawn = [&] {
+    harness_.StepFrames(1);
+    const auto* view = recorder_->screenView();
+    return view && view->list.size() == 1 ? view->list.commands()[0].vertices
+                                          : std::vector<engine::DrawVertex>{};
+  };
+  const auto same = [](const std::vector<engine::DrawVertex>& a,
+                       const std::vector<engine::DrawVertex>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& x, auto& y) {
+             return x.position == y.position && x.uv == y.uv && x.color == y.color;
+           });
+  };
+  std::vector<engine::DrawVertex> before = drawn();
+  ASSERT_FALSE(before.empty());
+  EXPECT_TRUE(same(drawn(), before)) << "nothing changed";
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a point moved",
+       [&] {
+         line.SetPosition(1, {2, 0, 0});
+       }},
+      {"a point added",
+       [&] {
+         line.SetPositionCount(4);
+         line.SetPosition(3, {0, 2, 0});
+       }},
+      {"all points replaced",
+       [&] {
+         line.SetPositions({{0, 0}, {-1, -1}});
+       }},
+      {"the width", [&] { line.SetWidth(0.4f, 0.1f); }},
+      {"the colours",
+       [&] {
+         line.colorGradient =
+             engine::Gradient::Between(engine::Color::Rgb(0xFF0000), engine::Color::Rgb(0x0000FF));
+       }},
+      {"the material's tint", [&] { material->color = engine::Color::Rgb(0x00FF00); }},
+      {"a texture",
+       [&] {
+         material->mainTexture = engine::Texture::Create("t", 4, 4, engine::Color::White());
+         line.textureMode = engine::LineTextureMode::Tile;
+       }},
+      {"the round ends", [&] { line.numCapVertices = 0; }},
+      {"the camera moved", [&] { camera_.transform().localPosition.x += 0.5f; }},
+      {"the camera zoomed", [&] { camera_.orthographicSize *= 2; }},
+      {"local points on a moved object",
+       [&] {
+         line.useWorldSpace = false;
+         line.transform().localPosition = {0.5f, 0.5f, 0};
+       }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    const std::vector<engine::DrawVertex> after = drawn();
+    EXPECT_FALSE(same(after, before)) << change.what;
+    EXPECT_TRUE(same(after, Build(line))) << change.what;
+    before = after;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/null_audio_backend.h"
+#include "engine/backend/platform.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -28,10 +29,19 @@ namespace draw = Fernhollow::Brushvale::Logic;
 
 /// A run of the game on the drawing screen, with the generated pictures, silent recorded
 /// sound and a title page to leave for. Points are given in the pixels of a 640 x 480 page.
+/// Drawn for real, the frames go through the SDL renderer on the offscreen driver.
 class DrawingTest : public ::testing::Test {
  protected:
-  explicit DrawingTest(engine::InputMode mode = engine::InputMode::Desktop) : h(mode) {
+  explicit DrawingTest(engine::InputMode mode = engine::InputMode::Desktop, bool drawn = false)
+      : h(mode) {
     engine::World& w = h.world();
+    if (drawn) {
+      engine::PlatformOptions options;
+      options.display = engine::DisplayMode::Headless;
+      options.vsync = false;
+      options.resourceDir = PG_RESOURCE_DIR;
+      platform = engine::SetUpPlatform(w, options);
+    }
     audio = &testing_support::InstallGameContent(w, folder.path(), codec);
     w.RegisterScene(scenes::kFirstPageScene, scenes::BuildFirstPageScene);
     w.RegisterScene(scenes::kDrawingGameScene, scenes::BuildDrawingGameScene);
@@ -93,6 +103,7 @@ class DrawingTest : public ::testing::Test {
   engine::SdlImageCodec codec;
   testing_support::SceneHarness h;
   engine::NullAudioBackend* audio = nullptr;
+  engine::Platform platform;
 };
 
 }  // namespace drawing_test

@@ -3,7 +3,9 @@
 
 #include "engine/input/input_state.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/line.h"
 #include "game/drawing/logic/paint_line.h"
 #include "tests/game/drawing/drawing_fixture.h"
@@ -102,6 +104,25 @@ TEST_F(DrawingScreenTest, APartFilledAfterStrokesCoversThemAndUndoRestoresItsOrd
   EXPECT_EQ(roof.targetColor, engine::Color::White());
   EXPECT_EQ(roof.SortingOrder(), roof.initialSortingOrder);
   EXPECT_LT(roof.SortingOrder(), strokeOrder) << "below the strokes again";
+  // The picture's record keeps what the fill gave the part; only the part itself goes back.
+  EXPECT_EQ(record().shapePartsColors.at("roof"), manager().currentToolContent->MainColor());
+  EXPECT_GT(record().shapePartsSortingOrder.at("roof"), strokeOrder);
+  h.Tap(Named("RedoButton"));
+  EXPECT_EQ(roof.targetColor, record().shapePartsColors.at("roof"));
+  EXPECT_EQ(roof.SortingOrder(), record().shapePartsSortingOrder.at("roof"));
+}
+
+TEST_F(DrawingScreenTest, AClickWithASquareEndedToolLeavesNothing) {
+  manager().currentTool->roundedEdges = false;
+  h.TapAt(Page(200, WALL_Y));
+  EXPECT_TRUE(Drawn().empty());
+  EXPECT_EQ(history().GetPoolSize(), 0);
+  EXPECT_FALSE(Enabled("UndoButton"));
+  EXPECT_EQ(record().currentSortingOrder(), 0) << "the order it took is given back";
+  // A drag with it draws as usual, on the order the click gave back.
+  StrokeOnWall();
+  ASSERT_EQ(Drawn().size(), 1u);
+  EXPECT_EQ(LineOf(*Drawn()[0]).sortingOrder, 1);
 }
 
 TEST_F(DrawingScreenTest, ANewStrokeAfterUndosRemovesTheUndoneStrokes) {
@@ -128,16 +149,34 @@ TEST_F(DrawingScreenTest, EachPictureKeepsItsOwnDrawingAndHistoryAcrossScenes) {
   ASSERT_EQ(Drawn().size(), 1u);
   EXPECT_TRUE(stroke->activeSelf()) << "undo never reaches another picture";
 
-  h.LoadScene(scenes::kFirstPageScene);
-  h.StepFrames(1);
-  EXPECT_FALSE(instance().activeInHierarchy()) << "the picture waits hidden";
-  OpenDrawing();
+  // Out through the home button and back through the title page's paint brush.
+  const auto leaveAndReturn = [&] {
+    h.Tap(Named("HomeButton"));
+    h.StepFrames(1);
+    EXPECT_EQ(h.world().FindObjectOfType<draw::GameManager>(), nullptr);
+    EXPECT_FALSE(instance().activeInHierarchy()) << "the picture waits hidden";
+    h.Tap(Named("DrawingButton"));
+    h.StepFrames(1);
+  };
+  leaveAndReturn();
   EXPECT_EQ(instance().name, "house");
   ASSERT_EQ(Drawn().size(), 1u);
   EXPECT_EQ(Drawn()[0], stroke);
   EXPECT_TRUE(stroke->activeInHierarchy());
   EXPECT_EQ(history().GetPoolSize(), 1);
   EXPECT_TRUE(Enabled("UndoButton"));
+
+  // The picture chosen last is the one that comes back, fills and all.
+  h.Tap(Named("NextButton"));
+  const std::string second = instance().name;
+  ChooseTool("fill");
+  h.TapAt(Page(320, 240));
+  ASSERT_EQ(history().GetPoolSize(), 1);
+  leaveAndReturn();
+  EXPECT_EQ(instance().name, second);
+  EXPECT_EQ(history().GetPoolSize(), 1);
+  h.Tap(Named("UndoButton"));
+  EXPECT_FALSE(Enabled("UndoButton"));
 }
 
 TEST_F(DrawingScreenTest, NextAndPreviousComeRoundAndTheArrowKeysPage) {
@@ -240,6 +279,69 @@ TEST_F(DrawingScreenTest, TheTrashEmptiesThePictureAfterAYes) {
   EXPECT_EQ(record().currentSortingOrder(), 0);
   EXPECT_FALSE(Enabled("UndoButton"));
   EXPECT_EQ(h.world().Find("TrashConfirmDialog"), nullptr) << "the dialog is closed";
+}
+
+TEST_F(DrawingScreenTest, TheCursorShowsTheChosenToolOverThePictureAndTheArrowElsewhere) {
+  engine::GameObject& cursor = *manager().cursor;
+  const auto sprite = [&] { return cursor.GetComponent<engine::SpriteRenderer>()->sprite; };
+  const auto shadow = [&] {
+    return cursor.children()[0]->GetComponent<engine::SpriteRenderer>()->sprite;
+  };
+  h.PointerMove(Page(320, 240));
+  EXPECT_EQ(sprite(), manager().currentToolContent->ButtonSprite());
+  EXPECT_NE(sprite(), nullptr);
+  EXPECT_EQ(shadow(), sprite());
+  EXPECT_EQ(cursor.transform().localEulerAngles.z, manager().currentTool->cursorRotation);
+  const engine::Vec3 over = cursor.transform().localPosition;
+  h.PointerMove({4, 4});
+  EXPECT_EQ(sprite(), manager().arrowSprite);
+  EXPECT_EQ(shadow(), manager().arrowSprite);
+  EXPECT_EQ(cursor.transform().localEulerAngles.z, draw::GameManager::ARROW_ROTATION);
+  EXPECT_NE(cursor.transform().localPosition, over) << "the cursor follows the pointer";
+
+  // A colour chosen shows on the cursor; the hand shows itself.
+  h.Tap(Named("pencil_4"));
+  h.PointerMove(Page(320, 240));
+  EXPECT_EQ(sprite(), Named("pencil_4").GetComponent<draw::ToolContent>()->ButtonSprite());
+  ChooseTool("hand");
+  h.PointerMove(Page(320, 240));
+  EXPECT_EQ(sprite(), Named("hand").GetComponent<draw::Tool>()->ButtonSprite());
+}
+
+TEST_F(DrawingScreenTest, TheHandToolTakesTheDragAndNeverPaints) {
+  ChooseTool("hand");
+  EXPECT_TRUE(draw::DrawingFlags::Of(h.world()).handPanning);
+  StrokeOnWall();
+  h.TapAt(Page(ROOF_X, ROOF_Y));
+  EXPECT_TRUE(Drawn().empty());
+  EXPECT_EQ(history().GetPoolSize(), 0);
+  EXPECT_EQ(Part("roof").targetColor, engine::Color::White());
+  ChooseTool("brush");
+  EXPECT_FALSE(draw::DrawingFlags::Of(h.world()).handPanning);
+}
+
+TEST_F(DrawingScreenTest, TheThicknessButtonsSetEachLineToolsWidth) {
+  struct Case {
+    const char* tool;
+    const char* thickness;
+    float width;
+  };
+  for (const Case& c : {Case{"pencil", "Thickness_3", 0.35f}, Case{"brush", "Thickness_0", 0.125f},
+                        Case{"pattern", "Thickness_2", 0.6f}}) {
+    ChooseTool(c.tool);
+    h.Tap(Named(c.thickness));
+    StrokeOnWall();
+    engine::LineRenderer& line = LineOf(*Drawn().back());
+    EXPECT_FLOAT_EQ(line.startWidth, c.width) << c.tool;
+    EXPECT_FLOAT_EQ(line.endWidth, c.width) << c.tool;
+  }
+  // The buttons wear the chosen colour; the chosen one is see-through by half.
+  const engine::Color colour = manager().currentToolContent->MainColor();
+  for (int i = 0; i < 4; ++i) {
+    const auto& image = *Named("Thickness_" + std::to_string(i)).GetComponent<engine::Image>();
+    EXPECT_EQ(image.color.r, colour.r);
+    EXPECT_EQ(image.color.a, i == 2 ? 0.5f : 1.0f) << i;
+  }
 }
 
 class DrawingTouchTest : public DrawingTest {

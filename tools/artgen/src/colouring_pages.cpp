@@ -1,6 +1,5 @@
 #include "tools/artgen/src/colouring_pages.h"
 
-#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -8,6 +7,7 @@
 #include "tools/artgen/src/layer_parser.h"
 #include "tools/artgen/src/log.h"
 #include "tools/artgen/src/names.h"
+#include "tools/artgen/src/table_file.h"
 
 namespace artgen {
 
@@ -55,6 +55,24 @@ json ReadShape(const json& shape, const std::string& where) {
   return shape;
 }
 
+// The entries of the non-empty list under `key`, each read by `read`; two entries of one name
+// are a mistake, since each names the files it makes.
+template <class T, class Read>
+std::vector<T> ReadNamedList(Fields& fields, const std::string& key, const std::string& where,
+                             const std::string& kind, Read read) {
+  const json& list = fields.Raw(key);
+  if (!list.is_array() || list.empty()) fields.Fail(key, "must be a non-empty list");
+  std::set<std::string> names;
+  std::vector<T> entries;
+  for (size_t i = 0; i < list.size(); ++i) {
+    T entry = read(list[i], where + " " + kind + " " + std::to_string(i));
+    if (!names.insert(entry.name).second)
+      throw ManifestError(where + ": two " + kind + "s are named \"" + entry.name + "\"");
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 Part ReadPart(const json& object, const std::string& where) {
   Fields fields(object, where);
   Part part;
@@ -78,16 +96,7 @@ Page ReadPage(const json& object, const std::string& where) {
   if (!IsPlainName(page.name)) fields.Fail("name", "must be letters, digits and _");
   page.category = fields.StringOr("category", "PICTURES");
   if (!kCategories.count(page.category)) fields.Fail("category", "must be PICTURES or FREE_DRAW");
-  const json& parts = fields.Raw("parts");
-  if (!parts.is_array() || parts.empty()) fields.Fail("parts", "must be a non-empty list");
-  std::set<std::string> names;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    Part part = ReadPart(parts[i], where + " part " + std::to_string(i));
-    if (!names.insert(part.name).second) {
-      throw ManifestError(where + ": two parts are named \"" + part.name + "\"");
-    }
-    page.parts.push_back(std::move(part));
-  }
+  page.parts = ReadNamedList<Part>(fields, "parts", where, "part", ReadPart);
   fields.Finish();
   return page;
 }
@@ -104,16 +113,7 @@ Section ReadSection(const json& object, const std::string& where) {
   section.outline = fields.StringOr("outline", "#2B2B33");
   fields.ColorValue("outline");
   section.outlineWidth = fields.NumberOr("outline_width", 6);
-  const json& pages = fields.Raw("pages");
-  if (!pages.is_array() || pages.empty()) fields.Fail("pages", "must be a non-empty list");
-  std::set<std::string> names;
-  for (size_t i = 0; i < pages.size(); ++i) {
-    Page page = ReadPage(pages[i], where + " page " + std::to_string(i));
-    if (!names.insert(page.name).second) {
-      throw ManifestError(where + ": two pages are named \"" + page.name + "\"");
-    }
-    section.pages.push_back(std::move(page));
-  }
+  section.pages = ReadNamedList<Page>(fields, "pages", where, "page", ReadPage);
   fields.Finish();
   return section;
 }
@@ -171,10 +171,6 @@ void AddJob(const std::string& where, const Section& section, const json& layers
   manifest.pictures.push_back(std::move(job));
 }
 
-std::string InFolder(const std::string& folder, const std::string& name) {
-  return folder.empty() ? name : folder + "/" + name;
-}
-
 }  // namespace
 
 void AddColouringPages(const json& sectionJson, const std::string& folder, const std::string& where,
@@ -211,12 +207,7 @@ void WriteColouringTables(const std::vector<std::string>& manifestPaths, const s
         table["pictures"].push_back(
             {{"name", page.name}, {"category", page.category}, {"parts", parts}});
       }
-      std::filesystem::path file = std::filesystem::path(out) / InFolder(folder, kTableFile);
-      std::error_code error;
-      std::filesystem::create_directories(file.parent_path(), error);
-      std::ofstream text(file);
-      text << table.dump(1) << '\n';
-      if (error || !text.flush()) throw ManifestError("cannot write " + file.string());
+      WriteTable(out, InFolder(folder, kTableFile), table);
       ++result.filesWritten;
     } catch (const ManifestError& error) {
       LogError(error.what());

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "tools/artgen/src/layer_parser.h"
 #include "tools/artgen/src/log.h"
 #include "tools/artgen/src/names.h"
+#include "tools/artgen/src/table_file.h"
 
 namespace artgen {
 
@@ -485,10 +485,6 @@ std::string PictureName(size_t level, char side) {
   return "level_" + std::to_string(level) + "_" + side;
 }
 
-std::string InFolder(const std::string& folder, const std::string& name) {
-  return folder.empty() ? name : folder + "/" + name;
-}
-
 /// Composes every level of the section, in order.
 std::vector<Composed> ComposeAll(const Section& section, const std::string& where) {
   std::vector<Composed> levels;
@@ -555,12 +551,7 @@ void WriteDifferenceTables(const std::vector<std::string>& manifestPaths, const 
                                    {"differences", differences},
                                    {"kinds", kinds}});
       }
-      std::filesystem::path file = std::filesystem::path(out) / InFolder(folder, kTableFile);
-      std::error_code error;
-      std::filesystem::create_directories(file.parent_path(), error);
-      std::ofstream text(file);
-      text << table.dump(1) << '\n';
-      if (error || !text.flush()) throw ManifestError("cannot write " + file.string());
+      WriteTable(out, InFolder(folder, kTableFile), table);
       ++result.filesWritten;
     } catch (const ManifestError& error) {
       LogError(error.what());
