@@ -69,6 +69,10 @@ int Run(const app::Options& options, const std::string& startScene) {
   engine::PlatformOptions platformOptions;
   platformOptions.display =
       options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window;
+  if (options.size) {
+    platformOptions.width = options.size->width;
+    platformOptions.height = options.size->height;
+  }
   platformOptions.resourceDir = options.resources.empty() ? PG_RESOURCE_DIR : options.resources;
   const engine::Platform platform = engine::SetUpPlatform(world, platformOptions);
   InstallGameServices(world, platform, options, platformOptions.resourceDir);

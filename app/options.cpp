@@ -12,6 +12,19 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "WIDTHxHEIGHT", each side at least a few pixels and no bigger than any display.
+std::optional<Size> ParseSize(const std::string& text) {
+  constexpr int kSmallest = 64, kLargest = 16384;
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  Size size;
+  if (!ParseNumber(text.substr(0, x), size.width) || !ParseNumber(text.substr(x + 1), size.height))
+    return std::nullopt;
+  for (const int side : {size.width, size.height})
+    if (side < kSmallest || side > kLargest) return std::nullopt;
+  return size;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -20,6 +33,7 @@ std::string Usage() {
          "time)\n"
          "  --frames N         stop after N frames (headless default: 1)\n"
          "  --screenshot PATH  save the last frame as a PNG file\n"
+         "  --size WxH         open the window (or the headless frame) W x H pixels large\n"
          "  --script FILE      run the commands in FILE (tap, drag, key, wait, screenshot,\n"
          "                     dump-scene, expect-scene, quit; see docs/scripts.md); exit\n"
          "                     status 3 when a line fails\n"
@@ -69,6 +83,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.seed = n;
+    } else if (a == "--size") {
+      if (!value(text)) return std::nullopt;
+      o.size = ParseSize(text);
+      if (!o.size) {
+        error = "--size needs WIDTHxHEIGHT in pixels, 64 to 16384 each, not \"" + text + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--script") {

@@ -7,11 +7,18 @@
 
 namespace app {
 
+/// A width and height in pixels.
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
 /// The program's command line.
 struct Options {
   bool headless = false;
   std::optional<int> frames;  // stop after this many frames
   std::string screenshot;     // PNG written after the last frame
+  std::optional<Size> size;   // the window's (or headless frame's) size in pixels
   std::string script;         // commands to run, one a line; the run ends with the script
   std::string dataDir;        // the user's data folder (settings, saved pictures)
   std::string scene;          // empty: the game's first scene

@@ -26,6 +26,7 @@
 #include "scenes/first_page_scene.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenery.h"
+#include "scenes/scenery_places.h"
 
 namespace scenes {
 
@@ -278,7 +279,8 @@ ActivityMenu BuildActivityMenu(engine::World& world,
                                std::span<const game::ActivityEntry> activities) {
   ActivityMenu menu;
   const KeptObjects kept = BuildKeptObjects(world);
-  BuildScenery(world, engine::ui_build::AddCamera(world, engine::Color::Rgb(0xBFE6FF)));
+  BuildScenery(world, engine::ui_build::AddCamera(world, engine::Color::Rgb(0xBFE6FF)),
+               kMenuDecorations);
 
   engine::Canvas& top = AddCanvas(world, "TopCanvas", TOP_BAR_ORDER);
   auto& topManager = top.gameObject().AddComponent<game::TopCanvasManager>();

@@ -4,12 +4,16 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builders.h"
 #include "game/core/lifetime/global_control.h"
 #include "game/core/menus/first_page_handler.h"
+#include "game/core/parent_gate/parent_gate.h"
+#include "game/core/parent_gate/parent_gate_prefab.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/sounds_player.h"
@@ -19,6 +23,7 @@
 #include "scenes/drawing_first_page_scene.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenery.h"
+#include "scenes/scenery_places.h"
 
 namespace scenes {
 
@@ -33,7 +38,17 @@ constexpr Vec2 PLAY_AT{0, -200};
 constexpr float PLAY_SIZE = 240;  // the one thing to tap on the page: big and round
 constexpr float MUSIC_VOLUME = 0.5f;
 constexpr float CORNER_BUTTON = 120;
-constexpr Vec2 RATE_AT{-560, 300}, MUSIC_AT{560, 300};
+// The rate button and the music toggle sit in the top corners of the screen, however wide.
+constexpr Vec2 CORNER_OFFSET{80, -84};
+constexpr int CONTENT_ORDER = 1;
+
+// Anchors the object to the top left (side -1) or top right (side 1) corner.
+void PutInTopCorner(GameObject& object, int side) {
+  engine::RectTransform& rect = *engine::RectOf(object);
+  const float x = side < 0 ? 0.0f : 1.0f;
+  rect.SetAnchors({x, 1}, {x, 1});
+  rect.SetAnchoredPosition({CORNER_OFFSET.x * static_cast<float>(-side), CORNER_OFFSET.y});
+}
 constexpr Vec2 DRAWING_AT{560, -280};  // the paint brush into the drawing section
 
 // A kept object: GlobalControl comes first, so a copy whose tag is already kept is gone before
@@ -59,8 +74,8 @@ void AddMusic(engine::World& world) {
 // shows the note over silence.
 void AddMusicToggle(engine::World& world, engine::Transform& root, game::MusicControl& control) {
   namespace ui = engine::ui_build;
-  GameObject& holder =
-      ui::Box(world, "MusicToggle", root, MUSIC_AT, {CORNER_BUTTON, CORNER_BUTTON});
+  GameObject& holder = ui::Box(world, "MusicToggle", root, {0, 0}, {CORNER_BUTTON, CORNER_BUTTON});
+  PutInTopCorner(holder, 1);
   ui::Picture(holder, "UI/button_music_off");
   auto& toggle = holder.AddComponent<engine::Toggle>();
   engine::Image& on = ui::Picture(ui::Fill(world, "On", holder.transform()), "UI/button_music_on");
@@ -98,8 +113,8 @@ KeptObjects BuildKeptObjects(engine::World& world) {
 void BuildFirstPageScene(engine::World& world) {
   namespace ui = engine::ui_build;
   BuildKeptObjects(world);
-  BuildScenery(world, ui::AddCamera(world, SKY));
-  engine::Canvas& canvas = ui::AddCanvas(world, "FirstPageCanvas", 0);
+  BuildScenery(world, ui::AddCamera(world, SKY), kTitlePageDecorations);
+  engine::Canvas& canvas = ui::AddCanvas(world, "FirstPageCanvas", CONTENT_ORDER);
   engine::Transform& root = canvas.transform();
   auto& handler = canvas.gameObject().AddComponent<game::FirstPageHandler>();
 
@@ -110,9 +125,17 @@ void BuildFirstPageScene(engine::World& world) {
 
   // The ad network is set up for a children's audience before any ad is asked for.
   canvas.gameObject().AddComponent<game::AdsStartup>();
+  // The store page leaves the game: a grown-up opens it through the parent's gate.
   auto& rate = canvas.gameObject().AddComponent<game::RateUsButton>();
-  ui::PictureButton(world, root, "RateButton", "UI/button_rate", RATE_AT,
-                    {CORNER_BUTTON, CORNER_BUTTON}, ui::Bind(rate, &game::RateUsButton::OnClick));
+  const engine::Ref<game::ParentGate> gate = &game::BuildParentGate(world);
+  auto openStore = ui::Bind(rate, &game::RateUsButton::OnClick);
+  PutInTopCorner(ui::PictureButton(world, root, "RateButton", "UI/button_rate", {0, 0},
+                                   {CORNER_BUTTON, CORNER_BUTTON},
+                                   [gate, openStore] {
+                                     if (gate) gate->Ask(openStore);
+                                   })
+                     .gameObject(),
+                 -1);
   AddMusicToggle(world, root, canvas.gameObject().AddComponent<game::MusicControl>());
   ui::PictureButton(world, root, "DrawingButton", "Drawing/UI/open_drawing", DRAWING_AT,
                     {CORNER_BUTTON * 1.4f, CORNER_BUTTON * 1.4f},

@@ -28,9 +28,7 @@ PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::Activit
   // Every canvas of the scene lies in the camera's space, so the panels' pieces, the hint hand
   // and the dialogs' particles share world units and draw in sorting order.
   engine::Camera* camera = engine::Camera::main();
-  engine::Canvas& backdrop = AddPlayCanvas(world, "Backdrop", -10, camera);
-  ui::Picture(ui::Fill(world, "Garden", backdrop.transform()), "UI/background_garden",
-              ui::Fit::Stretch);
+  ui::AddBackdrop(world, "Backdrop", -10, "UI/background_garden", camera);
   engine::Canvas& panels = AddPlayCanvas(world, "ActivityPanels", 0, camera);
 
   PlayShell shell = BuildPlayShell(world, {.camera = camera});

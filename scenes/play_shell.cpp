@@ -11,6 +11,7 @@
 #include "engine/render/particle_burst.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/cover_screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
@@ -108,10 +109,12 @@ game::PickStar& BuildPickStar(engine::World& world, engine::Transform& parent, i
   return pick;
 }
 
-// The shade under an open dialog: it dims the screen (the pause button and the star bar too) and
-// keeps taps from reaching what lies behind. The dialogs share it, each showing it while open.
+// The shade under an open dialog: it dims the whole screen (the pause button, the star bar and
+// a tall screen's letterbox bars too) and keeps taps from reaching what lies behind. The dialogs
+// share it, each showing it while open.
 GameObject& BuildDialogShade(engine::World& world, engine::Transform& parent) {
   GameObject& shade = Fill(world, "DialogShade", parent);
+  shade.AddComponent<engine::CoverScreen>();
   shade.AddComponent<engine::Image>().color = DIALOG_SHADE;
   shade.SetActive(false);
   return shade;
@@ -188,9 +191,7 @@ game::HintManager& BuildHintHand(engine::World& world, const PlayShellOptions& o
 
 engine::Canvas& AddPlayCanvas(engine::World& world, const char* name, int sortingOrder,
                               engine::Camera* camera) {
-  engine::Canvas& canvas = AddCanvas(world, name, sortingOrder, camera);
-  canvas.screenMatchMode = engine::ScreenMatchMode::Expand;
-  return canvas;
+  return AddCanvas(world, name, sortingOrder, camera);
 }
 
 PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) {

@@ -1,5 +1,7 @@
 #include "scenes/scenery.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -14,6 +16,7 @@
 #include "game/effects/fun_drag_effect.h"
 #include "game/effects/horizontal_infinite_bg.h"
 #include "game/effects/parallel_background.h"
+#include "scenes/scenery_places.h"
 
 namespace scenes {
 
@@ -41,27 +44,14 @@ constexpr CloudPlace CLOUDS[] = {
     {0, 0.9f, 0.004f, 0.007f}, {1, 1.7f, 0.003f, 0.005f}, {2, 1.2f, 0.005f, 0.008f}};
 constexpr int CLOUD_ORDER = -45;
 constexpr float WALL_MARGIN = 1.2f;  // clouds turn round just beyond the view's edges
+// The view's width on the 1280 x 768 reference, in world units.
+constexpr float REFERENCE_VIEW_WIDTH = 12.8f;
 
-// The pull-and-spring decorations, in the canvas units of the 1280 x 768 reference.
-struct Decoration {
-  const char* name;
-  const char* picture;
-  Vec2 at, size;
-};
-constexpr Decoration DECORATIONS[] = {
-    {"Sun", "Scenery/sun", {555, 120}, {150, 150}},
-    {"TreeLeft", "Scenery/tree", {-540, -170}, {190, 190}},
-    {"TreeRight", "Scenery/tree", {530, -190}, {160, 160}},
-    {"Flower0", "Scenery/flower_0", {-380, -330}, {70, 70}},
-    {"Flower1", "Scenery/flower_1", {-150, -345}, {60, 60}},
-    {"Flower2", "Scenery/flower_2", {260, -335}, {70, 70}},
-    {"Flower3", "Scenery/flower_0", {420, -350}, {56, 56}},
-};
 constexpr int DECORATION_ORDER = -20;
 
 GameObject& WorldSprite(engine::World& world, const std::string& name, const char* picture,
-                        int sortingOrder) {
-  GameObject& o = world.CreateObject(name);
+                        int sortingOrder, engine::Transform* parent = nullptr) {
+  GameObject& o = world.CreateObject(name, parent);
   auto& renderer = o.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = engine::Resources::LoadSprite(picture);
   renderer.sortingOrder = sortingOrder;
@@ -101,10 +91,17 @@ void BuildClouds(engine::World& world, const engine::Camera& camera) {
   leftWall.transform().localPosition = {eye.x - half - WALL_MARGIN, 0, 0};
   GameObject& rightWall = world.CreateObject("CloudWallRight");
   rightWall.transform().localPosition = {eye.x + half + WALL_MARGIN, 0, 0};
+  // The view keeps its height on every screen, but the page's buttons shrink on a screen
+  // narrower than the reference; the clouds shrink with them, so they keep their size beside
+  // the sun rather than filling a phone's sky.
+  const float scale = std::min(1.0f, 2 * half / REFERENCE_VIEW_WIDTH);
   for (const CloudPlace& place : CLOUDS) {
     const std::string picture = "Scenery/cloud_" + std::to_string(place.picture);
-    GameObject& o = WorldSprite(world, "Cloud", picture.c_str(), CLOUD_ORDER);
-    o.transform().localPosition = {eye.x, top - place.belowTop, 0};
+    GameObject& holder = world.CreateObject("Cloud");
+    holder.transform().localPosition = {eye.x, top - place.belowTop * scale, 0};
+    holder.transform().localScale = {scale, scale, 1};
+    // The puff breathes through its own scale, inside the holder's.
+    GameObject& o = WorldSprite(world, "Puff", picture.c_str(), CLOUD_ORDER, &holder.transform());
     auto& puff = o.AddComponent<game::cloud>();
     puff.leftWall = &leftWall;
     puff.rightWall = &rightWall;
@@ -113,22 +110,26 @@ void BuildClouds(engine::World& world, const engine::Camera& camera) {
   }
 }
 
-void BuildDecorations(engine::World& world, engine::Camera& camera) {
+void BuildDecorations(engine::World& world, engine::Camera& camera,
+                      std::span<const SceneryDecoration> decorations) {
   namespace ui = engine::ui_build;
   engine::Canvas& canvas = ui::AddCanvas(world, "SceneryCanvas", DECORATION_ORDER, &camera);
-  for (const Decoration& d : DECORATIONS) {
-    GameObject& o = ui::Box(world, d.name, canvas.transform(), d.at, d.size);
-    ui::Picture(o, d.picture);
-    o.AddComponent<game::FunDragEffect>();
-  }
+  for (const std::span<const SceneryDecoration> group :
+       {decorations, std::span<const SceneryDecoration>(kGrassFlowers)})
+    for (const SceneryDecoration& d : group) {
+      GameObject& o = ui::Box(world, d.name, canvas.transform(), d.at, d.size);
+      ui::Picture(o, d.picture);
+      o.AddComponent<game::FunDragEffect>();
+    }
 }
 
 }  // namespace
 
-void BuildScenery(engine::World& world, engine::Camera& camera) {
+void BuildScenery(engine::World& world, engine::Camera& camera,
+                  std::span<const SceneryDecoration> decorations) {
   BuildHills(world, camera);
   BuildClouds(world, camera);
-  BuildDecorations(world, camera);
+  BuildDecorations(world, camera, decorations);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "engine/io/resources.h"
 
 #include <algorithm>
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -66,10 +67,31 @@ void Resources::WarnMissing(std::string_view path) {
   Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
 }
 
+void Resources::ReadSliceBorder(std::string_view path, Sprite& sprite) const {
+  std::filesystem::path file = FileFor(path);
+  if (file.empty()) return;
+  file.replace_extension(".slice");
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return;
+  std::ifstream in(file);
+  float border[4];
+  const bool read = static_cast<bool>(in >> border[0] >> border[1] >> border[2] >> border[3]);
+  const bool fits = read && border[0] >= 0 && border[1] >= 0 && border[2] >= 0 && border[3] >= 0 &&
+                    border[0] + border[2] < sprite.rect.width &&
+                    border[1] + border[3] < sprite.rect.height;
+  if (!fits) {
+    Log::Warning("the slice border " + file.string() +
+                 " is not four sizes in pixels that fit the picture; it is drawn whole");
+    return;
+  }
+  std::copy(std::begin(border), std::end(border), std::begin(sprite.border));
+}
+
 SpritePtr Resources::GetSprite(std::string_view path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   TexturePtr texture = GetTexture(path);
   SpritePtr sprite = texture ? Sprite::FromTexture(texture) : nullptr;
+  if (sprite) ReadSliceBorder(path, *sprite);
   sprites_.emplace(std::string(path), sprite);
   return sprite;
 }

@@ -22,7 +22,9 @@ class Resources : public System {
   Resources(std::filesystem::path root, const ImageCodec* codec);
 
   /// The picture as a sprite: the whole texture, pivot at its centre, 100 pixels per unit, named
-  /// after the picture ("star").
+  /// after the picture ("star"). A picture made to be nine-sliced has "<name>.slice" beside it,
+  /// its border in pixels (left, bottom, right, top); one that does not fit the picture is left
+  /// out with a warning.
   SpritePtr GetSprite(std::string_view path);
   TexturePtr GetTexture(std::string_view path);
 
@@ -45,6 +47,7 @@ class Resources : public System {
  private:
   std::filesystem::path FileFor(std::string_view path) const;
   void WarnMissing(std::string_view path);
+  void ReadSliceBorder(std::string_view path, Sprite& sprite) const;
 
   std::filesystem::path root_;
   const ImageCodec* codec_;

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -10,6 +12,31 @@ Vec2 Screen::Size() {
     if (const Screen* s = World::Current().Get<Screen>())
       return {static_cast<float>(s->width), static_cast<float>(s->height)};
   return {1280, 768};
+}
+
+float Screen::PixelsPerDp() {
+  const Vec2 size = Size();
+  return std::max(0.0f, std::min(size.x, size.y)) / kShortSideDp;
+}
+
+Rect Screen::LayoutArea() {
+  return LayoutArea(Size());
+}
+
+Rect Screen::LayoutArea(Vec2 size) {
+  float top = 0, bottom = 0;
+  if (World::HasCurrent())
+    if (const Screen* s = World::Current().Get<Screen>()) {
+      top = std::max(0.0f, s->reservedTopDp) * PixelsPerDp();
+      bottom = std::max(0.0f, s->reservedBottomDp) * PixelsPerDp();
+    }
+  Rect area{0, top, size.x, std::max(0.0f, size.y - top - bottom)};
+  const float tallest = area.width / kNarrowestLayoutAspect;
+  if (area.height > tallest) {
+    area.y += (area.height - tallest) / 2;
+    area.height = tallest;
+  }
+  return area;
 }
 
 Vec2 Camera::TargetSize() const {

@@ -41,7 +41,25 @@ struct Screen {
   /// Set by the game to keep the display from dimming or sleeping while it runs. The window
   /// backend already keeps the screensaver off for the whole run; the flag is the game's request.
   bool neverSleep = false;
+  /// Strips along the top and bottom edges kept for something drawn over the game (a banner),
+  /// in density-independent pixels. The layout area leaves them out.
+  float reservedTopDp = 0;
+  float reservedBottomDp = 0;
+
+  /// The game's layout is never narrower than this: a taller screen shows it letterboxed.
+  static constexpr float kNarrowestLayoutAspect = 4.0f / 3.0f;
+  /// A phone's short side is about 360 density-independent pixels.
+  static constexpr float kShortSideDp = 360;
+
   static Vec2 Size();
+  /// Screen pixels per density-independent pixel: the short side counts kShortSideDp of them.
+  static float PixelsPerDp();
+  /// Where the game lays out its buttons, in pixels (origin top-left, y down): the screen
+  /// without its reserved strips, cut down to kNarrowestLayoutAspect when it is narrower,
+  /// centred in what is left.
+  static Rect LayoutArea();
+  /// The same for a screen of the given size, with the running world's reserved strips.
+  static Rect LayoutArea(Vec2 size);
 };
 
 }  // namespace engine

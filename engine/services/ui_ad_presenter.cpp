@@ -36,11 +36,13 @@ UiAdPresenter::~UiAdPresenter() {
   for (auto& [banner, strip] : banners_) Remove(strip);
 }
 
-GameObject& UiAdPresenter::CreateOverlay(const std::string& name) {
+GameObject& UiAdPresenter::CreateOverlay(const std::string& name, Vec2 referenceResolution) {
   GameObject& root = CreateUIObject(world_, name);
   auto& canvas = root.AddComponent<Canvas>();
   canvas.renderMode = RenderMode::ScreenSpaceOverlay;
   canvas.sortingOrder = kSortingOrder;
+  canvas.referenceResolution = referenceResolution;
+  canvas.screenMatchMode = ScreenMatchMode::Expand;
   world_.DontDestroyOnLoad(root);
   return root;
 }
@@ -53,7 +55,9 @@ void UiAdPresenter::Remove(Ref<GameObject>& object) {
 void UiAdPresenter::ShowInterstitialCard(std::function<void()> closePressed) {
   Remove(card_);
   world_.Build([&] {
-    GameObject& root = CreateOverlay("InterstitialAdCard");
+    // The whole card, its close button included, lies within the 1280 x 768 reference, which
+    // the canvas fits inside any screen.
+    GameObject& root = CreateOverlay("InterstitialAdCard", {1280, 768});
     GameObject& backdrop = CreateUIObject(world_, "Backdrop", &root.transform());
     RectOf(backdrop)->Stretch();
     backdrop.AddComponent<Image>().color = kBackdrop;
@@ -90,7 +94,9 @@ void UiAdPresenter::HideInterstitialCard() {
 void UiAdPresenter::ShowBanner(const BannerView& banner) {
   HideBanner(banner);
   world_.Build([&] {
-    GameObject& root = CreateOverlay("AdBannerStrip");
+    // Scaled by the screen's short side, as density-independent pixels are: the strip fills
+    // exactly the strip Screen::PixelsPerDp() reserves for it.
+    GameObject& root = CreateOverlay("AdBannerStrip", {kShortSideUnits, kShortSideUnits});
     GameObject& strip = CreateUIObject(world_, "Strip", &root.transform());
     RectTransform* rect = RectOf(strip);
     const float y = banner.position() == AdPosition::Bottom ? 0.0f : 1.0f;

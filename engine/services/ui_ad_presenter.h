@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/services/ad_presenter.h"
 
 namespace engine {
@@ -20,9 +22,10 @@ class UiAdPresenter : public AdPresenter {
  public:
   /// Above every canvas of the game.
   static constexpr int kSortingOrder = 30000;
-  /// Banner sizes are density-independent pixels of a phone about 360 of them high; canvas
-  /// units follow the 768 reference height.
-  static constexpr float kCanvasUnitsPerDp = 768.0f / 360.0f;
+  /// Banner sizes are density-independent pixels; the banner's canvas counts this many units
+  /// along the screen's short side, which is Screen::kShortSideDp of them.
+  static constexpr float kShortSideUnits = 768;
+  static constexpr float kCanvasUnitsPerDp = kShortSideUnits / Screen::kShortSideDp;
 
   explicit UiAdPresenter(World& world, std::string cardPicture = "Feedback/star");
   ~UiAdPresenter() override;
@@ -38,7 +41,7 @@ class UiAdPresenter : public AdPresenter {
   GameObject* bannerStrip(const BannerView& banner) const;
 
  private:
-  GameObject& CreateOverlay(const std::string& name);
+  GameObject& CreateOverlay(const std::string& name, Vec2 referenceResolution);
   void Remove(Ref<GameObject>& object);
 
   World& world_;

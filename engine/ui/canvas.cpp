@@ -57,12 +57,10 @@ float Canvas::scaleFactor() const {
   if (!root->scaleWithScreenSize || root->referenceResolution.x <= 0 ||
       root->referenceResolution.y <= 0)
     return 1;
-  const RenderMode mode = EffectiveRenderMode();
-  if (mode == RenderMode::WorldSpace) return 1;
-  const Camera* cam = mode == RenderMode::ScreenSpaceCamera ? root->worldCamera.Get() : nullptr;
-  const Vec2 screen = cam ? cam->TargetSize() : Screen::Size();
-  return ScaleFactorFor(screen, root->referenceResolution, root->screenMatchMode,
-                        root->matchWidthOrHeight);
+  if (EffectiveRenderMode() == RenderMode::WorldSpace) return 1;
+  const Rect covered = root->CoveredPixels();
+  return ScaleFactorFor({covered.width, covered.height}, root->referenceResolution,
+                        root->screenMatchMode, root->matchWidthOrHeight);
 }
 
 float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, ScreenMatchMode mode, float match) {
@@ -77,6 +75,15 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, ScreenMatchMode mode, 
   }
   // Blended in log space, so halving the width and doubling the height cancel out.
   return std::exp2(Lerp(std::log2(widthRatio), std::log2(heightRatio), Clamp01(match)));
+}
+
+Rect Canvas::CoveredPixels() const {
+  const Camera* cam =
+      EffectiveRenderMode() == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
+  const Vec2 target = cam ? cam->TargetSize() : Screen::Size();
+  // A camera drawing into a texture of its own has no screen strips to keep clear.
+  if (!fitLayoutArea || (cam && cam->targetTexture)) return {0, 0, target.x, target.y};
+  return Screen::LayoutArea();
 }
 
 Camera* Canvas::eventCamera() const {
@@ -109,20 +116,24 @@ void Canvas::RefreshRootGeometry() {
   const RenderMode mode = EffectiveRenderMode();
   if (!rt || mode == RenderMode::WorldSpace) return;
   const Camera* cam = mode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
-  const Vec2 screen = cam ? cam->TargetSize() : Screen::Size();
-  if (screen.x <= 0 || screen.y <= 0) return;
+  const Vec2 target = cam ? cam->TargetSize() : Screen::Size();
+  const Rect covered = CoveredPixels();
+  if (covered.width <= 0 || covered.height <= 0 || target.y <= 0) return;
   const float factor = scaleFactor();
-  const Vec2 size = screen / factor;
   rt->SetAnchors({0, 0}, {0, 0});
   rt->SetPivot({0.5f, 0.5f});
-  rt->SetSizeDelta(size);
+  rt->SetSizeDelta(Vec2{covered.width, covered.height} / factor);
 
-  Vec3 worldPosition{screen.x / 2, screen.y / 2, 0};
+  // The covered area's centre, from the target's centre, in pixels with y up.
+  const Vec2 shift{covered.center().x - target.x / 2, target.y / 2 - covered.center().y};
+  Vec3 worldPosition{target.x / 2 + shift.x, target.y / 2 + shift.y, 0};
   float scale = factor;
   Vec3 euler;
   if (cam) {
-    worldPosition = cam->transform().position() + Vec3{0, 0, planeDistance};
-    scale = 2 * cam->orthographicSize / size.y;
+    const float unitsPerPixel = 2 * cam->orthographicSize / target.y;
+    worldPosition = cam->transform().position() +
+                    Vec3{shift.x * unitsPerPixel, shift.y * unitsPerPixel, planeDistance};
+    scale = unitsPerPixel * factor;
     euler = cam->transform().localEulerAngles;
   }
   if (const Transform* parent = rt->parent()) {

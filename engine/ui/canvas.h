@@ -29,8 +29,8 @@ enum class RenderMode {
 
 /// The root of a UI tree: it draws the graphics below it in hierarchy order and gives the event
 /// system what lies under a pointer. A root canvas in a screen mode sizes its rect to the
-/// screen, scaled from the reference resolution; a camera canvas maps its units into world
-/// units, so at the reference size 100 canvas units make one world unit.
+/// screen (or its layout area), scaled from the reference resolution; a camera canvas maps its
+/// units into world units, so at the reference size 100 canvas units make one world unit.
 ///
 /// A canvas below another canvas draws as part of it, unless it has `overrideSorting`: then it
 /// draws (and is hit) as a separate layer at its own `sortingOrder`.
@@ -49,6 +49,10 @@ class Canvas : public Drawable {
   Vec2 referenceResolution = kDefaultReferenceResolution;
   ScreenMatchMode screenMatchMode = kDefaultMatchMode;
   float matchWidthOrHeight = kDefaultMatch;  // 0: follow the width, 1: follow the height
+  /// A root canvas in a screen mode covers the screen's layout area (Screen::LayoutArea: no
+  /// reserved strip, letterboxed on tall screens) instead of the whole screen. Buttons belong
+  /// on such a canvas; backgrounds cover the whole screen.
+  bool fitLayoutArea = false;
 
   /// Overlay canvases lie above every world renderer and camera canvas, drawn once over the
   /// finished screen.
@@ -101,6 +105,9 @@ class Canvas : public Drawable {
   void OnDisable() override;
 
  private:
+  /// The pixels of the screen (or camera target) a root canvas in a screen mode covers, origin
+  /// top-left, y down.
+  Rect CoveredPixels() const;
   void WalkObject(const GameObject& object, const Visitor& visitor, bool isScope) const;
 };
 

@@ -27,8 +27,8 @@ Rect Image::DrawnRect() const {
   const RectTransform* rt = rectTransform();
   if (!rt) return {};
   Rect r = rt->rect();
-  if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 ||
-      r.height <= 0)
+  if (cropToFill || !preserveAspect || !sprite || sprite->rect.width <= 0 ||
+      sprite->rect.height <= 0 || r.height <= 0)
     return r;
   const float spriteRatio = sprite->rect.width / sprite->rect.height;
   const Vec2 pivot = rt->pivot();
@@ -44,11 +44,33 @@ Rect Image::DrawnRect() const {
   return r;
 }
 
+Rect Image::ShownPart() const {
+  const RectTransform* rt = rectTransform();
+  if (!cropToFill || !rt || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0)
+    return {0, 0, 1, 1};
+  const Rect r = rt->rect();
+  if (r.width <= 0 || r.height <= 0) return {0, 0, 1, 1};
+  const float spriteRatio = sprite->rect.width / sprite->rect.height;
+  const float rectRatio = r.width / r.height;
+  const Vec2 keep{Clamp01(cropAnchor.x), Clamp01(cropAnchor.y)};
+  if (rectRatio > spriteRatio) {
+    const float v = spriteRatio / rectRatio;  // the rect is wider: cut rows off
+    return {0, (1 - v) * (1 - keep.y), 1, v};
+  }
+  const float u = rectRatio / spriteRatio;  // the rect is narrower: cut columns off
+  return {(1 - u) * keep.x, 0, u, 1};
+}
+
 void Image::Populate(DrawList& list, const Affine& m) const {
   const Rect r = DrawnRect();
   const bool textured = sprite && sprite->texture;
   const TexturePtr texture = textured ? sprite->texture : nullptr;
-  const Rect uv = textured ? SpriteUv(*sprite) : Rect{0, 0, 1, 1};
+  Rect uv = textured ? SpriteUv(*sprite) : Rect{0, 0, 1, 1};
+  if (textured && cropToFill) {
+    const Rect part = ShownPart();
+    uv = {uv.x + part.x * uv.width, uv.y + part.y * uv.height, part.width * uv.width,
+          part.height * uv.height};
+  }
   switch (type) {
     case Type::Filled: {
       if (fillAmount_ <= 0) return;

@@ -20,6 +20,12 @@ class Image : public Graphic {
   FillOrigin fillOrigin = FillOrigin::Left;
   /// Keeps the sprite's shape inside the rect instead of stretching it.
   bool preserveAspect = false;
+  /// Keeps the sprite's shape and covers the whole rect, cutting off what sticks out: a
+  /// background on a screen of another shape. Overrides preserveAspect.
+  bool cropToFill = false;
+  /// Which part of the sprite a crop keeps, as fractions from its lower left: (0.5, 1) keeps
+  /// the top middle.
+  Vec2 cropAnchor{0.5f, 0.5f};
 
   float fillAmount() const { return fillAmount_; }
   /// Kept within 0..1 (not-a-number counts as 0).
@@ -27,8 +33,12 @@ class Image : public Graphic {
 
   void Populate(DrawList& list, const Affine& localToTarget) const override;
 
- private:
+  /// The part of the rect the picture is drawn over, in local units.
   Rect DrawnRect() const;
+  /// The part of the sprite shown, as fractions of it (u right, v down from its top).
+  Rect ShownPart() const;
+
+ private:
   void PopulateSliced(DrawList& list, const Affine& m, const Rect& r, const Rect& uv) const;
 
   float fillAmount_ = 1;

@@ -7,10 +7,10 @@ namespace engine {
 
 namespace {
 
-// A canvas with the default settings says how the reference size meets the screen.
-float Factor(Vec2 screen) {
-  return Canvas::ScaleFactorFor(screen, Canvas::kDefaultReferenceResolution,
-                                Canvas::kDefaultMatchMode, Canvas::kDefaultMatch);
+// The scenes' canvases fit the whole reference inside the layout area, centred.
+float Factor(const Rect& area) {
+  return Canvas::ScaleFactorFor({area.width, area.height}, Canvas::kDefaultReferenceResolution,
+                                ScreenMatchMode::Expand, Canvas::kDefaultMatch);
 }
 
 Vec2 Reference() {
@@ -20,11 +20,13 @@ Vec2 Reference() {
 }  // namespace
 
 Vec2 ReferenceSpace::ToScreen(Vec2 reference, Vec2 screen) {
-  return screen / 2 + (reference - Reference() / 2) * Factor(screen);
+  const Rect area = Screen::LayoutArea(screen);
+  return area.center() + (reference - Reference() / 2) * Factor(area);
 }
 
 Vec2 ReferenceSpace::FromScreen(Vec2 screenPoint, Vec2 screen) {
-  return Reference() / 2 + (screenPoint - screen / 2) / Factor(screen);
+  const Rect area = Screen::LayoutArea(screen);
+  return Reference() / 2 + (screenPoint - area.center()) / Factor(area);
 }
 
 Vec2 ReferenceSpace::ToScreen(Vec2 reference) {

@@ -28,6 +28,17 @@ Canvas& AddCanvas(World& world, const std::string& name, int sortingOrder, Camer
     canvas.worldCamera = camera;
   }
   canvas.sortingOrder = sortingOrder;
+  canvas.screenMatchMode = ScreenMatchMode::Expand;
+  canvas.fitLayoutArea = true;
+  return canvas;
+}
+
+Canvas& AddBackdrop(World& world, const std::string& name, int sortingOrder, const char* picture,
+                    Camera* camera) {
+  Canvas& canvas = AddCanvas(world, name, sortingOrder, camera);
+  canvas.fitLayoutArea = false;
+  Image& image = Picture(Fill(world, "Background", canvas.transform()), picture, Fit::Cover);
+  image.raycastTarget = false;
   return canvas;
 }
 
@@ -49,6 +60,10 @@ Image& Picture(GameObject& object, const char* path, Fit fit) {
   auto& image = object.AddComponent<Image>();
   image.sprite = Resources::LoadSprite(path);
   image.preserveAspect = fit == Fit::KeepShape;
+  if (fit == Fit::Cover) {
+    image.cropToFill = true;
+    image.cropAnchor = {0.5f, 1};
+  }
   return image;
 }
 

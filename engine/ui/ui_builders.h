@@ -25,16 +25,24 @@ namespace ui_build {
 /// How a picture covers its object's rect.
 enum class Fit {
   KeepShape,  // the sprite keeps its proportions inside the rect
-  Stretch     // the sprite is stretched over the whole rect
+  Cover,      // the sprite keeps its proportions and covers the rect, cut off at the sides or
+              // at the bottom, so a background's sky stays whole
+  Stretch     // the sprite is stretched over the whole rect (bars, frames)
 };
 
 /// The main camera (tagged "MainCamera", set back from the scene); it clears the screen to the
 /// background colour behind the canvases.
 Camera& AddCamera(World& world, Color background);
 /// A canvas drawn at the sorting order: a screen overlay, or in the camera's space when one is
-/// given.
+/// given. It fits the whole 1280 x 768 reference inside the screen's layout area and grows
+/// along the longer side, so nothing placed within the reference ever runs off a screen of
+/// another shape, a reserved strip (the banner's) stays clear and a tall screen letterboxes.
 Canvas& AddCanvas(World& world, const std::string& name, int sortingOrder,
                   Camera* camera = nullptr);
+/// A canvas covering the whole screen, letterbox bars and reserved strips included, with the
+/// background picture over it (Fit::Cover). Returns the canvas.
+Canvas& AddBackdrop(World& world, const std::string& name, int sortingOrder, const char* picture,
+                    Camera* camera = nullptr);
 /// A UI object of the size, at the anchored position (anchors and pivot at the centre).
 GameObject& Box(World& world, const std::string& name, Transform& parent, Vec2 at, Vec2 size);
 /// A UI object covering its parent.

@@ -15,20 +15,34 @@ float HorizontalInfiniteBg::Width(const engine::GameObject& copy) {
   return renderer->sprite->size().x * copy.transform().localScale.x;
 }
 
+float HorizontalInfiniteBg::LeftEdge(const engine::GameObject& copy) {
+  const auto* renderer = copy.GetComponent<engine::SpriteRenderer>();
+  const float pivot = renderer && renderer->sprite ? renderer->sprite->pivot.x : 0;
+  return copy.transform().position().x - pivot * Width(copy);
+}
+
+void HorizontalInfiniteBg::PutLeftEdge(engine::GameObject& copy, float x, float y) {
+  const float shift = x - LeftEdge(copy);
+  const engine::Vec3 at = copy.transform().position();
+  copy.transform().SetPosition({at.x + shift, y, at.z});
+}
+
 void HorizontalInfiniteBg::Start() {
   _distance = 0;
   _speed = alwaysMoving ? alwaysMovingSpeedNormal : 0;
   engine::GameObject* left = bg0.Get();
   engine::GameObject* right = bg1.Get();
   if (!left || !right) return;
-  Scale2DUtility::StrechSpriteHorizontally(left->transform(), false);
-  Scale2DUtility::StrechSpriteHorizontally(right->transform(), false);
+  // Two copies side by side cover the view as long as each is at least as wide as it.
+  Scale2DUtility::CoverViewWidth(left->transform());
+  Scale2DUtility::CoverViewWidth(right->transform());
   _bottomLeftCorner = CameraUtilities::GetBottomLeftCorner();
   _topRightCorner = CameraUtilities::GetTopRightCorner();
+  // The copies are placed by their left edges, whatever their pivots: the left one starts at
+  // the view's left edge and the right one where it ends.
   const float y = yPosition ? yPosition->y : _topRightCorner.y;
-  left->transform().SetPosition({_bottomLeftCorner.x, y, left->transform().position().z});
-  right->transform().SetPosition(
-      {_bottomLeftCorner.x + Width(*left), y, right->transform().position().z});
+  PutLeftEdge(*left, _bottomLeftCorner.x, y);
+  PutLeftEdge(*right, _bottomLeftCorner.x + Width(*left), y);
 }
 
 void HorizontalInfiniteBg::MoveLeft(float distance, float speed) {
@@ -50,9 +64,9 @@ void HorizontalInfiniteBg::Update() {
     copy->transform().SetPosition(at);
   }
   _distance -= step;
-  if (_bottomLeftCorner.x > left->transform().position().x + Width(*left)) {
-    const engine::Vec3 at = left->transform().position();
-    left->transform().SetPosition({right->transform().position().x + Width(*right), at.y, at.z});
+  // Once the left copy is wholly past the view's left edge it moves on behind the right one.
+  if (_bottomLeftCorner.x > LeftEdge(*left) + Width(*left)) {
+    PutLeftEdge(*left, LeftEdge(*right) + Width(*right), left->transform().position().y);
     std::swap(bg0, bg1);
     if (switchedBG) switchedBG();
   }

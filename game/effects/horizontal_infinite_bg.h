@@ -40,6 +40,9 @@ class HorizontalInfiniteBg : public engine::Component {
 
  private:
   static float Width(const engine::GameObject& copy);
+  /// The world x of the copy's left edge, from its position and its sprite's pivot.
+  static float LeftEdge(const engine::GameObject& copy);
+  static void PutLeftEdge(engine::GameObject& copy, float x, float y);
 
   float _distance = 0;
   float _speed = 0;

@@ -48,15 +48,16 @@ void Scale2DUtility::ScaleObject(engine::Transform& object, bool fullScreen) {
   object.localScale = {object.localScale.x * f, object.localScale.y * f, object.localScale.z * f};
 }
 
-void Scale2DUtility::StrechSpriteHorizontally(engine::Transform& sprite, bool keepScale) {
+void Scale2DUtility::CoverViewWidth(engine::Transform& sprite) {
   const engine::Camera* camera = engine::Camera::main();
   const auto* renderer = sprite.gameObject().GetComponent<engine::SpriteRenderer>();
   if (!camera || !renderer || !renderer->sprite) return;
-  const float width = renderer->sprite->size().x;
+  const float width = renderer->sprite->size().x * sprite.localScale.x;
   if (width <= 0) return;
   const float f = 2 * camera->HalfWidth() / width;
+  if (f <= 1) return;
   sprite.localScale.x *= f;
-  if (keepScale) sprite.localScale.y *= f;
+  sprite.localScale.y *= f;
 }
 
 }  // namespace game

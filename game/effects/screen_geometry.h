@@ -25,8 +25,10 @@ class Scale2DUtility {
   static float fullScale();
   /// Multiplies the object's local scale by `fullScale` (fullScreen) or by `scale`.
   static void ScaleObject(engine::Transform& object, bool fullScreen);
-  /// Stretches a sprite to span the main camera's view width (its height too, with keepScale).
-  static void StrechSpriteHorizontally(engine::Transform& sprite, bool keepScale);
+  /// Grows a sprite evenly until it spans the main camera's view width; one already as wide
+  /// keeps its size. Its shape is kept on every screen, so a hill or a cloud never looks pulled
+  /// wide on an ultra-wide screen nor squeezed on a portrait one.
+  static void CoverViewWidth(engine::Transform& sprite);
 };
 
 }  // namespace game

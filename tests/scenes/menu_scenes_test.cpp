@@ -8,6 +8,7 @@
 #include "engine/services/store_link.h"
 #include "engine/ui/toggle.h"
 #include "game/core/menus/back_button_handler.h"
+#include "game/core/parent_gate/parent_gate.h"
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/sounds_player.h"
 #include "tests/game/core/menus/menus_fixture.h"
@@ -96,10 +97,16 @@ TEST_F(MenuScenesTest, TheMusicTogglePausesTheMusicAndShowsItOnTheNextVisit) {
   EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying());
 }
 
-TEST_F(MenuScenesTest, TheRateButtonOpensTheStorePage) {
+TEST_F(MenuScenesTest, TheRateButtonOpensTheStorePageThroughTheParentsGate) {
   auto& launcher = static_cast<engine::RecordingUrlLauncher&>(
       h.world().Add<engine::UrlLauncher>(std::make_unique<engine::RecordingUrlLauncher>()));
   h.Tap(*h.world().Find("RateButton"));
+  EXPECT_TRUE(launcher.opened.empty()) << "a tap alone never leaves the game";
+  engine::GameObject* hold = h.world().Find("HoldButton");
+  ASSERT_NE(hold, nullptr) << "the gate is open";
+  h.PointerDown(h.ScreenPointOf(*hold));
+  h.StepSeconds(game::ParentGate::HOLD_SECONDS + testing_support::SceneHarness::kFrame);
+  h.PointerUp(h.ScreenPointOf(*hold));
   ASSERT_EQ(launcher.opened.size(), 1u);
   EXPECT_EQ(launcher.opened[0].rfind("market://details?id=", 0), 0u) << launcher.opened[0];
   EXPECT_EQ(Events(), std::vector<std::string>{"RateUsClicked"});

@@ -1,9 +1,26 @@
 #include "game/services/ads/ad_banner.h"
 
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/services/ad_network.h"
+#include "game/services/ads/ads_off.h"
 #include "game/services/service_lookup.h"
 
 namespace game {
+
+namespace {
+constexpr engine::AdSize BANNER_SIZE = engine::AdSize::Banner();
+}  // namespace
+
+void AdBanner::OnEnable() {
+  if (AdsOff()) return;
+  if (auto* screen = world().Get<engine::Screen>())
+    screen->reservedBottomDp = static_cast<float>(BANNER_SIZE.height);
+}
+
+void AdBanner::OnDisable() {
+  if (auto* screen = world().Get<engine::Screen>()) screen->reservedBottomDp = 0;
+}
 
 void AdBanner::Start() {
   if (!bannerView) RequestBanner();
@@ -18,8 +35,8 @@ void AdBanner::OnDestroy() {
 void AdBanner::RequestBanner() {
   auto* network = FindService<engine::AdNetwork>("ad network");
   if (!network) return;
-  bannerView = network->CreateBanner(CurrentServiceSettings().bannerAdUnitId,
-                                     engine::AdSize::Banner(), engine::AdPosition::Bottom);
+  bannerView = network->CreateBanner(CurrentServiceSettings().bannerAdUnitId, BANNER_SIZE,
+                                     engine::AdPosition::Bottom);
   bannerView->LoadAd(engine::AdRequest{});
 }
 

@@ -82,6 +82,9 @@ class ScriptRunnerTest : public ::testing::Test {
   void Build(World& w) {
     w.CreateObject("Camera").AddComponent<Camera>();
     Canvas& canvas = ui_fixtures::MakeCanvas(w, "Board");
+    // Laid out as the scenes lay their canvases: the whole reference inside the layout area.
+    canvas.screenMatchMode = ScreenMatchMode::Expand;
+    canvas.fitLayoutArea = true;
     Transform& root = canvas.transform();
     GameObject& picture = ui_fixtures::MakeImage(w, root, "Picture", {-440, 284}, {400, 200});
     auto texture = Texture::Create("star", 4, 4, Color::White());

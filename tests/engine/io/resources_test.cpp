@@ -26,6 +26,9 @@ class ResourcesTest : public ::testing::Test {
           codec_.EncodeJpeg(*engine::Texture::Create("b", 8, 8, engine::Color::Black()), 90));
     Write("Broken/bad.png", {1, 2, 3, 4});
   }
+  void WriteText(const std::string& relative, const std::string& text) {
+    Write(relative, std::vector<std::uint8_t>(text.begin(), text.end()));
+  }
   ~ResourcesTest() override { fs::remove_all(root_); }
 
   void Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
@@ -99,3 +102,30 @@ TEST_F(ResourcesTest, StaticLoadUsesTheRunningWorldAndNothingWithoutOne) {
 }
 
 }  // namespace
+
+TEST_F(ResourcesTest, ASliceFileBesideAPictureGivesItsSpriteTheBorders) {
+  // The star is 40 x 20 pixels; the border reads left, bottom, right, top.
+  const struct {
+    const char* text;
+    bool kept;
+  } cases[] = {
+      {"4 3 5 6\n", true}, {"4 3 5", false},     {"4 3 5 x", false},
+      {"-1 3 5 6", false}, {"20 3 20 6", false},  // the sides would meet
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteText("Feedback/star.slice", c.text);
+    engine::LogCapture log;
+    Resources resources(root_, &codec_);
+    const auto star = resources.GetSprite("Feedback/star");
+    ASSERT_NE(star, nullptr) << "a bad slice file never loses the picture";
+    const float expected[4] = {4, 3, 5, 6};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(star->border[i], c.kept ? expected[i] : 0) << i;
+    EXPECT_EQ(log.Count(LogLevel::Warning, "star.slice"), c.kept ? 0 : 1);
+  }
+  // Without one the picture is not sliced.
+  Resources resources(root_, &codec_);
+  const auto beach = resources.GetSprite("Photos/beach");
+  ASSERT_NE(beach, nullptr);
+  EXPECT_EQ(beach->border[0] + beach->border[1] + beach->border[2] + beach->border[3], 0);
+}

@@ -81,3 +81,82 @@ TEST(CanvasExpand, ACameraCanvasFitsTheReferenceInsideTheView) {
   EXPECT_NEAR(onScreen.x, 1024, 0.01f);
   EXPECT_NEAR(onScreen.y, 384, 0.01f);
 }
+
+namespace {
+
+struct AreaCase {
+  const char* name;
+  Vec2 screen;
+  float reservedBottomDp;
+  Rect area;  // pixels, origin top-left
+};
+
+// A dp is the screen's short side over 360: 768 / 360 pixels on the reference screen.
+const AreaCase AREA_CASES[] = {
+    {"the whole reference screen", {1280, 768}, 0, {0, 0, 1280, 768}},
+    {"a banner strip at the bottom", {1280, 768}, 50, {0, 0, 1280, 768 - 50 * 768 / 360.0f}},
+    {"a tall screen letterboxes to 4:3", {720, 1280}, 0, {0, 370, 720, 540}},
+    {"the strip comes off before the letterbox", {720, 1560}, 50, {0, 460, 720, 540}},
+    {"a wide screen keeps its width", {2560, 1080}, 0, {0, 0, 2560, 1080}},
+};
+
+}  // namespace
+
+TEST(CanvasLayoutArea, LeavesOutTheReservedStripAndLetterboxesTallScreens) {
+  for (const AreaCase& c : AREA_CASES) {
+    SCOPED_TRACE(c.name);
+    SceneHarness h;
+    Screen& screen = *h.world().Get<Screen>();
+    screen.width = static_cast<int>(c.screen.x);
+    screen.height = static_cast<int>(c.screen.y);
+    screen.reservedBottomDp = c.reservedBottomDp;
+    GameObject* corner = nullptr;
+    h.LoadScene("S", [&](World& w) {
+      Canvas& canvas = ui_fixtures::MakeCanvas(w);
+      canvas.screenMatchMode = ScreenMatchMode::Expand;
+      canvas.fitLayoutArea = true;
+      // A point at the canvas's lower-right corner.
+      corner = &ui_fixtures::MakeImage(w, canvas.transform(), "corner", {0, 0}, {0, 0});
+      RectOf(*corner)->SetAnchors({1, 0}, {1, 0});
+      RectOf(*corner)->SetAnchoredPosition({0, 0});
+    });
+    h.world().MakeCurrent();
+    const Rect area = Screen::LayoutArea();
+    EXPECT_NEAR(area.x, c.area.x, 0.01f);
+    EXPECT_NEAR(area.y, c.area.y, 0.01f);
+    EXPECT_NEAR(area.width, c.area.width, 0.01f);
+    EXPECT_NEAR(area.height, c.area.height, 0.01f);
+    const Vec2 onScreen = h.ScreenPointOf(*corner);
+    EXPECT_NEAR(onScreen.x, area.xMax(), 0.01f);
+    EXPECT_NEAR(onScreen.y, area.yMax(), 0.01f);
+  }
+}
+
+TEST(CanvasLayoutArea, ACameraCanvasMovesUpOutOfTheStripWhileTheBackdropStaysPut) {
+  SceneHarness h;
+  h.world().Get<Screen>()->reservedBottomDp = 60;  // 128 pixels on the reference screen
+  GameObject* bottomOfLayout = nullptr;
+  GameObject* bottomOfBackdrop = nullptr;
+  h.LoadScene("S", [&](World& w) {
+    GameObject& cam = w.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().localPosition = {0, 0, -10};
+    Camera& camera = cam.AddComponent<Camera>();
+    auto bottomPoint = [&](bool fitLayout) {
+      Canvas& canvas = ui_fixtures::MakeCanvas(w, fitLayout ? "Layout" : "Backdrop");
+      canvas.renderMode = RenderMode::ScreenSpaceCamera;
+      canvas.worldCamera = &camera;
+      canvas.screenMatchMode = ScreenMatchMode::Expand;
+      canvas.fitLayoutArea = fitLayout;
+      GameObject& point = ui_fixtures::MakeImage(w, canvas.transform(), "bottom", {0, 0}, {0, 0});
+      RectOf(point)->SetAnchors({0.5f, 0}, {0.5f, 0});
+      RectOf(point)->SetAnchoredPosition({0, 0});
+      return &point;
+    };
+    bottomOfLayout = bottomPoint(true);
+    bottomOfBackdrop = bottomPoint(false);
+  });
+  EXPECT_NEAR(h.ScreenPointOf(*bottomOfLayout).y, 768 - 128, 0.01f);
+  EXPECT_NEAR(h.ScreenPointOf(*bottomOfLayout).x, 640, 0.01f);
+  EXPECT_NEAR(h.ScreenPointOf(*bottomOfBackdrop).y, 768, 0.01f);
+}

@@ -100,3 +100,49 @@ TEST(Image, SlicedSpriteKeepsItsCornersAndHiddenObjectsDrawNothing) {
   EXPECT_EQ(list.commands()[9].kind, DrawCommand::Kind::Text);
   EXPECT_EQ(list.commands()[9].text.utf8, "Hi");
 }
+
+TEST(Image, ACroppedBackgroundCoversItsRectAndKeepsTheSpritesShape) {
+  // A 200 x 100 picture over rects of other shapes: it fills each one whole and shows the part
+  // of itself that has the rect's shape, cut where the anchor says.
+  struct Case {
+    const char* name;
+    Vec2 rect;
+    Vec2 anchor;
+    Rect uv;  // the part of the picture drawn
+  };
+  const Case cases[] = {
+      {"wider keeps the top", {400, 100}, {0.5f, 1}, {0, 0, 1, 0.5f}},
+      {"wider keeps the middle", {400, 100}, {0.5f, 0.5f}, {0, 0.25f, 1, 0.5f}},
+      {"taller keeps the middle", {100, 100}, {0.5f, 1}, {0.25f, 0, 0.5f, 1}},
+      {"taller keeps the left", {100, 100}, {0, 1}, {0, 0, 0.5f, 1}},
+      {"same shape shows it all", {600, 300}, {0.5f, 1}, {0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneHarness h;
+    h.LoadScene("S", [&](World& w) {
+      Canvas& canvas = ui_fixtures::MakeCanvas(w);
+      Image& image = *ui_fixtures::MakeImage(w, canvas.transform(), "bg", {0, 0}, c.rect)
+                          .GetComponent<Image>();
+      image.sprite = Sprite::FromTexture(Texture::Create("bg", 200, 100, Color::White()));
+      image.cropToFill = true;
+      image.preserveAspect = true;  // the crop wins: the rect is covered, not letterboxed
+      image.cropAnchor = c.anchor;
+    });
+    const DrawList list = DrawCanvas(h);
+    ASSERT_EQ(list.size(), 1u);
+    const DrawCommand& quad = list.commands()[0];
+    EXPECT_FLOAT_EQ(MaxX(quad) - MinX(quad), c.rect.x);
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (const DrawVertex& v : quad.vertices) {
+      u0 = std::min(u0, v.uv.x);
+      u1 = std::max(u1, v.uv.x);
+      v0 = std::min(v0, v.uv.y);
+      v1 = std::max(v1, v.uv.y);
+    }
+    EXPECT_NEAR(u0, c.uv.x, 1e-5f);
+    EXPECT_NEAR(u1 - u0, c.uv.width, 1e-5f);
+    EXPECT_NEAR(v0, c.uv.y, 1e-5f);
+    EXPECT_NEAR(v1 - v0, c.uv.height, 1e-5f);
+  }
+}

@@ -32,12 +32,13 @@ class Scenery : public ::testing::Test {
  protected:
   Scenery() { engine::InstallTweens(h.world()); }
 
-  // A background of two copies, each as wide as the view once stretched.
-  game::HorizontalInfiniteBg& Background(engine::World& w, bool always, float speed) {
+  // A background of two copies of a picture `width` world units wide.
+  game::HorizontalInfiniteBg& Background(engine::World& w, bool always, float speed,
+                                         float width = 4) {
     GameObject& holder = w.CreateObject("Hills");
     auto& bg = holder.AddComponent<game::HorizontalInfiniteBg>();
-    bg.bg0 = &SpriteObject(w, "Hills0", 4);
-    bg.bg1 = &SpriteObject(w, "Hills1", 4);
+    bg.bg0 = &SpriteObject(w, "Hills0", width);
+    bg.bg1 = &SpriteObject(w, "Hills1", width);
     bg.alwaysMoving = always;
     bg.alwaysMovingSpeedNormal = speed;
     bg.isRunning = true;
@@ -74,16 +75,48 @@ TEST_F(Scenery, TheLeftCopyLeapsBehindTheRightOneSoTheViewIsAlwaysCovered) {
   h.StepFrames(2);
   const float left = game::CameraUtilities::GetBottomLeftCorner().x;
   const float right = game::CameraUtilities::GetTopRightCorner().x;
-  const float width = right - left;  // each copy is stretched to the view's width
+  const float width = right - left;  // each copy grows to the view's width
+  // The copies' edges as drawn (their sprites' pivots are at their centres).
+  auto leftEdge = [&](GameObject& copy) { return copy.transform().position().x - width / 2; };
   for (int frame = 0; frame < 120; ++frame) {
     h.StepFrames(1);
-    const float x0 = bg->bg0->transform().position().x;
-    const float x1 = bg->bg1->transform().position().x;
+    const float x0 = leftEdge(*bg->bg0), x1 = leftEdge(*bg->bg1);
     EXPECT_NEAR(x1 - x0, width, 1e-3f) << "the copies stay side by side";
-    EXPECT_LE(x0, left + 1e-3f);
-    EXPECT_GE(x1 + width, right - 1e-3f);
+    EXPECT_LE(x0, left + 1e-3f) << "frame " << frame;
+    EXPECT_GE(x1 + width, right - 1e-3f) << "no gap at the right, frame " << frame;
   }
   EXPECT_GE(switches, 4);  // 60 units travelled past copies 12.8 units wide
+}
+
+TEST_F(Scenery, ACopyGrowsEvenlyToTheViewsWidthAndNeverShrinksOrStretches) {
+  // The view is 7.68 world units high; its width follows the screen.
+  struct Case {
+    int width, height;
+    float pictureWidth;
+    float scale;  // of both sides
+  } cases[] = {
+      {1280, 768, 12.8f, 1},                  // as wide as the view already
+      {720, 1280, 12.8f, 1},                  // portrait: wider than the view, kept as it is
+      {2560, 1080, 12.8f, 18.2044f / 12.8f},  // ultra-wide: grown evenly
+      {1280, 768, 4, 3.2f},                   // a narrow picture grows in both directions alike
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    h.world().Get<engine::Screen>()->width = c.width;
+    h.world().Get<engine::Screen>()->height = c.height;
+    game::HorizontalInfiniteBg* bg = nullptr;
+    h.LoadScene("S", [&](engine::World& w) {
+      engine::ui_build::AddCamera(w, engine::Color::White());
+      bg = &Background(w, true, 0.5f, c.pictureWidth);
+    });
+    h.StepFrames(2);
+    const engine::Vec3 scale = bg->bg0->transform().localScale;
+    EXPECT_NEAR(scale.x, c.scale, 1e-3f);
+    EXPECT_FLOAT_EQ(scale.y, scale.x) << "the picture keeps its shape";
+    const float view = game::CameraUtilities::GetTopRightCorner().x -
+                       game::CameraUtilities::GetBottomLeftCorner().x;
+    EXPECT_GE(c.pictureWidth * scale.x, view - 1e-3f) << "two copies cover the view";
+  }
 }
 
 TEST_F(Scenery, ParallelLayersTravelInProportionToTheirSpeeds) {

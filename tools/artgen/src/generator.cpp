@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -23,6 +24,18 @@ bool MakeParentFolder(const std::filesystem::path& file) {
   return !error;
 }
 
+// "<name>.slice" beside a nine-sliced picture: its border in pixels, left, bottom, right, top.
+bool WriteSliceBorder(const PictureJob& job, const std::filesystem::path& out) {
+  std::filesystem::path file = out / job.files.front();
+  file.replace_extension(".slice");
+  std::ofstream slice(file);
+  const int b = job.sliceBorder;
+  slice << b << ' ' << b << ' ' << b << ' ' << b << '\n';
+  if (slice.flush()) return true;
+  LogError("cannot write " + file.string());
+  return false;
+}
+
 bool WritePicture(const PictureJob& job, const SpriteLibrary& sprites,
                   const std::filesystem::path& out) {
   Surface picture = RenderPicture(job, sprites);
@@ -38,7 +51,7 @@ bool WritePicture(const PictureJob& job, const SpriteLibrary& sprites,
       return false;
     }
   }
-  return true;
+  return job.sliceBorder <= 0 || WriteSliceBorder(job, out);
 }
 
 bool WriteSound(const SoundJob& job, const std::filesystem::path& out) {

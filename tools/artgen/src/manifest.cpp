@@ -40,7 +40,8 @@ PictureJob BuildPicture(const json& entry, const std::string& folder, const std:
   job.width = static_cast<int>(size[0]);
   job.height = static_cast<int>(size[1]);
   fields.Skip("note");
-  fields.Skip("border");  // read by the recipes that use it; elsewhere it only documents
+  // A bordered picture is drawn nine-sliced; the recipes that draw a border read it too.
+  if (fields.Has("border")) job.sliceBorder = fields.IntOr("border", 0, 1, kMaxSide / 2);
 
   bool cut = fields.Has("cut");
   std::string wholeName;  // where a cut picture also goes uncut, if anywhere

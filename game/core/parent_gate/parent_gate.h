@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace game {
+
+/// Stands before everything that leaves the game (the store page, printing a drawing): a card
+/// for grown-ups that asks them to hold a button for three seconds. A young child who cannot
+/// read it taps, and a tap never passes; an adult passes in three seconds. Letting go or
+/// sliding off the button starts the count again. On the gate's root object, hidden until
+/// asked; the same prefab (BuildParentGate) serves every scene.
+class ParentGate : public engine::Component {
+ public:
+  static constexpr float HOLD_SECONDS = 3;
+
+  // Set in the prefab.
+  engine::Ref<engine::Image> holdFill;  // fills from empty to full while the button is held
+
+  /// Shows the gate. `onPassed` runs once the button has been held long enough, after the
+  /// gate has closed; asking while the gate is open replaces the action.
+  void Ask(std::function<void()> onPassed);
+  /// Hides the gate without running the action (its close button).
+  void Close();
+  bool IsOpen() const;
+
+  /// The hold button's press and its end (released, or the pointer slid off it).
+  void OnHoldStarted();
+  void OnHoldEnded();
+
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  void ShowProgress() const;
+
+  std::function<void()> _onPassed;
+  bool _holding = false;
+  float _heldSeconds = 0;
+};
+
+/// The gate's hold button: tells the gate when it is pressed and when the press ends.
+class GateHoldButton : public engine::Component,
+                       public engine::IPointerDownHandler,
+                       public engine::IPointerUpHandler,
+                       public engine::IPointerExitHandler {
+ public:
+  engine::Ref<ParentGate> gate;
+
+  void OnPointerDown(const engine::PointerEventData& eventData) override;
+  void OnPointerUp(const engine::PointerEventData& eventData) override;
+  void OnPointerExit(const engine::PointerEventData& eventData) override;
+};
+
+}  // namespace game
