@@ -233,6 +233,9 @@ void BuildDrawingGameScene(engine::World& world) {
 
   TopButton(world, root, "AlbumButton", "DrawingUI/button_album", -590,
             ui::Bind(events, &draw::UIEvents::LoadAlbumScene));
+  // Home leaves without saving: the drawing waits in its record for the next visit.
+  TopButton(world, root, "HomeButton", "UI/button_menu", -490,
+            ui::Bind(events, &draw::UIEvents::LoadFirstPageScene));
   TopButton(world, root, "UndoButton", "Drawing/UI/undo", -330,
             ui::Bind(events, &draw::UIEvents::UndoClickEvent));
   TopButton(world, root, "RedoButton", "Drawing/UI/redo", -250,

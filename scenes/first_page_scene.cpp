@@ -49,7 +49,9 @@ void PutInTopCorner(GameObject& object, int side) {
   rect.SetAnchors({x, 1}, {x, 1});
   rect.SetAnchoredPosition({CORNER_OFFSET.x * static_cast<float>(-side), CORNER_OFFSET.y});
 }
-constexpr Vec2 DRAWING_AT{560, -280};  // the paint brush into the drawing section
+// The paint brush into the drawing section, beside the play button, clear of the garden.
+constexpr Vec2 DRAWING_AT{300, -200};
+constexpr float DRAWING_SIZE = 150;
 
 // A kept object: GlobalControl comes first, so a copy whose tag is already kept is gone before
 // anything else on it wakes.
@@ -138,7 +140,7 @@ void BuildFirstPageScene(engine::World& world) {
                  -1);
   AddMusicToggle(world, root, canvas.gameObject().AddComponent<game::MusicControl>());
   ui::PictureButton(world, root, "DrawingButton", "Drawing/UI/open_drawing", DRAWING_AT,
-                    {CORNER_BUTTON * 1.4f, CORNER_BUTTON * 1.4f},
+                    {DRAWING_SIZE, DRAWING_SIZE},
                     [&world] { world.LoadScene(kDrawingFirstPageScene); });
 }
 

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/services/ad_network.h"
+#include "game/services/ads/ads_off.h"
 #include "game/services/service_lookup.h"
 
 namespace Fernhollow::Brushvale::Utility {
@@ -85,7 +89,13 @@ void NetworkAds::RequestBannerAd(engine::AdPosition adPostion) {
   engine::AdNetwork* network = Network();
   if (!network) return;
   DestroyBannerAd();
-  bannerView = network->CreateBanner(unit, engine::AdSize::Banner(), adPostion);
+  const engine::AdSize size = engine::AdSize::Banner();
+  // The banner's strip is kept free from the moment it is asked for, so the screen's layout
+  // never jumps when it arrives and nothing the child taps lies under it.
+  if (auto* screen = gameObject().world().Get<engine::Screen>(); screen && !game::AdsOff())
+    (adPostion == engine::AdPosition::Top ? screen->reservedTopDp : screen->reservedBottomDp) =
+        static_cast<float>(size.height);
+  bannerView = network->CreateBanner(unit, size, adPostion);
   bannerView->OnAdLoaded.Subscribe(
       [this](const engine::BannerView&, const engine::AdEventArgs&) { ShowBannerAd(); });
   bannerView->LoadAd(CreateRequest());
@@ -110,8 +120,11 @@ void NetworkAds::ShowRewardBasedVideoAd(const std::function<void()>& onShowAdsEv
 }
 
 void NetworkAds::DestroyBannerAd() {
-  if (bannerView) bannerView->Destroy();
+  if (!bannerView) return;
+  bannerView->Destroy();
   bannerView.reset();
+  if (auto* screen = gameObject().world().Get<engine::Screen>())
+    screen->reservedTopDp = screen->reservedBottomDp = 0;
 }
 
 void NetworkAds::DestroyInterstitialAd() {
