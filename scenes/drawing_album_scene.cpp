@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -37,7 +38,7 @@ constexpr float CELL_PADDING = 8;  // the frame around a cell's picture
 
 GameObject& CellTemplate(engine::World& world) {
   GameObject& cell = engine::CreateUIObject(world, "Shape");
-  ui::Picture(cell, "UI/dialog_frame", ui::Fit::Stretch);
+  ui::Picture(cell, "UI/dialog_frame", ui::Fit::Stretch).type = engine::Image::Type::Sliced;
   cell.AddComponent<engine::Button>();
   GameObject& content = engine::CreateUIObject(world, "Content", &cell.transform());
   engine::RectOf(content)->Stretch({CELL_PADDING, CELL_PADDING}, {-CELL_PADDING, -CELL_PADDING});
@@ -78,6 +79,7 @@ void BuildDrawingAlbumScene(engine::World& world) {
   // The scroller: a scroll view over a strip of pages laid out side by side.
   GameObject& scroller = ui::Box(world, "Scroller", scene.root, SCROLLER_AT, SCROLLER_SIZE);
   ui::CatchPointer(scroller);
+  scroller.AddComponent<engine::RectMask2D>();  // the neighbouring pages wait out of sight
   auto& scroll = scroller.AddComponent<engine::ScrollRect>();
   scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
   GameObject& strip = engine::CreateUIObject(world, "Groups", &scroller.transform());
