@@ -41,7 +41,7 @@ void Install(ErrorManager& errors, jpeg_common_struct& info) {
 
 // Encodes into `*out` (malloc'd by libjpeg, freed by the caller); false on failure.
 bool Encode(const Texture& texture, int quality, unsigned char** out, unsigned long* size,
-            std::vector<JSAMPLE>& row) {
+            std::vector<JSAMPROW>& rows) {
   jpeg_compress_struct info{};
   ErrorManager errors;
   Install(errors, *reinterpret_cast<jpeg_common_struct*>(&info));
@@ -53,25 +53,22 @@ bool Encode(const Texture& texture, int quality, unsigned char** out, unsigned l
   jpeg_mem_dest(&info, out, size);
   info.image_width = static_cast<JDIMENSION>(texture.width);
   info.image_height = static_cast<JDIMENSION>(texture.height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  // libjpeg-turbo reads the RGBA pixels as they are (alpha skipped): no copy row by row.
+  info.input_components = 4;
+  info.in_color_space = JCS_EXT_RGBA;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
   for (int c = 0; c < info.num_components; ++c)  // full-resolution colour: 1x1 for every channel
     info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
   jpeg_start_compress(&info, TRUE);
-  const std::uint8_t* pixels = texture.pixels.data();
-  while (info.next_scanline < info.image_height) {
-    const std::uint8_t* source =
-        pixels + static_cast<std::size_t>(info.next_scanline) * texture.width * 4;
-    for (int x = 0; x < texture.width; ++x) {
-      row[static_cast<std::size_t>(x) * 3 + 0] = source[x * 4 + 0];
-      row[static_cast<std::size_t>(x) * 3 + 1] = source[x * 4 + 1];
-      row[static_cast<std::size_t>(x) * 3 + 2] = source[x * 4 + 2];
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
+  // libjpeg only reads the rows it is handed, though its type says otherwise.
+  auto* pixels = const_cast<JSAMPLE*>(texture.pixels.data());
+  const std::size_t stride = static_cast<std::size_t>(texture.width) * 4;
+  rows.resize(static_cast<std::size_t>(texture.height));
+  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = pixels + y * stride;
+  while (info.next_scanline < info.image_height)
+    jpeg_write_scanlines(&info, rows.data() + info.next_scanline,
+                         info.image_height - info.next_scanline);
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
   return true;
@@ -118,10 +115,11 @@ bool Decode(std::span<const std::uint8_t> bytes, Texture& texture) {
 std::vector<std::uint8_t> EncodeJpeg444(const Texture& texture, int quality) {
   const std::size_t need = static_cast<std::size_t>(texture.width) * texture.height * 4;
   if (texture.width <= 0 || texture.height <= 0 || texture.pixels.size() < need) return {};
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(texture.width) * 3);
+  // Kept out here: a libjpeg error jumps out of Encode past its locals.
+  std::vector<JSAMPROW> rows;
   unsigned char* out = nullptr;
   unsigned long size = 0;
-  const bool ok = Encode(texture, quality, &out, &size, row);
+  const bool ok = Encode(texture, quality, &out, &size, rows);
   std::vector<std::uint8_t> bytes;
   if (ok && out) bytes.assign(out, out + size);
   std::free(out);
