@@ -38,6 +38,9 @@ constexpr Vec2 PLAY_AT{0, -200};
 constexpr float PLAY_SIZE = 240;  // the one thing to tap on the page: big and round
 constexpr float MUSIC_VOLUME = 0.5f;
 constexpr float CORNER_BUTTON = 120;
+// The paint brush into the drawing section: beside the play button, between it and the tree.
+constexpr Vec2 DRAWING_AT{300, -190};
+constexpr float DRAWING_SIZE = 140;
 // The rate button and the music toggle sit in the top corners of the screen, however wide.
 constexpr Vec2 CORNER_OFFSET{80, -84};
 constexpr int CONTENT_ORDER = 1;
@@ -49,9 +52,6 @@ void PutInTopCorner(GameObject& object, int side) {
   rect.SetAnchors({x, 1}, {x, 1});
   rect.SetAnchoredPosition({CORNER_OFFSET.x * static_cast<float>(-side), CORNER_OFFSET.y});
 }
-// The paint brush into the drawing section, beside the play button, clear of the garden.
-constexpr Vec2 DRAWING_AT{300, -200};
-constexpr float DRAWING_SIZE = 150;
 
 // A kept object: GlobalControl comes first, so a copy whose tag is already kept is gone before
 // anything else on it wakes.
