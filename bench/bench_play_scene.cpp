@@ -39,15 +39,7 @@ double MsSince(Clock::time_point start) {
 
 using bench_game::DataFolder;
 using Game = bench_game::Game;
-
-// Median, 95th percentile and worst of the frame times, in milliseconds.
-void ReportFrames(const std::string& name, std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  Report(name + "_median", ms[ms.size() / 2], "ms");
-  Report(name + "_p95", ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], "ms");
-  Report(name + "_worst", ms.back(), "ms");
-  Report(name + "_count", static_cast<double>(ms.size()), "frames");
-}
+using bench_game::ReportFrames;
 
 // Steps one frame and returns how long it took, in milliseconds.
 double TimedStep(engine::World& world) {

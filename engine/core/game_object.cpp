@@ -19,6 +19,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
   transform->localEulerAngles = transform_->localEulerAngles;
   transform->localScale = transform_->localScale;
   transform_ = std::move(transform);
+  ForgetLookups();
 }
 
 bool GameObject::IsPersistent() const {
@@ -31,6 +32,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  ForgetLookups();
   world_->ComponentAdded(ref);
 }
 
@@ -65,6 +67,7 @@ void GameObject::MarkSubtreeDestroyed() {
   for (auto& c : components_) c->MarkDestroyed();
   transform_->MarkDestroyed();
   MarkDestroyed();
+  ForgetLookups();
 }
 
 }  // namespace engine

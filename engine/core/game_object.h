@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -44,13 +45,18 @@ class GameObject : public Object {
     return ref;
   }
 
+  /// The first live component that is a T (the transform first), or nullptr. Each answer is
+  /// kept until the object's components change: a frame asks the same objects for the same
+  /// components many times over (every canvas walks its parents for its root), and a
+  /// dynamic_cast that fails costs far more than a look through the answers kept.
   template <class T>
   T* GetComponent() const {
-    if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
-    for (const auto& c : components_)
-      if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_)
+      if (lookup.type == type) return static_cast<T*>(lookup.found);
+    T* found = FindComponent<T>();
+    lookups_.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -93,6 +99,16 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   template <class T>
+  T* FindComponent() const {
+    if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
+    for (const auto& c : components_)
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  /// After any change to the components or the transform, every kept answer is out of date.
+  void ForgetLookups() const { lookups_.clear(); }
+  template <class T>
   void CollectComponents(std::vector<T*>& out, bool recurse, bool includeInactive) const {
     if (recurse && !includeInactive && !activeInHierarchy_) return;
     if (auto* t = dynamic_cast<T*>(transform_.get())) out.push_back(t);
@@ -115,6 +131,11 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool persistentRoot_ = false;
   bool destroyPending_ = false;
+  struct Lookup {
+    const std::type_info* type;
+    void* found;
+  };
+  mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

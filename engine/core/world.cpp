@@ -373,6 +373,7 @@ void World::DestroyImmediate(Component& component) {
   }
   if (component.awoken_) component.OnDestroy();
   component.MarkDestroyed();
+  o.ForgetLookups();
   auto it = std::find_if(o.components_.begin(), o.components_.end(),
                          [&](auto& p) { return p.get() == &component; });
   if (it != o.components_.end()) {

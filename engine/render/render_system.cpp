@@ -13,6 +13,16 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(st
 
 RenderSystem::~RenderSystem() = default;
 
+RenderSystem::Role RenderSystem::RoleOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  if (const auto found = roles_.find(type); found != roles_.end()) return found->second;
+  const Role role = dynamic_cast<const Drawable*>(&component) ? Role::Drawable
+                    : dynamic_cast<const Camera*>(&component) ? Role::Camera
+                                                              : Role::None;
+  roles_.emplace(type, role);
+  return role;
+}
+
 void RenderSystem::Collect(World& world) {
   cameras_.clear();
   entries_.clear();
@@ -27,11 +37,13 @@ void RenderSystem::Collect(World& world) {
     if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
     for (const auto& c : o->components()) {
       if (c->IsDestroyed() || !c->enabled()) continue;
-      if (const auto* d = dynamic_cast<const Drawable*>(c.get())) {
+      const Role role = RoleOf(*c);
+      if (role == Role::Drawable) {
+        const auto* d = dynamic_cast<const Drawable*>(c.get());
         const DrawOrder order = d->Order();
         entries_.push_back({d, order.layer, order.order, order.depth, index++});
-      } else if (const auto* cam = dynamic_cast<const Camera*>(c.get())) {
-        cameras_.push_back(cam);
+      } else if (role == Role::Camera) {
+        cameras_.push_back(dynamic_cast<const Camera*>(c.get()));
       }
     }
     const auto& kids = o->children();

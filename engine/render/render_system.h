@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -12,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class Drawable;
 struct Texture;
 
@@ -45,6 +48,9 @@ class RenderSystem : public System {
     float depth;
     int index;  // hierarchy order
   };
+  /// What components of one type are to the renderer.
+  enum class Role { None, Drawable, Camera };
+  Role RoleOf(const Component& component);
   void Collect(World& world);
   void DrawCamera(const Camera& camera, DrawList& list, bool overlay);
   /// The drawables of one view, in draw order; `overlay` picks the screen overlays.
@@ -58,6 +64,9 @@ class RenderSystem : public System {
   std::vector<Entry> entries_;
   std::vector<DrawList> lists_;
   std::vector<std::function<void()>> afterFrame_;
+  /// Found once per type: a dynamic_cast that fails, on every component of every frame, cost
+  /// more than the collecting itself in a scene of hundreds of pictures.
+  std::unordered_map<const std::type_info*, Role> roles_;
 };
 
 /// Reads a render target back into its pixels on the running world's renderer (see

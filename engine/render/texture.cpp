@@ -19,6 +19,7 @@ std::shared_ptr<Texture> Texture::Create(std::string name, int width, int height
                                 static_cast<std::uint8_t>(Clamp01(fill.g) * 255.0f + 0.5f),
                                 static_cast<std::uint8_t>(Clamp01(fill.b) * 255.0f + 0.5f),
                                 static_cast<std::uint8_t>(Clamp01(fill.a) * 255.0f + 0.5f)};
+  if (rgba[0] == 0 && rgba[1] == 0 && rgba[2] == 0 && rgba[3] == 0) return t;  // clear already
   for (std::size_t i = 0; i < t->pixels.size(); i += 4)
     for (int c = 0; c < 4; ++c) t->pixels[i + c] = rgba[c];
   return t;

@@ -3,18 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_raycast.h"
 #include "game/activities/blocks/blocks_activity_manager.h"
+#include "game/activities/colour_match/match_color_activity.h"
 #include "game/activities/crossword/crossword_letter_handler.h"
 #include "game/activities/crossword/crossword_manager.h"
 #include "game/activities/cube/cube_activity_manager.h"
 #include "game/activities/cube/cube_solution_image_handler.h"
+#include "game/activities/find_odd/image_data.h"
+#include "game/activities/find_odd/play_panel_manager.h"
+#include "game/activities/image_match/image_match_canvas.h"
+#include "game/activities/image_match/load_panel_handler.h"
+#include "game/activities/image_match/object_handler.h"
+#include "game/activities/kit/drag_piece.h"
 #include "game/activities/memory/memmory_card_handler.h"
 #include "game/activities/memory/memmory_game_manager.h"
 #include "game/activities/number_maze/math_maze_manager.h"
@@ -250,6 +262,157 @@ void SolveSums(SceneHarness& h) {
   }
 }
 
+// Find the odd one: a tap on the odd picture of each group, once the group is on show.
+void SolveFindOdd(SceneHarness& h) {
+  auto* panel = Shown<game::PlayPanelManager>(h);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GT(panel->numPuzzleInLevel(), 0);
+  while (panel->currPuzzleInLevel() < panel->numPuzzleInLevel()) {
+    ASSERT_TRUE(h.RunUntil([&] { return !panel->gamePaused() && !panel->Images().empty(); }, 3))
+        << "group " << panel->currPuzzleInLevel() << " never came";
+    const std::vector<game::ImageData*> images = panel->Images();
+    const auto odd = std::find_if(images.begin(), images.end(), [](auto* i) { return i->isOdd; });
+    ASSERT_NE(odd, images.end()) << "a group without its odd picture";
+    const int solved = panel->currPuzzleInLevel();
+    h.Tap((*odd)->gameObject());
+    ASSERT_TRUE(panel->gamePaused()) << "the tap on the odd picture did not count";
+    ASSERT_TRUE(h.RunUntil([&] { return panel->currPuzzleInLevel() > solved; }, 1));
+  }
+}
+
+// Colour match: each bottom picture dragged onto its partner in the top row.
+void SolveColourMatch(SceneHarness& h) {
+  auto* manager = Shown<game::MatchColorActivity>(h);
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(manager->bottomPanel && manager->topPanel);
+  const auto named = [](const engine::GameObject& row, const std::string& name) {
+    for (const auto& child : row.children())
+      if (child->name == name) return child.get();
+    return static_cast<engine::GameObject*>(nullptr);
+  };
+  std::vector<std::string> names;
+  for (const auto& child : manager->bottomPanel->children()) names.push_back(child->name);
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    engine::GameObject* piece = named(*manager->bottomPanel, name);
+    engine::GameObject* partner = named(*manager->topPanel, name);
+    ASSERT_TRUE(piece && partner) << "pair " << name << " is not in both rows";
+    h.DragObject(*piece, h.ScreenPointOf(*partner), 12);
+    ASSERT_EQ(named(*manager->bottomPanel, name), nullptr) << "pair " << name << " did not meet";
+  }
+}
+
+}  // namespace
+
+std::optional<engine::Vec2> GrabPoint(SceneHarness& h, const engine::GameObject& picture) {
+  const engine::Vec2 centre = h.ScreenPointOf(picture);
+  const auto* rect = engine::RectOf(picture);
+  const float reach = rect ? 0.3f * rect->sizeDelta().x : 0;
+  for (const engine::Vec2 offset :
+       {engine::Vec2{0, 0}, {-reach, -reach}, {reach, -reach}, {-reach, reach}, {reach, reach}}) {
+    const std::vector<engine::RaycastResult> hits = engine::RaycastUi(h.world(), centre + offset);
+    if (!hits.empty() && hits.front().gameObject.Get() == &picture) return centre + offset;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Where each picture of the pile can be picked up: a point of it (its centre or near a corner)
+// that no picture drawn above it covers. Worked out from the pictures' rectangles and drawing
+// orders, as checking the real hit test for every picture of the largest pile is too slow.
+std::vector<std::optional<engine::Vec2>> GrabPoints(
+    SceneHarness& h, const std::vector<game::ObjectHandler*>& pictures) {
+  struct Placed {
+    engine::Vec2 centre;
+    float half;
+    int order;
+  };
+  std::vector<Placed> placed;
+  for (const game::ObjectHandler* p : pictures) {
+    const auto* rect = engine::RectOf(p->gameObject());
+    const auto* canvas = p->gameObject().GetComponent<engine::Canvas>();
+    placed.push_back({h.ScreenPointOf(p->gameObject()), rect ? rect->sizeDelta().x / 2 : 0,
+                      canvas ? canvas->sortingOrder : 0});
+  }
+  std::vector<std::optional<engine::Vec2>> points(pictures.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const float reach = 0.6f * placed[i].half;
+    for (const engine::Vec2 offset :
+         {engine::Vec2{0, 0}, {-reach, -reach}, {reach, -reach}, {-reach, reach}, {reach, reach}}) {
+      const engine::Vec2 at = placed[i].centre + offset;
+      bool covered = false;
+      for (std::size_t j = 0; j < placed.size() && !covered; ++j)
+        covered = placed[j].order > placed[i].order &&
+                  std::abs(at.x - placed[j].centre.x) < placed[j].half + 1 &&
+                  std::abs(at.y - placed[j].centre.y) < placed[j].half + 1;
+      if (!covered) {
+        points[i] = at;
+        break;
+      }
+    }
+  }
+  return points;
+}
+
+constexpr float kWaitFrame = 0.1f;
+
+// Image match: after the demonstration, pair after pair into the machine, each picture picked
+// up where it lies on top; a picture whose twin is buried is first moved off the twin.
+void SolveImageMatch(SceneHarness& h) {
+  auto* canvas = Shown<game::ImageMatchCanvas>(h);
+  ASSERT_NE(canvas, nullptr);
+  game::LoadPanelHandler* machine = canvas->loadPanelHandler.Get();
+  ASSERT_NE(machine, nullptr);
+  const auto idle = [&] {
+    if (machine->IsWorking() || !machine->isDoorClosed() || !machine->objects().empty())
+      return false;
+    for (const game::ObjectHandler* p : canvas->Pictures())
+      if (!p->Piece() || !p->Piece()->enabled()) return false;
+    return true;
+  };
+  const engine::Vec2 into = h.ScreenPointOf(machine->gameObject());
+  int moved = 0;
+  while (!canvas->Pictures().empty()) {
+    // Long frames while waiting: the pile of the largest level is heavy to step.
+    ASSERT_TRUE(h.RunUntil(idle, 6, kWaitFrame)) << "the machine never got ready";
+    const std::vector<game::ObjectHandler*> pictures = canvas->Pictures();
+    const std::vector<std::optional<engine::Vec2>> grab = GrabPoints(h, pictures);
+    std::size_t buried = pictures.size();
+    std::optional<engine::Vec2> first, second;
+    for (std::size_t i = 0; i < pictures.size() && !second; ++i) {
+      if (!grab[i]) continue;
+      for (std::size_t j = 0; j < pictures.size(); ++j)
+        if (j != i && pictures[j]->name == pictures[i]->name) {
+          if (grab[j]) {
+            first = grab[i];
+            second = grab[j];
+          } else {
+            buried = j;
+          }
+          break;
+        }
+    }
+    if (!second) {
+      // Lift the picture on top of a buried twin off it, to the strip beside the pile.
+      ASSERT_LT(buried, pictures.size()) << "no picture can be picked up";
+      const std::vector<engine::RaycastResult> hits =
+          engine::RaycastUi(h.world(), h.ScreenPointOf(pictures[buried]->gameObject()));
+      ASSERT_FALSE(hits.empty());
+      const engine::Vec2 aside{into.x - 230, 150.0f + static_cast<float>((moved++ * 37) % 500)};
+      h.Drag(h.ScreenPointOf(*hits.front().gameObject), aside, 3);
+      continue;
+    }
+    const std::size_t before = pictures.size();
+    h.Drag(*first, into, 3);
+    h.Drag(*second, into, 3);
+    ASSERT_EQ(machine->objects().size(), 2u) << "the pair did not go into the machine";
+    h.StepSeconds(game::LoadPanelHandler::CHECK_DELAY + kWaitFrame, kWaitFrame);
+    ASSERT_FALSE(machine->isDoorClosed()) << "the pair did not match";
+    ASSERT_EQ(canvas->Pictures().size(), before - 2);
+  }
+}
+
 struct SolverEntry {
   ActivityID id;
   LevelSolver solve;
@@ -268,6 +431,9 @@ constexpr SolverEntry SOLVERS[] = {
     {ActivityID::CUBE, &SolveCube},
     {ActivityID::BLOCKS, &SolveBlocks},
     {ActivityID::SUM, &SolveSums},
+    {ActivityID::FIND_ODD, &SolveFindOdd},
+    {ActivityID::MATCH, &SolveColourMatch},
+    {ActivityID::IMAGE_MATCH, &SolveImageMatch},
 };
 // clang-format on
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math.h"
 #include "game/core/progress/activity_id.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace testing_support {
 
@@ -14,5 +21,9 @@ using LevelSolver = void (*)(SceneHarness& harness);
 
 /// The solver of the activity, or nullptr when none has been written for it.
 LevelSolver FindLevelSolver(game::ActivityID id);
+
+/// A screen point of the UI object where nothing lies over it (its centre or near a corner),
+/// so a press there takes it; none when it is buried under others.
+std::optional<engine::Vec2> GrabPoint(SceneHarness& harness, const engine::GameObject& object);
 
 }  // namespace testing_support

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
@@ -171,6 +173,40 @@ TEST(Ref, ReportsDestroyedComponentsAsMissing) {
   h.world().DestroyImmediate(*r);
   EXPECT_FALSE(ref);
   EXPECT_EQ(h.world().Find("a")->GetComponent<Recorder>(), nullptr);
+}
+
+// The answers GetComponent keeps follow every change of the object's components: one added,
+// one destroyed at the frame's end or at once, the transform replaced.
+TEST(GameObject, GetComponentFollowsTheComponentsAsTheyChange) {
+  SceneHarness h;
+  Calls calls;
+  GameObject* a = nullptr;
+  h.LoadScene("S", [&](World& w) { a = &w.CreateObject("a"); });
+  EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(a->GetComponent<Camera>(), nullptr);
+  EXPECT_EQ(a->GetComponent<Transform>(), &a->transform());
+  EXPECT_EQ(a->GetComponent<RectTransform>(), nullptr);
+
+  Recorder& first = a->AddComponent<Recorder>(&calls, "first");
+  Recorder& second = a->AddComponent<Recorder>(&calls, "second");
+  EXPECT_EQ(a->GetComponent<Recorder>(), &first);
+  EXPECT_EQ(a->GetComponent<Component>(), &a->transform()) << "the transform comes first";
+  EXPECT_EQ(a->GetComponent<Camera>(), nullptr);
+
+  h.world().Destroy(first);
+  EXPECT_EQ(a->GetComponent<Recorder>(), &first) << "until the frame's end";
+  h.StepFrames(1);
+  EXPECT_EQ(a->GetComponent<Recorder>(), &second);
+  h.world().DestroyImmediate(second);
+  EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+
+  const Transform* plain = &a->transform();
+  EXPECT_EQ(a->GetComponent<Transform>(), plain);
+  EXPECT_EQ(a->GetComponent<RectTransform>(), nullptr);
+  a->ReplaceTransform(std::make_unique<RectTransform>());
+  ASSERT_NE(a->GetComponent<RectTransform>(), nullptr);
+  EXPECT_EQ(a->GetComponent<RectTransform>(), &a->transform());
+  EXPECT_EQ(a->GetComponent<Transform>(), &a->transform());
 }
 
 TEST(World, KeptObjectsStartBeforeTheScenesOwn) {

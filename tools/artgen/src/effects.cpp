@@ -107,4 +107,39 @@ void AddOutline(const Surface& surface, Color color, double width) {
   cairo_surface_mark_dirty(surface.get());
 }
 
+void TurnHue(const Surface& surface, double degrees) {
+  if (degrees == 0) return;
+  cairo_surface_flush(surface.get());
+  const int w = cairo_image_surface_get_width(surface.get());
+  const int h = cairo_image_surface_get_height(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  // A rotation about the grey axis of RGB space (luma weighted), linear in the channels, so it
+  // works on premultiplied pixels as it stands.
+  const double a = degrees * 3.14159265358979323846 / 180;
+  const double c = std::cos(a), s = std::sin(a);
+  const double m[3][3] = {
+      {0.213 + c * 0.787 - s * 0.213, 0.715 - c * 0.715 - s * 0.715, 0.072 - c * 0.072 + s * 0.928},
+      {0.213 - c * 0.213 + s * 0.143, 0.715 + c * 0.285 + s * 0.140, 0.072 - c * 0.072 - s * 0.283},
+      {0.213 - c * 0.213 - s * 0.787, 0.715 - c * 0.715 + s * 0.715,
+       0.072 + c * 0.928 + s * 0.072}};
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x];
+      const double alpha = static_cast<double>(p >> 24);
+      if (alpha == 0) continue;
+      const double in[3] = {static_cast<double>((p >> 16) & 0xFF),
+                            static_cast<double>((p >> 8) & 0xFF), static_cast<double>(p & 0xFF)};
+      uint32_t out = p & 0xFF000000u;
+      for (int k = 0; k < 3; ++k) {
+        const double v = m[k][0] * in[0] + m[k][1] * in[1] + m[k][2] * in[2];
+        out |= static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, alpha))) << (16 - 8 * k);
+      }
+      row[x] = out;
+    }
+  }
+  cairo_surface_mark_dirty(surface.get());
+}
+
 }  // namespace artgen

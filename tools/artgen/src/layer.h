@@ -45,6 +45,7 @@ struct Layer {
   double opacity = 1;
   double rotation = 0;       // degrees, clockwise, about the box centre
   bool flip = false;         // mirrored left to right
+  double hue = 0;            // degrees the colours turn round the colour wheel
   std::optional<Warp> warp;  // drawn flat in its box, then sheared onto this parallelogram
 
   Paint fill;

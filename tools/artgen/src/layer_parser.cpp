@@ -90,6 +90,8 @@ Layer ParseLayer(const nlohmann::json& object, const std::string& where) {
   if (layer.opacity < 0 || layer.opacity > 1) fields.Fail("opacity", "must be from 0 to 1");
   layer.rotation = fields.NumberOr("rotation", 0);
   layer.flip = fields.BoolOr("flip", false);
+  layer.hue = fields.NumberOr("hue", 0);
+  if (layer.hue < -360 || layer.hue > 360) fields.Fail("hue", "must be from -360 to 360 degrees");
   if (fields.Has("warp")) layer.warp = ReadWarp(fields);
   layer.outline = fields.OptionalColor("outline");
   layer.outlineWidth = fields.NumberOr("outline_width", layer.outline ? 6 : 0);

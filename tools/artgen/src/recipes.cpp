@@ -47,6 +47,10 @@ json Sticker(Fields& fields, int width, int height, json box) {
     layer["outline_width"] = outlineWidth;
   }
   if (auto silhouette = fields.OptionalColor("silhouette")) layer["silhouette"] = Hex(*silhouette);
+  // A variant of the same emoji: mirrored, turned, or in other colours.
+  if (fields.BoolOr("flip", false)) layer["flip"] = true;
+  if (double rotation = fields.NumberOr("rotation", 0); rotation != 0) layer["rotation"] = rotation;
+  if (double hue = fields.NumberOr("hue", 0); hue != 0) layer["hue"] = hue;
   if (auto shadow = fields.OptionalColor("shadow")) {
     layer["shadow"] = Hex(*shadow);
     layer["shadow_offset"] = json::array({0, Thickness(width, height, 1.0 / 40)});

@@ -208,6 +208,7 @@ Surface DrawLayerAlone(const Layer& layer, int width, int height, const SpriteLi
   cairo_reset_clip(cr);
   EraseShapes(cr, layer.erase, width, height);
   context.reset();
+  TurnHue(surface, layer.hue);
   if (layer.outline) AddOutline(surface, *layer.outline, layer.outlineWidth);
   return surface;
 }
