@@ -1,10 +1,15 @@
 // Saving a drawing: read a 1280 x 768 render target back from the GPU and encode it as a
-// quality-100 JPEG. Headless, on the offscreen driver.
+// quality-100 JPEG, and the drawing section's full save: read-back, a 4:4:4 JPEG and the atomic
+// write. Headless, on the offscreen driver.
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "bench/bench_render_scene.h"
 #include "engine/backend/platform.h"
+#include "engine/io/atomic_file.h"
 #include "engine/io/image_codec.h"
+#include "engine/io/jpeg_codec.h"
 #include "engine/render/render_system.h"
 
 int main() {
@@ -36,5 +41,20 @@ int main() {
   bench_render::Report("render_jpeg_encode_q100_1280x768", encode.median, "ms");
   bench_render::Report("render_jpeg_save_1280x768", both.median, "ms");
   bench_render::Report("render_jpeg_size_q100", static_cast<double>(bytes) / 1024, "KiB");
+
+  // The drawing section's save: read-back, full-colour (4:4:4) encode and the atomic write.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "pg_bench_save.jpg";
+  const auto save = bench_render::TimeFrames(
+      [&] {
+        engine::ReadPixels(*target);
+        const auto jpeg = engine::EncodeJpeg444(*target, 100);
+        bytes = jpeg.size();
+        engine::WriteFileAtomically(
+            file, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
+      },
+      3, 30);
+  std::filesystem::remove(file);
+  bench_render::Report("drawing_save_444_q100_1280x768", save.median, "ms");
+  bench_render::Report("drawing_save_444_size", static_cast<double>(bytes) / 1024, "KiB");
   return 0;
 }

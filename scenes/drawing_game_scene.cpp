@@ -15,11 +15,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
+#include "game/core/parent_gate/parent_gate.h"
+#include "game/core/parent_gate/parent_gate_prefab.h"
+#include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/game_manager.h"
+#include "game/drawing/logic/saved_drawing.h"
 #include "game/drawing/logic/shapes_manager.h"
 #include "game/drawing/logic/tool.h"
 #include "game/drawing/logic/ui_events.h"
-#include "scenes/first_page_scene.h"
+#include "game/drawing/logic/web_print.h"
+#include "scenes/drawing_camera_rig.h"
+#include "scenes/drawing_scene_parts.h"
 
 namespace scenes {
 
@@ -35,6 +41,7 @@ using Feature = draw::Tool::ToolFeature;
 // The page (8 x 6 units, 800 x 600 canvas units) sits in the middle; panels at the sides.
 constexpr Vec2 DRAW_AREA_SIZE{800, 600};
 constexpr float TOP_Y = 345, TOP_BUTTON = 64;
+constexpr Vec2 RESET_ZOOM_AT{-470, -330}, RESET_ZOOM_SIZE{80, 80};
 constexpr float TOOL_X = -580, TOOL_TOP = 250, TOOL_STEP = 92, TOOL_BUTTON = 80;
 constexpr float THICKNESS_X = -470, THICKNESS_BUTTON = 64;
 constexpr float CONTENT_X[2] = {475, 575};
@@ -62,11 +69,15 @@ struct ToolSpec {
 };
 
 constexpr ToolSpec TOOLS[] = {
-    {"pencil", Feature::Line, "pencil", "Drawing/Colors/pencil_", COLOUR_COUNT, true, 1, true, false},
-    {"brush", Feature::Line, "brush", "Drawing/Colors/brush_", COLOUR_COUNT, true, 2.5f, false, false},
-    {"pattern", Feature::Line, "brush", "Drawing/Patterns/pattern_", PATTERN_COUNT, false, 3, false, true},
+    {"pencil", Feature::Line, "pencil", "Drawing/Colors/pencil_", COLOUR_COUNT, true, 1, true,
+     false},
+    {"brush", Feature::Line, "brush", "Drawing/Colors/brush_", COLOUR_COUNT, true, 2.5f, false,
+     false},
+    {"pattern", Feature::Line, "brush", "Drawing/Patterns/pattern_", PATTERN_COUNT, false, 3, false,
+     true},
     {"fill", Feature::Fill, "fill", "Drawing/Colors/color_", COLOUR_COUNT, true, 1, false, false},
-    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false, false},
+    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false,
+     false},
     {"hand", Feature::Hand, nullptr, nullptr, 0, false, 1, false, false},
 };
 
@@ -99,9 +110,9 @@ void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& too
   if (!spec.contentPicture) return;
   for (int k = 0; k < spec.contentCount; ++k) {
     const std::string picture = spec.contentPicture + std::to_string(k);
-    auto& button = ui::PictureButton(world, panel, std::string(spec.name) + "_" + std::to_string(k),
-                                     picture.c_str(), ContentCell(k),
-                                     {CONTENT_BUTTON, CONTENT_BUTTON}, {});
+    auto& button =
+        ui::PictureButton(world, panel, std::string(spec.name) + "_" + std::to_string(k),
+                          picture.c_str(), ContentCell(k), {CONTENT_BUTTON, CONTENT_BUTTON}, {});
     auto& content = button.gameObject().AddComponent<draw::ToolContent>();
     if (spec.colours || spec.pattern) {
       content.gradientColor = engine::Gradient::Solid(Color::Rgb(COLOURS[k % COLOUR_COUNT]));
@@ -121,7 +132,8 @@ void AddTrashDialog(engine::World& world, engine::Transform& root, draw::UIEvent
   ui::Picture(ui::Box(world, "Panel", dialog.transform(), {0, 0}, {420, 260}), "UI/dialog_frame",
               ui::Fit::Stretch);
   ui::Picture(ui::Box(world, "Trash", dialog.transform(), {0, 50}, {100, 100}), "Drawing/UI/trash");
-  ui::PictureButton(world, dialog.transform(), "YesButton", "Drawing/UI/yes", {-90, -60}, {100, 100},
+  ui::PictureButton(world, dialog.transform(), "YesButton", "Drawing/UI/yes", {-90, -60},
+                    {100, 100},
                     ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(true); }));
   ui::PictureButton(world, dialog.transform(), "NoButton", "Drawing/UI/no", {90, -60}, {100, 100},
                     ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(false); }));
@@ -144,26 +156,42 @@ void AddDrawArea(engine::World& world, engine::Transform& root, draw::UIEvents& 
   on(engine::EventTriggerType::PointerUp, &draw::UIEvents::OnDrawAreaClickUp);
 }
 
+// The zoomed and panned camera that draws the drawing, the magnifier and the page camera for
+// the saved picture; zoom and pan listen only while the pointer is over the draw area.
+void AddCameras(engine::World& world, engine::Transform& root, draw::GameManager& manager,
+                draw::UIEvents& events) {
+  engine::Ref<draw::GameManager> gm(manager);
+  DrawingCameraOptions options;
+  options.cursor = manager.cursor.Get();
+  options.pointerInDrawArea = [&world] { return draw::DrawingFlags::Of(world).pointerInDrawArea; };
+  options.handToolActive = [gm] {
+    return gm && gm->currentTool && gm->currentTool->feature == Feature::Hand;
+  };
+  options.strokeUnderWay = [gm] { return gm && gm->currentLine; };
+  DrawingCameraRig rig = AddDrawingCameras(world, root, options);
+  manager.drawCamera = rig.middleCamera;
+  ui::PictureButton(world, root, "ResetZoomButton", "DrawingUI/button_zoom_reset", RESET_ZOOM_AT,
+                    RESET_ZOOM_SIZE, ui::Bind(events, &draw::UIEvents::ResetZoom));
+}
+
 }  // namespace
 
 void BuildDrawingGameScene(engine::World& world) {
-  BuildKeptObjects(world);
-  draw::ShapesManager::FindOrCreate(world);
-  engine::Camera& camera = ui::AddCamera(world, BACKGROUND);
-  engine::Canvas& canvas = ui::AddCanvas(world, "DrawingCanvas", 0);
-  engine::Transform& root = canvas.transform();
-
-  GameObject& holder = world.CreateObject("GameManager");
-  auto& effects = holder.AddComponent<engine::AudioSource>();
+  DrawingScene scene = BuildDrawingScene(world, "GameManager", BACKGROUND,
+                                         [](draw::UIEvents& e) { e.LoadAlbumScene(); });
+  engine::Transform& root = scene.root;
+  GameObject& holder = scene.holder;
+  auto& effects = scene.effects;
+  auto& events = scene.events;
   auto& manager = holder.AddComponent<draw::GameManager>();
-  auto& events = holder.AddComponent<draw::UIEvents>();
   events.gameManager = &manager;
-  events.effects = &effects;
-  events.clickEventClip = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
+  events.webPrint = &holder.AddComponent<draw::WebPrint>();
+  events.parentGate = &game::BuildParentGate(world);
+  events.savedDrawing = &holder.AddComponent<draw::SavedDrawing>();
   manager.effects = &effects;
-  manager.drawCamera = &camera;
   manager.arrowSprite = engine::Resources::LoadSprite("Drawing/UI/arrow");
   manager.cursor = &AddCursor(world);
+  AddCameras(world, root, manager, events);
 
   AddDrawArea(world, root, events);
   GameObject& tools = ui::Box(world, "Tools", root, {0, 0}, {1280, 768});
@@ -173,9 +201,9 @@ void BuildDrawingGameScene(engine::World& world) {
   for (std::size_t i = 0; i < std::size(TOOLS); ++i) {
     const ToolSpec& spec = TOOLS[i];
     const std::string picture = std::string("Drawing/Tools/") + spec.name;
-    auto& button = ui::PictureButton(
-        world, tools.transform(), spec.name, picture.c_str(),
-        {TOOL_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)}, {TOOL_BUTTON, TOOL_BUTTON}, {});
+    auto& button = ui::PictureButton(world, tools.transform(), spec.name, picture.c_str(),
+                                     {TOOL_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
+                                     {TOOL_BUTTON, TOOL_BUTTON}, {});
     auto& tool = button.gameObject().AddComponent<draw::Tool>();
     tool.feature = spec.feature;
     tool.createPaintLines = spec.drips;
@@ -194,11 +222,10 @@ void BuildDrawingGameScene(engine::World& world) {
     if (i == 0) manager.currentTool = &tool;
   }
   for (std::size_t i = 0; i < std::size(THICKNESS); ++i) {
-    auto& button = ui::PictureButton(
-        world, tools.transform(), "Thickness_" + std::to_string(i),
-        ("Drawing/UI/thickness_" + std::to_string(i)).c_str(),
-        {THICKNESS_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
-        {THICKNESS_BUTTON, THICKNESS_BUTTON}, {});
+    auto& button = ui::PictureButton(world, tools.transform(), "Thickness_" + std::to_string(i),
+                                     ("Drawing/UI/thickness_" + std::to_string(i)).c_str(),
+                                     {THICKNESS_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
+                                     {THICKNESS_BUTTON, THICKNESS_BUTTON}, {});
     auto& size = button.gameObject().AddComponent<draw::ThicknessSize>();
     size.value = THICKNESS[i];
     button.onClick.AddListener(
@@ -207,8 +234,11 @@ void BuildDrawingGameScene(engine::World& world) {
     if (i == 1) manager.currentThickness = &size;
   }
 
-  TopButton(world, root, "HomeButton", "UI/button_menu", -590,
-            [&world] { world.LoadScene(kFirstPageScene); });
+  TopButton(world, root, "AlbumButton", "DrawingUI/button_album", -590,
+            ui::Bind(events, &draw::UIEvents::LoadAlbumScene));
+  // Home leaves without saving: the drawing waits in its record for the next visit.
+  TopButton(world, root, "HomeButton", "UI/button_menu", -490,
+            ui::Bind(events, &draw::UIEvents::LoadFirstPageScene));
   TopButton(world, root, "UndoButton", "Drawing/UI/undo", -330,
             ui::Bind(events, &draw::UIEvents::UndoClickEvent));
   TopButton(world, root, "RedoButton", "Drawing/UI/redo", -250,
@@ -219,6 +249,8 @@ void BuildDrawingGameScene(engine::World& world) {
             ui::Bind(events, &draw::UIEvents::NextButtonClickEvent));
   TopButton(world, root, "TrashButton", "Drawing/UI/trash", 330,
             ui::Bind(events, &draw::UIEvents::ShowTrashConfirmDialog));
+  TopButton(world, root, "PrintButton", "DrawingUI/button_print", 450,
+            ui::Bind(events, &draw::UIEvents::PrintClickEvent));
   GameObject& number = ui::Box(world, "ShapeOrder", root, {0, TOP_Y}, {140, TOP_BUTTON});
   manager.shapeOrder = &ui::Label(number, 40, Color::Rgb(0x263238));
   AddTrashDialog(world, root, events);

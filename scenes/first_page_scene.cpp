@@ -21,7 +21,7 @@
 #include "game/services/ads/ads_startup.h"
 #include "game/services/review/app_review_manager.h"
 #include "game/services/review/rate_us_button.h"
-#include "scenes/drawing_game_scene.h"
+#include "scenes/drawing_first_page_scene.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenery.h"
 #include "scenes/scenery_places.h"
@@ -39,7 +39,7 @@ constexpr Vec2 PLAY_AT{0, -200};
 constexpr float PLAY_SIZE = 240;  // the one thing to tap on the page: big and round
 constexpr float MUSIC_VOLUME = 0.5f;
 constexpr float CORNER_BUTTON = 120;
-// The paint brush into the drawing screen: beside the play button, between it and the tree.
+// The paint brush into the drawing section: beside the play button, between it and the tree.
 constexpr Vec2 DRAWING_AT{300, -190};
 constexpr float DRAWING_SIZE = 140;
 // The rate button and the music toggle sit in the top corners of the screen, however wide.
@@ -142,7 +142,8 @@ void BuildFirstPageScene(engine::World& world) {
                  -1);
   AddMusicToggle(world, root, canvas.gameObject().AddComponent<game::MusicControl>());
   ui::PictureButton(world, root, "DrawingButton", "Drawing/UI/open_drawing", DRAWING_AT,
-                    {DRAWING_SIZE, DRAWING_SIZE}, [&world] { world.LoadScene(kDrawingGameScene); });
+                    {DRAWING_SIZE, DRAWING_SIZE},
+                    [&world] { world.LoadScene(kDrawingFirstPageScene); });
 }
 
 }  // namespace scenes

@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
 #include "scenes/activity_menu_scene.h"
+#include "scenes/drawing_album_scene.h"
+#include "scenes/drawing_first_page_scene.h"
 #include "scenes/drawing_game_scene.h"
 #include "scenes/first_page_scene.h"
 #include "scenes/play_scene.h"
@@ -26,6 +28,8 @@ const SceneEntry SCENES[] = {
     {kFirstPageScene, BuildFirstPageScene, {"UI", "Scenery"}},
     {kActivityMenuScene, BuildActivityMenuScene, {"UI", "Tiles", "Scenery"}},
     {kPlayScene, BuildPlayScene, {"UI", "Feedback"}},
+    {kDrawingFirstPageScene, BuildDrawingFirstPageScene, {"UI", "Drawing/UI"}},
+    {kDrawingAlbumScene, BuildDrawingAlbumScene, {"UI", "Drawing/UI"}},
     {kDrawingGameScene,
      BuildDrawingGameScene,
      {"UI", "Drawing/UI", "Drawing/Tools", "Drawing/Colors"}},

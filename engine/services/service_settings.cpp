@@ -109,6 +109,7 @@ ServiceSettings LoadServiceSettings(const std::filesystem::path& file) {
   FieldReader reviewFields(review, bad);
   reviewFields.Read("outcome", settings.reviewOutcome);
   reviewFields.Read("delaySeconds", settings.reviewDelaySeconds);
+  settings.drawingAds = top.Section("drawingAds");
 
   if (!bad.empty()) {
     std::string names;

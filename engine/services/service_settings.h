@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,10 @@ struct ServiceSettings {
   // The simulated store review service.
   ReviewOutcome reviewOutcome = ReviewOutcome::Succeed;
   double reviewDelaySeconds = 0.5;  // 0: each operation completes on the next frame
+
+  // The drawing section's own ad layer, as the file gives it; the drawing section reads it.
+  // Empty: the drawing section shows no ads.
+  nlohmann::json drawingAds = nlohmann::json::object();
 };
 
 /// Reads the settings file. A missing or unreadable file, bad JSON, or values of the wrong type

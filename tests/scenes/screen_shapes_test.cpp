@@ -109,6 +109,22 @@ TEST_P(ScreenShapes, TheTitlePageFits) {
   ExpectFits("the title page");
 }
 
+TEST_P(ScreenShapes, TheDrawingSectionsScreensFit) {
+  // Each with the section's banner settings of the repository's file.
+  h.Tap(Named("DrawingButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return world().activeSceneName() == std::string("FirstPage"); }, 3));
+  h.StepSeconds(2.5);  // the logo splash goes
+  ExpectFits("the drawing section's first page");
+  h.Tap(Named("AlbumButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return world().activeSceneName() == std::string("Album"); }, 3));
+  h.StepSeconds(1);
+  ExpectFits("the album");
+  h.Tap(Named("Shape-1"));
+  ASSERT_TRUE(h.RunUntil([&] { return world().activeSceneName() == std::string("Game"); }, 3));
+  h.StepFrames(3);
+  ExpectFits("the drawing screen");
+}
+
 TEST_P(ScreenShapes, TheCloudsKeepTheirSizeBesideTheSun) {
   // The clouds live in the world and the sun on a canvas: on every shape a cloud is as wide
   // beside the sun as on the reference screen, neither filling a phone's sky nor shrunk away.

@@ -4,6 +4,8 @@
 
 namespace Fernhollow::Brushvale::Logic {
 
-DrawingFlags& DrawingFlags::Of(engine::World& world) { return world.RunState<DrawingFlags>(); }
+DrawingFlags& DrawingFlags::Of(engine::World& world) {
+  return world.RunState<DrawingFlags>();
+}
 
 }  // namespace Fernhollow::Brushvale::Logic

@@ -8,8 +8,12 @@
 
 namespace Fernhollow::Brushvale::Logic {
 
-void PictureArt::OnEnable() { Assign(true); }
-void PictureArt::OnDisable() { Assign(false); }
+void PictureArt::OnEnable() {
+  Assign(true);
+}
+void PictureArt::OnDisable() {
+  Assign(false);
+}
 
 void PictureArt::Assign(bool load) {
   const auto sprite = [&](const std::string& name) {

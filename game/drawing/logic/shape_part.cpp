@@ -23,9 +23,13 @@ void ShapePart::Awake() {
   if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
-void ShapePart::Update() { LerpToColor(engine::Time::deltaTime()); }
+void ShapePart::Update() {
+  LerpToColor(engine::Time::deltaTime());
+}
 
-bool ShapePart::IsFading() const { return spriteRenderer && spriteRenderer->color != targetColor; }
+bool ShapePart::IsFading() const {
+  return spriteRenderer && spriteRenderer->color != targetColor;
+}
 
 void ShapePart::LerpToColor(float deltaTime) {
   if (!IsFading()) return;
@@ -35,7 +39,9 @@ void ShapePart::LerpToColor(float deltaTime) {
   if (Near(shown, targetColor)) shown = targetColor;
 }
 
-void ShapePart::ApplyInitialSortingOrder() { SetSortingOrder(initialSortingOrder); }
+void ShapePart::ApplyInitialSortingOrder() {
+  SetSortingOrder(initialSortingOrder);
+}
 
 void ShapePart::ShowColorNow(engine::Color color) {
   targetColor = color;
@@ -46,6 +52,8 @@ void ShapePart::SetSortingOrder(int order) {
   if (spriteRenderer) spriteRenderer->sortingOrder = order;
 }
 
-int ShapePart::SortingOrder() const { return spriteRenderer ? spriteRenderer->sortingOrder : 0; }
+int ShapePart::SortingOrder() const {
+  return spriteRenderer ? spriteRenderer->sortingOrder : 0;
+}
 
 }  // namespace Fernhollow::Brushvale::Logic

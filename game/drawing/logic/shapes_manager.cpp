@@ -43,7 +43,8 @@ engine::GameObject& BuildInstance(engine::World& world, const PictureEntry& entr
                                   engine::Transform& container) {
   engine::GameObject& root = world.CreateObject(entry.name, &container);
   root.transform().localScale = {kPictureScale, kPictureScale, 1};
-  auto& outline = world.CreateObject("Outline", &root.transform()).AddComponent<engine::SpriteRenderer>();
+  auto& outline =
+      world.CreateObject("Outline", &root.transform()).AddComponent<engine::SpriteRenderer>();
   outline.sortingLayer = kOutlineLayer;
   engine::GameObject& parts = world.CreateObject("Parts", &root.transform());
   const int count = static_cast<int>(entry.parts.size());

@@ -32,8 +32,8 @@ void GameManager::StampFeatureOnClickBegan() {
     stamp->AddComponent<engine::SpriteRenderer>();
   });
   const engine::Vec3 at = GetCurrentPlatformClickPosition(drawCamera.Get());
-  stamp->transform().localEulerAngles = {0, 0,
-                                         static_cast<float>(engine::Random::Range(kMinTurn, kMaxTurn))};
+  stamp->transform().localEulerAngles = {
+      0, 0, static_cast<float>(engine::Random::Range(kMinTurn, kMaxTurn))};
   stamp->transform().localPosition = {at.x, at.y, 0};
   const int order = record->layering.NextDrawnOrder();
   history->AddToPool({ActionType::Object, stamp, engine::Color::White(), order});

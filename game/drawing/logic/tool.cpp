@@ -24,7 +24,9 @@ engine::SpritePtr ToolContent::ButtonSprite() const {
   return image ? image->sprite : nullptr;
 }
 
-void ToolContent::ShowSelection(bool selected) { ShowButtonSelection(gameObject(), selected); }
+void ToolContent::ShowSelection(bool selected) {
+  ShowButtonSelection(gameObject(), selected);
+}
 
 engine::SpritePtr Tool::ButtonSprite() const {
   const auto* image = gameObject().GetComponent<engine::Image>();
@@ -35,6 +37,8 @@ void Tool::SetButtonSprite(engine::SpritePtr sprite) {
   if (auto* image = gameObject().GetComponent<engine::Image>()) image->sprite = std::move(sprite);
 }
 
-void Tool::ShowSelection(bool selected) { ShowButtonSelection(gameObject(), selected); }
+void Tool::ShowSelection(bool selected) {
+  ShowButtonSelection(gameObject(), selected);
+}
 
 }  // namespace Fernhollow::Brushvale::Logic

@@ -3,14 +3,45 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "game/core/parent_gate/parent_gate.h"
+#include "game/drawing/logic/album.h"
 #include "game/drawing/logic/drawing_flags.h"
+#include "game/drawing/logic/drawing_scenes.h"
 #include "game/drawing/logic/game_manager.h"
+#include "game/drawing/logic/saved_drawing.h"
+#include "game/drawing/logic/scroll_slider.h"
+#include "game/drawing/logic/shapes_manager.h"
 #include "game/drawing/logic/tool.h"
+#include "game/drawing/logic/web_print.h"
+#include "game/drawing/utility/ads_manager.h"
+#include "game/drawing/utility/camera_flags.h"
+#include "game/drawing/utility/camera_zoom.h"
+#include "game/drawing/utility/saved_picture.h"
+#include "game/services/analytics/analytics.h"
+#include "game/services/review/app_review_manager.h"
 
 namespace Fernhollow::Brushvale::Logic {
 
 namespace {
-DrawingFlags& Flags(const engine::Component& c) { return DrawingFlags::Of(c.gameObject().world()); }
+DrawingFlags& Flags(const engine::Component& c) {
+  return DrawingFlags::Of(c.gameObject().world());
+}
+
+using AdEvent = Utility::AdPackage::AdEvent::Event;
+
+void AskForAd(engine::World& world, AdEvent moment) {
+  Utility::AdsManager::FindOrCreate(world).ShowAdvertisment(moment);
+}
+
+// The name of the chosen picture's instance, which names its saved file; empty without one.
+std::string ChosenPictureName(engine::World& world) {
+  const ShapesManager* shapes = ShapesManager::Instance(world);
+  const engine::GameObject* instance = shapes ? shapes->CurrentInstance() : nullptr;
+  return instance ? instance->name : std::string();
+}
 }  // namespace
 
 void UIEvents::ClickSound() {
@@ -39,6 +70,8 @@ void UIEvents::PreviousButtonClickEvent() {
 void UIEvents::ToolClickEvent(Tool* tool) {
   if (!tool || !gameManager) return;
   gameManager->SelectTool(tool);
+  Utility::CameraFlags::Of(gameObject().world()).panRunning =
+      tool->feature == Tool::ToolFeature::Hand;
   ClickSound();
 }
 
@@ -58,6 +91,7 @@ void UIEvents::ThicknessSizeEvent(ThicknessSize* thicknessSize) {
 }
 
 void UIEvents::ShowTrashConfirmDialog() {
+  AskForAd(gameObject().world(), AdEvent::ON_SHOW_TRASH_DIALOG);
   if (!Flags(*this).clickDownOnDrawArea) Flags(*this).interactable = false;
   if (trashConfirmDialog) trashConfirmDialog->SetActive(true);
   ClickSound();
@@ -67,8 +101,10 @@ void UIEvents::TrashConfirmDialogEvent(bool yes) {
   engine::Log::Info(yes ? "Trash Confirm Dialog : Yes button clicked"
                         : "Trash Confirm Dialog : No button clicked");
   if (yes && gameManager) gameManager->CleanCurrentShapeScreen();
+  if (yes && savedDrawing) savedDrawing->Hide();
   if (trashConfirmDialog) trashConfirmDialog->SetActive(false);
   Flags(*this).interactable = true;
+  AskForAd(gameObject().world(), AdEvent::ON_LOAD_GAME_SCENE);
   ClickSound();
 }
 
@@ -82,12 +118,122 @@ void UIEvents::OnPointerExitDrawArea() {
   if (gameManager) gameManager->ChangeCursorToArrow();
 }
 
-void UIEvents::OnDrawAreaClickDown() { Flags(*this).clickDownOnDrawArea = true; }
-void UIEvents::OnDrawAreaClickUp() { Flags(*this).clickDownOnDrawArea = false; }
-void UIEvents::EnableGameManager() { Flags(*this).interactable = true; }
+void UIEvents::OnDrawAreaClickDown() {
+  Flags(*this).clickDownOnDrawArea = true;
+}
+void UIEvents::OnDrawAreaClickUp() {
+  Flags(*this).clickDownOnDrawArea = false;
+}
+void UIEvents::EnableGameManager() {
+  Flags(*this).interactable = true;
+}
 
 void UIEvents::DisableGameManager() {
   if (!Flags(*this).clickDownOnDrawArea) Flags(*this).interactable = false;
+}
+
+void UIEvents::ResetZoom() {
+  Utility::CameraZoom::ResetZoom();
+}
+
+void UIEvents::AlbumShapeEvent(TableShape* tableShape) {
+  if (!tableShape) return;
+  if (ShapesManager* shapes = ShapesManager::Instance(gameObject().world()))
+    shapes->lastSelectedShape = tableShape->ID - 1;
+  TableShape::selectedShape(gameObject().world()) = tableShape;
+  ClickSound();
+  LoadGameScene();
+}
+
+void UIEvents::PointerButtonEvent(Pointer* pointer) {
+  if (!pointer) return;
+  if (scrollSlider && pointer->group) {
+    scrollSlider->DisableCurrentPointer();
+    scrollSlider->currentGroupIndex = pointer->group->Index;
+    scrollSlider->GoToCurrentGroup();
+  }
+  ClickSound();
+}
+
+engine::Camera* UIEvents::PageCamera() const {
+  engine::GameObject* holder = gameObject().world().FindWithTag("RenderTextureCamera");
+  auto* camera = holder ? holder->GetComponent<engine::Camera>() : nullptr;
+  return camera && camera->targetTexture ? camera : nullptr;
+}
+
+void UIEvents::LoadAlbumScene() {
+  engine::World& world = gameObject().world();
+  engine::Camera* camera = PageCamera();
+  const std::string name = ChosenPictureName(world);
+  if (camera && gameManager && !gameManager->CurrentShapeScreenEmpty() && !name.empty()) {
+    // The page camera draws only in the frame of a save: this one, before the scene goes.
+    camera->SetEnabled(true);
+    StartCoroutine(SaveForAlbum(camera, name));
+  }
+  world.LoadScene(ALBUM_SCENE);
+  ClickSound();
+}
+
+engine::Routine UIEvents::SaveForAlbum(engine::Ref<engine::Camera> camera, std::string name) {
+  co_await engine::EndOfFrame();
+  if (!camera) co_return;
+  camera->SetEnabled(false);
+  engine::World& world = gameObject().world();
+  if (!Utility::SaveRenderTargetJpeg(*camera->targetTexture, Utility::SavedPicturesFolder(world),
+                                     name))
+    co_return;  // nothing saved: the drawing stays as it is, to be saved another time
+  if (engine::GameObject* holder = world.FindWithTag(game::AppReviewManager::TAG))
+    if (auto* review = holder->GetComponent<game::AppReviewManager>()) review->RequireRate();
+  // The saved picture now stands for this picture's strokes. The other pictures keep theirs:
+  // they were not saved, and clearing them would lose what the child drew on them.
+  if (gameManager) gameManager->CleanCurrentShapeScreen();
+}
+
+void UIEvents::LoadGameScene() {
+  engine::World& world = gameObject().world();
+  world.LoadScene(GAME_SCENE);
+  ClickSound();
+  game::Analytics::LogEvent("GameLoaded", ChosenPictureName(world));
+}
+
+void UIEvents::LoadFirstPageScene() {
+  gameObject().world().LoadScene(FIRST_PAGE_SCENE);
+  ClickSound();
+}
+
+void UIEvents::PrintClickEvent() {
+  engine::Camera* camera = PageCamera();
+  const std::string name = ChosenPictureName(gameObject().world());
+  if (!webPrint) return;
+  if (!camera || name.empty()) {
+    webPrint->PrintScreen();
+    return;
+  }
+  ClickSound();
+  // The page is rendered for the printer only once the gate is passed, so a child's tap on the
+  // print button alone never sends anything out of the game.
+  auto print = [this, target = engine::Ref<engine::Camera>(camera), name] {
+    if (!target) return;
+    target->SetEnabled(true);
+    StartCoroutine(PrintPage(target, name));
+  };
+  if (parentGate)
+    parentGate->Ask(print);
+  else
+    print();
+}
+
+engine::Routine UIEvents::PrintPage(engine::Ref<engine::Camera> camera, std::string name) {
+  co_await engine::EndOfFrame();
+  if (!camera) co_return;
+  camera->SetEnabled(false);
+  // Printed from a file of its own, so printing never touches the picture's saved drawing.
+  const std::filesystem::path folder =
+      Utility::SavedPicturesFolder(gameObject().world()) / WebPrint::PRINT_FOLDER;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!Utility::SaveRenderTargetJpeg(*camera->targetTexture, folder, name)) co_return;
+  if (webPrint) webPrint->PrintFile(*Utility::SavedPicturePath(folder, name));
 }
 
 }  // namespace Fernhollow::Brushvale::Logic

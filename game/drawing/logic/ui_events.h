@@ -1,18 +1,31 @@
 #pragma once
 
+#include <string>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 class AudioSource;
+class Camera;
 class GameObject;
 }  // namespace engine
+
+namespace game {
+class ParentGate;
+}  // namespace game
 
 namespace Fernhollow::Brushvale::Logic {
 
 class GameManager;
+class Pointer;
+class SavedDrawing;
+class ScrollSlider;
+class TableShape;
 class Tool;
+class WebPrint;
 class ToolContent;
 class ThicknessSize;
 
@@ -23,6 +36,11 @@ class UIEvents : public engine::Component {
   engine::Ref<engine::AudioSource> effects;
   engine::Ref<GameManager> gameManager;
   engine::Ref<engine::GameObject> trashConfirmDialog;
+  engine::Ref<ScrollSlider> scrollSlider;  // the album's pages
+  engine::Ref<WebPrint> webPrint;
+  /// Printing leaves the game for the system's printer: a grown-up passes this first.
+  engine::Ref<game::ParentGate> parentGate;
+  engine::Ref<SavedDrawing> savedDrawing;
 
   void UndoClickEvent();
   void RedoClickEvent();
@@ -40,9 +58,26 @@ class UIEvents : public engine::Component {
   void OnDrawAreaClickUp();
   void EnableGameManager();
   void DisableGameManager();
+  void ResetZoom();
+
+  /// An album cell pressed: the drawing screen opens on its picture.
+  void AlbumShapeEvent(TableShape* tableShape);
+  /// An album page dot pressed: the album moves to its page.
+  void PointerButtonEvent(Pointer* pointer);
+  /// Leaves the drawing for the album; a picture drawn on is saved first, at the end of this
+  /// frame, before the scene goes.
+  void LoadAlbumScene();
+  void LoadGameScene();
+  void LoadFirstPageScene();
+  /// Prints the picture as it is on the page now.
+  void PrintClickEvent();
 
  private:
   void ClickSound();
+  /// The camera tagged "RenderTextureCamera" with its render texture, or null.
+  engine::Camera* PageCamera() const;
+  engine::Routine SaveForAlbum(engine::Ref<engine::Camera> camera, std::string name);
+  engine::Routine PrintPage(engine::Ref<engine::Camera> camera, std::string name);
 };
 
 }  // namespace Fernhollow::Brushvale::Logic

@@ -9,12 +9,14 @@ namespace {
 using engine::Vec3;
 
 constexpr float kTangentScale = 0.3f;
-constexpr float kShortSquared = 0.01f;    // pieces shorter than 0.1 units are not split
-constexpr float kStraightDot = -0.99f;    // a middle point this much in line needs no split
-constexpr float kMiddle = 0.0001f;        // the first split of a curve always happens
-constexpr int kMaxDepth = 24;             // non-finite points must not split for ever
+constexpr float kShortSquared = 0.01f;  // pieces shorter than 0.1 units are not split
+constexpr float kStraightDot = -0.99f;  // a middle point this much in line needs no split
+constexpr float kMiddle = 0.0001f;      // the first split of a curve always happens
+constexpr int kMaxDepth = 24;           // non-finite points must not split for ever
 
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Dot(Vec3 a, Vec3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // A vector too short to have a direction has none (zero), as the engine this was made for does.
 Vec3 Normalised(Vec3 v) {

@@ -17,6 +17,8 @@
 #include "game/drawing/logic/history.h"
 #include "game/drawing/logic/shape_part.h"
 #include "game/drawing/logic/shapes_manager.h"
+#include "scenes/drawing_album_scene.h"
+#include "scenes/drawing_first_page_scene.h"
 #include "scenes/drawing_game_scene.h"
 #include "scenes/first_page_scene.h"
 #include "tests/engine/io/temp_folder.h"
@@ -44,6 +46,8 @@ class DrawingTest : public ::testing::Test {
     }
     audio = &testing_support::InstallGameContent(w, folder.path(), codec);
     w.RegisterScene(scenes::kFirstPageScene, scenes::BuildFirstPageScene);
+    w.RegisterScene(scenes::kDrawingFirstPageScene, scenes::BuildDrawingFirstPageScene);
+    w.RegisterScene(scenes::kDrawingAlbumScene, scenes::BuildDrawingAlbumScene);
     w.RegisterScene(scenes::kDrawingGameScene, scenes::BuildDrawingGameScene);
     OpenDrawing();
   }

@@ -149,14 +149,17 @@ TEST_F(DrawingScreenTest, EachPictureKeepsItsOwnDrawingAndHistoryAcrossScenes) {
   ASSERT_EQ(Drawn().size(), 1u);
   EXPECT_TRUE(stroke->activeSelf()) << "undo never reaches another picture";
 
-  // Out through the home button and back through the title page's paint brush.
+  // Out through the home button and back through the album's cell of the picture.
   const auto leaveAndReturn = [&] {
     h.Tap(Named("HomeButton"));
     h.StepFrames(1);
     EXPECT_EQ(h.world().FindObjectOfType<draw::GameManager>(), nullptr);
     EXPECT_FALSE(instance().activeInHierarchy()) << "the picture waits hidden";
-    h.Tap(Named("DrawingButton"));
-    h.StepFrames(1);
+    h.StepSeconds(2.5);  // the section's logo splash, the first time
+    h.Tap(Named("AlbumButton"));
+    h.StepFrames(2);
+    h.Tap(Named("Shape-" + std::to_string(shapes().lastSelectedShape + 1)));
+    h.StepFrames(2);
   };
   leaveAndReturn();
   EXPECT_EQ(instance().name, "house");

@@ -44,7 +44,9 @@ std::vector<int> PicturesOf(const std::vector<PictureEntry>& all, Category categ
   return indices;
 }
 
-int NextPicture(int index, int count) { return count <= 0 ? 0 : (index + 1) % count; }
+int NextPicture(int index, int count) {
+  return count <= 0 ? 0 : (index + 1) % count;
+}
 
 int PreviousPicture(int index, int count) {
   return count <= 0 ? 0 : (index - 1 + count) % count;

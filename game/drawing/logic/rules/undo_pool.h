@@ -24,10 +24,10 @@ template <class Target>
 struct ActionEffect {
   ActionType type = ActionType::Object;
   Target target{};
-  bool show = false;              // Object: shown again (redo) or hidden (undo)
-  engine::Color color;            // Color: the colour the part fades to
-  int sortingOrder = 0;           // the order the node takes
-  bool designOrder = false;       // Color: back to the part's own order (no earlier fill)
+  bool show = false;         // Object: shown again (redo) or hidden (undo)
+  engine::Color color;       // Color: the colour the part fades to
+  int sortingOrder = 0;      // the order the node takes
+  bool designOrder = false;  // Color: back to the part's own order (no earlier fill)
 };
 
 /// The undo and redo buttons' states.

@@ -1,0 +1,126 @@
+// The drawing section's numbers, drawn for real on the offscreen driver. The album's first frame
+// with 25 saved pictures in the data folder (their decoding runs beside the frames, and the time
+// until every cell shows its picture is reported too), and the drawing screen's frame zoomed in,
+// panned, with and without the magnifier's own camera pass.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/bench_game.h"
+#include "bench/bench_render_scene.h"
+#include "bench/bench_report.h"
+#include "engine/core/game_object.h"
+#include "engine/io/atomic_file.h"
+#include "engine/io/jpeg_codec.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "game/drawing/logic/album.h"
+#include "game/drawing/logic/shapes_manager.h"
+#include "game/drawing/utility/camera_flags.h"
+#include "game/drawing/utility/cursor_zoom_camera.h"
+#include "game/drawing/utility/saved_picture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using bench::Report;
+using bench_game::kFrame;
+namespace draw = Fernhollow::Brushvale::Logic;
+namespace util = Fernhollow::Brushvale::Utility;
+constexpr int kSavedPictures = 25;
+constexpr int kFrames = 300;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A saved drawing of the page's size with something in every row, so it is no trivial JPEG.
+void SavePictures(const draw::ShapesManager& shapes, const std::filesystem::path& folder) {
+  auto page = engine::Texture::Create("page", 800, 600, engine::Color::White());
+  for (int y = 0; y < page->height; ++y)
+    for (int x = 0; x < page->width; ++x) {
+      std::uint8_t* p = &page->pixels[(static_cast<std::size_t>(y) * page->width + x) * 4];
+      p[0] = static_cast<std::uint8_t>(x * 255 / page->width);
+      p[1] = static_cast<std::uint8_t>(y * 255 / page->height);
+    }
+  const auto jpeg = engine::EncodeJpeg444(*page, 100);
+  const std::string_view bytes(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
+  for (int i = 0; i < kSavedPictures && i < static_cast<int>(shapes.instances.size()); ++i)
+    engine::WriteFileAtomically(*util::SavedPicturePath(folder, shapes.instances[i]->name), bytes);
+}
+
+void AlbumFirstFrame(bench_game::Game& game, const std::filesystem::path& folder) {
+  engine::World& world = game.world;
+  SavePictures(draw::ShapesManager::FindOrCreate(world), folder);
+  const auto start = Clock::now();
+  world.LoadSceneNow("Album");
+  world.Step(kFrame);
+  Report("drawing_album_first_frame_25_saved", MsSince(start), "ms");
+  // Frames until every saved picture is in its cell.
+  auto* table = world.FindObjectOfType<draw::ShapesTable>();
+  const auto filled = [&] {
+    int n = 0;
+    for (const auto& cell : table->shapes)
+      if (cell && !cell->gameObject().children().empty())
+        for (const auto& c : cell->gameObject().children())
+          if (c->name == "Content")
+            if (auto* image = c->GetComponent<engine::Image>(); image && image->sprite) ++n;
+    return n;
+  };
+  int frames = 0;
+  std::vector<double> ms;
+  while (filled() < kSavedPictures && frames < 600) {
+    const auto frame = Clock::now();
+    world.Step(kFrame);
+    ms.push_back(MsSince(frame));
+    ++frames;
+  }
+  Report("drawing_album_frames_until_filled", frames, "frames");
+  double worst = 0;
+  for (double m : ms) worst = std::max(worst, m);
+  Report("drawing_album_filling_frame_worst", worst, "ms");
+}
+
+void ZoomedFrames(bench_game::Game& game) {
+  engine::World& world = game.world;
+  world.LoadSceneNow("Game");
+  world.Step(kFrame);
+  auto& flags = util::CameraFlags::Of(world);
+  flags.currentOrthographicSize = 2.5f;
+  for (int i = 0; i < 120; ++i) world.Step(kFrame);
+  if (engine::GameObject* middle = world.Find("MiddleCamera"))
+    middle->transform().SetPosition({0.8f, -0.4f, -10});
+  auto* magnifier = world.FindObjectOfType<util::CursorZoomCamera>();
+  if (!magnifier) {
+    std::printf("bench: drawing_zoomed skipped: the drawing screen has no magnifier\n");
+    return;
+  }
+  const auto time = [&](const char* name) {
+    const auto stats = bench_render::TimeFrames([&] { world.Step(kFrame); }, 30, kFrames);
+    Report(std::string(name) + "_median", stats.median, "ms");
+    Report(std::string(name) + "_worst", stats.worst, "ms");
+  };
+  time("drawing_zoomed_frame");
+  magnifier->showWhile = [] { return true; };
+  const auto first = Clock::now();
+  world.Step(kFrame);
+  Report("drawing_magnifier_first_frame", MsSince(first), "ms");
+  time("drawing_zoomed_frame_magnifier");
+}
+
+}  // namespace
+
+int main() {
+  bench_game::DataFolder folder;
+  bench_game::Game game(engine::DisplayMode::Headless, folder.path, game::ActivityID::DIFF);
+  if (!game.platform.sdl) {
+    std::printf("bench: drawing skipped: no accelerated renderer\n");
+    return 0;
+  }
+  AlbumFirstFrame(game, folder.path);
+  ZoomedFrames(game);
+  return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// JPEG through libjpeg-turbo, for saved drawings: written with full-resolution colour (4:4:4),
+/// so thin coloured strokes keep their colour, and read back strictly. Safe to call from any
+/// thread.
+
+/// The texture's pixels (alpha dropped) as a baseline JPEG of quality 1..100, no chroma
+/// subsampling; empty on failure.
+std::vector<std::uint8_t> EncodeJpeg444(const Texture& texture, int quality);
+
+/// JPEG bytes to a straight RGBA texture. A damaged or truncated file, or anything that is no
+/// JPEG, gives nullptr: libjpeg would fill a cut-off picture with grey and call it a warning,
+/// which here counts as no picture.
+TexturePtr DecodeJpeg(std::span<const std::uint8_t> bytes, std::string name);
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "game/drawing/utility/camera_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Fernhollow::Brushvale::Utility {
+
+float PinchSizeChange(float initialDistance, float distance) {
+  return (initialDistance - distance) * kZoomFactor;
+}
+
+float ZoomedIn(float size, float speed, float seconds) {
+  return size - kZoomFactor * speed * seconds;
+}
+
+float FollowFactor(float speed, float seconds) {
+  return std::clamp(speed * seconds, 0.0f, 1.0f);
+}
+
+PanBounds BoundsFor(float initialSize, float wantedSize, float aspect) {
+  const float d = std::fabs(initialSize - wantedSize);
+  return {{-d * aspect, d * aspect}, {-d, d}};
+}
+
+float FollowDrag(float camera, DragAxis& axis, engine::Vec2 bounds, float factor) {
+  const float distance = axis.current - axis.first;
+  const float mirror = axis.first - distance - axis.offset;
+  const float moved = engine::Lerp(camera, mirror, factor);
+  const float clamped = std::clamp(moved, bounds.x, bounds.y);
+  if (clamped <= bounds.x || clamped >= bounds.y) {
+    axis.first = axis.current;
+    axis.offset = axis.current - clamped;
+  }
+  return clamped;
+}
+
+engine::Vec3 ThrownOn(engine::Vec3 current, engine::Vec3 previous) {
+  return {current.x + kReleaseFactor * (current.x - previous.x),
+          current.y + kReleaseFactor * (current.y - previous.y), current.z};
+}
+
+engine::Vec2 MagnifierTarget(engine::Vec2 cursor, engine::Vec2 middleCamera, float middleSize,
+                             float mainSize) {
+  const float s = mainSize != 0 ? middleSize / mainSize : 1.0f;
+  return {cursor.x * s + middleCamera.x, cursor.y * s + middleCamera.y};
+}
+
+}  // namespace Fernhollow::Brushvale::Utility

@@ -1,0 +1,43 @@
+#include "game/drawing/utility/cursor_zoom_camera.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "game/drawing/utility/camera_rules.h"
+
+namespace Fernhollow::Brushvale::Utility {
+
+namespace {
+
+engine::Camera* CameraOf(const char* name) {
+  engine::GameObject* holder = engine::World::Current().Find(name);
+  return holder ? holder->GetComponent<engine::Camera>() : nullptr;
+}
+
+}  // namespace
+
+void CursorZoomCamera::Start() {
+  if (!cursor) cursor = engine::World::Current().Find("Cursor");
+  if (!middleCam) middleCam = CameraOf("MiddleCamera");
+  if (!mainCam) mainCam = engine::Camera::main();
+}
+
+void CursorZoomCamera::Update() {
+  const bool shown = showWhile && showWhile();
+  if (output && output->activeSelf() != shown) output->SetActive(shown);
+  if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->SetEnabled(shown);
+  if (!cursor || !middleCam || !mainCam) return;
+  const engine::Vec2 target =
+      MagnifierTarget(cursor->transform().position().xy(), middleCam->transform().position().xy(),
+                      middleCam->orthographicSize, mainCam->orthographicSize);
+  const engine::Vec3 at = transform().position();
+  transform().SetPosition({GetValue(at.x, target.x), GetValue(at.y, target.y), at.z});
+}
+
+float CursorZoomCamera::GetValue(float currentValue, float targetValue) const {
+  return engine::Lerp(currentValue, targetValue, FollowFactor(speed, engine::Time::deltaTime()));
+}
+
+}  // namespace Fernhollow::Brushvale::Utility
