@@ -10,6 +10,7 @@
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/play_manager.h"
 #include "game/core/play/stars_manager.h"
+#include "game/core/progress/data_manager.h"
 #include "scenes/play_shell.h"
 
 namespace scenes {
@@ -24,6 +25,10 @@ void BuildPlayScene(engine::World& world) {
 
 PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::ActivityEntry> entries) {
   namespace ui = engine::ui_build;
+  // Asked before the scene brings its own copy of the record owner: the run's kept one knows the
+  // choice once the run's first scene has started.
+  const game::DataManager* progress = game::DataManager::Find(world);
+  const bool choiceKnown = progress && progress->data.initialized;
   ui::AddCamera(world, BACKGROUND);
   // Every canvas of the scene lies in the camera's space, so the panels' pieces, the hint hand
   // and the dialogs' particles share world units and draw in sorting order.
@@ -41,6 +46,11 @@ PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::Activit
       world, panels.transform(), *shell.dialogManager,
       [starBar](engine::Transform&) -> game::StarsManager& { return *starBar; }};
   for (const game::ActivityEntry& entry : entries) {
+    // Only the chosen activity's panel is built when the choice is known: the others would stay
+    // hidden for the whole visit, and building them (decoding their boards and frames) made the
+    // level button's tap a long frame. A play scene that opens the run, before the record is
+    // read, builds them all and the play manager shows the chosen one.
+    if (choiceKnown && entry.id != progress->data.activeActivityID) continue;
     engine::GameObject& panel = entry.buildPanel(context);
     panel.SetActive(false);
     shell.playManager->_activities.push_back({entry.id, &panel});

@@ -42,7 +42,26 @@ SdlRenderBackend::SdlRenderBackend(std::unique_ptr<SdlVideo> video)
     : video_(std::move(video)),
       renderer_(video_->renderer()),
       textures_(renderer_),
-      text_(renderer_) {}
+      text_(renderer_) {
+  WarmPipelines();
+}
+
+void SdlRenderBackend::WarmPipelines() {
+  // The first draw of a kind (here: plain colour, blended) makes a software GL driver compile
+  // the code for it, over 30 ms. The scene fade's cover is the first such draw, so that cost
+  // landed on the frame right after the tap that starts a scene change. One small triangle
+  // drawn here pays it at start-up; the screen is cleared again before the first frame.
+  int w = 0, h = 0;
+  OutputSize(w, h);
+  const SDL_Color veil{0, 0, 0, 128};
+  const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const SDL_Vertex triangle[3] = {
+      {{0, 0}, veil, {0, 0}}, {{fw, 0}, veil, {1, 0}}, {{0, fh}, veil, {0, 1}}};
+  SDL_RenderGeometry(renderer_, nullptr, triangle, 3, nullptr, 0);
+  SDL_RenderFlush(renderer_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
 
 SdlRenderBackend::~SdlRenderBackend() = default;
 

@@ -34,6 +34,7 @@ class SdlRenderBackend : public RenderBackend {
   void OutputSize(int& width, int& height) const;
 
  private:
+  void WarmPipelines();
   void Flush();
   void DrawText(const DrawCommand& command);
   void SetClip(const DrawCommand& command);

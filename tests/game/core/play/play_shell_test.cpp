@@ -86,3 +86,51 @@ TEST_F(PlayShellTest, WithTwoPanelsForTheActivityTheLaterIsTheOneTheDialogsActOn
   EXPECT_EQ(earlier->resumes, 0);
   EXPECT_TRUE(activity->gameObject().activeSelf());
 }
+
+namespace {
+
+// A panel of another activity, told apart from the fake activity's own by its name.
+engine::GameObject& BuildOtherPanel(const game::PanelContext& context) {
+  return game::BuildPanelRoot<play_test::FakeActivity>(context, "OtherPanel").gameObject();
+}
+
+const game::ActivityEntry OTHER_AND_CHOSEN[] = {
+    {game::ActivityID::SHADOW, "", &BuildOtherPanel},
+    {play_test::FakeActivity::ID, "", &play_test::FakeActivity::BuildPanel},
+    {game::ActivityID::DIFF, "", &BuildOtherPanel}};
+
+}  // namespace
+
+// Coming from the menus the record already names the activity: only its panel is built (the
+// others would stay hidden all the visit), and it is the one shown and played.
+TEST_F(PlayShellTest, FromTheMenusOnlyTheChosenActivitysPanelIsBuilt) {
+  PickActivity(ID, 2, false);
+  h.LoadScene("PlayScene", [this](engine::World& w) {
+    shell = scenes::BuildPlaySceneWith(w, OTHER_AND_CHOSEN);
+  });
+  h.StepFrames(3);
+  EXPECT_EQ(h.world().Find("OtherPanel"), nullptr);
+  ASSERT_EQ(shell.playManager->_activities.size(), 1u);
+  engine::GameObject* shown = shell.playManager->currentActivityObject();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->name, "MemoryPanel");
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_EQ(shown->GetComponent<play_test::FakeActivity>()->builtLevels, std::vector<int>{2});
+}
+
+// A play scene that opens the run is built before the record is read, so the builder cannot
+// trust the record's default choice: every panel is built, and a fresh run, having no choice,
+// shows none.
+TEST_F(PlayShellTest, AsTheRunsFirstSceneEveryPanelIsBuilt) {
+  PickActivity(ID, 1, false);
+  h.StepFrames(1);
+  // A fresh run on the same data folder: no record owner is kept yet.
+  h.world().DestroyImmediate(game::DataManager::Find(h.world())->gameObject());
+  h.LoadScene("PlayScene", [this](engine::World& w) {
+    shell = scenes::BuildPlaySceneWith(w, OTHER_AND_CHOSEN);
+  });
+  h.StepFrames(3);
+  ASSERT_EQ(shell.playManager->_activities.size(), 3u);
+  for (const game::ActivityObject& entry : shell.playManager->_activities)
+    EXPECT_FALSE(entry._canvas->activeSelf()) << entry._canvas->name;
+}
