@@ -1,6 +1,7 @@
 // What a still screen costs, in a real window under a virtual X server: the share of one CPU core
 // the game uses over 10 s while the title page, the menu, a level's pages or a paused level
-// stand still (after their roll-ins have settled), with the program's frame pacer. The garden
+// stand still (after their roll-ins have settled), and the drawing section's first page, album
+// and drawing screen, with the program's frame pacer. The garden
 // behind the title page and the menu never stands still: those are measured as the child sees
 // them (its hills and clouds drifting at their own low rate) and with the scenery held still,
 // which shows what the drifting costs.
@@ -69,6 +70,17 @@ bool LevelPages(bench_render::GameWindow& game) {
   return ClickAndSettle(game, "PlayButton") && ClickAndSettle(game, "Tile_DIFF");
 }
 
+// The drawing section's first page (past its splash), its album and a picture on its screen.
+bool DrawingFirstPage(bench_render::GameWindow& game) {
+  return ClickAndSettle(game, "DrawingButton");
+}
+bool DrawingAlbum(bench_render::GameWindow& game) {
+  return DrawingFirstPage(game) && ClickAndSettle(game, "AlbumButton");
+}
+bool DrawingPicture(bench_render::GameWindow& game) {
+  return DrawingAlbum(game) && ClickAndSettle(game, "Shape-1");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +98,9 @@ int main(int argc, char** argv) {
          return ClickAndSettle(g, "PlayButton") && ClickAndSettle(g, "Tile_DIFF") &&
                 ClickAndSettle(g, "Level0") && ClickAndSettle(g, "PauseButton");
        }},
+      {"drawing_first_page", DrawingFirstPage},
+      {"drawing_album", DrawingAlbum},
+      {"drawing_picture", DrawingPicture},
   };
   for (const StillScreen& screen : screens) Measure(screen);
   return 0;

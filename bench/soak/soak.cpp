@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/soak/soak_sample.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -41,28 +42,6 @@ using engine::World;
 
 // Levels played one after another on each visit to an activity, through the win dialog's next.
 constexpr int LEVELS_PER_VISIT = 3;
-
-struct Sample {
-  double minute = 0;
-  long residentKb = 0;
-  int objects = 0;
-  int tweens = 0;
-  std::size_t routines = 0;
-  std::size_t textures = 0;
-};
-
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
-
-double SoakMinutes() {
-  const char* text = std::getenv("PG_SOAK_MINUTES");
-  const double minutes = text ? std::atof(text) : 30;
-  return minutes > 0 ? minutes : 30;
-}
 
 class Soak {
  public:
@@ -104,18 +83,7 @@ class Soak {
     return reached;
   }
 
-  Sample Take() {
-    world().MakeCurrent();
-    Sample s;
-    s.minute = h.time() / 60;
-    s.residentKb = ResidentKb();
-    world().ForEachObject([&](GameObject&) { ++s.objects; });
-    if (const auto* tweens = world().Get<engine::TweenSystem>()) s.tweens = tweens->Count();
-    s.routines = world().routines().Count();
-    if (const auto* resources = world().Get<engine::Resources>())
-      s.textures = resources->cachedTextureCount();
-    return s;
-  }
+  soak::Sample Take() { return soak::Take(world(), h.time()); }
 
   // One visit: the activity's level 1 and the levels after it, then back to the menu.
   bool Visit(const game::ActivityEntry& entry) {
@@ -155,26 +123,16 @@ class Soak {
   }
 };
 
-void Print(const char* which, const Sample& s) {
-  std::printf("bench: soak_%s_minute = %.1f min\n", which, s.minute);
-  std::printf("bench: soak_%s_resident_memory = %ld kB\n", which, s.residentKb);
-  std::printf("bench: soak_%s_objects = %d objects\n", which, s.objects);
-  std::printf("bench: soak_%s_tweens = %d tweens\n", which, s.tweens);
-  std::printf("bench: soak_%s_routines = %zu routines\n", which, s.routines);
-  std::printf("bench: soak_%s_textures = %zu textures\n", which, s.textures);
-  std::fflush(stdout);
-}
-
 TEST(Soak, EveryLevelOverAndOverKeepsMemoryAndCountsFlat) {
   engine::Log::SetEchoToStderr(false);
   engine::Random::Seed(20241224);
-  const double seconds = SoakMinutes() * 60;
+  const double seconds = soak::SoakMinutes() * 60;
   Soak soak;
   ASSERT_TRUE(soak.Tap("PlayButton"));
   ASSERT_TRUE(soak.WaitFor(scenes::kActivityMenuScene));
   soak.h.StepSeconds(2.5);
 
-  std::vector<Sample> samples;
+  std::vector<soak::Sample> samples;
   double nextSample = 0;
   int passes = 0;
   while (soak.h.time() < seconds) {
@@ -182,32 +140,21 @@ TEST(Soak, EveryLevelOverAndOverKeepsMemoryAndCountsFlat) {
       ASSERT_TRUE(soak.Visit(entry)) << "pass " << passes + 1;
       if (soak.h.time() >= nextSample) {
         samples.push_back(soak.Take());
-        const Sample& s = samples.back();
-        std::printf(
-            "soak: minute %.1f: %ld kB, %d objects, %d tweens, %zu routines, %zu "
-            "textures\n",
-            s.minute, s.residentKb, s.objects, s.tweens, s.routines, s.textures);
-        std::fflush(stdout);
+        soak::Log(samples.back());
         nextSample = (static_cast<int>(soak.h.time() / 60) + 1) * 60.0;
       }
     }
     ++passes;
   }
   ASSERT_GE(samples.size(), 2u);
-  Print("first", samples.front());
-  Print("last", samples.back());
+  soak::Print("first", samples.front());
+  soak::Print("last", samples.back());
   std::printf("bench: soak_passes = %d passes\n", passes);
 
   // After the first pass every picture has been seen once: counts stay where they are. The menu
   // is the same screen at every sample, so its objects, tweens and routines match too.
-  const Sample& settled = samples.size() > 2 ? samples[1] : samples.front();
-  const Sample& last = samples.back();
-  EXPECT_LE(last.objects, settled.objects) << "objects grow";
-  EXPECT_LE(last.tweens, settled.tweens) << "tweens grow";
-  EXPECT_LE(last.routines, settled.routines) << "routines grow";
-  EXPECT_LE(last.textures, settled.textures) << "cached pictures grow";
-  // Memory may wobble with the allocator; a leak grows with every pass.
-  EXPECT_LE(last.residentKb, settled.residentKb + settled.residentKb / 10) << "memory grows";
+  const soak::Sample& settled = samples.size() > 2 ? samples[1] : samples.front();
+  soak::ExpectFlat(settled, samples.back());
 }
 
 }  // namespace

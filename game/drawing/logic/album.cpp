@@ -229,11 +229,17 @@ void ShapesTable::RequestSavedPictures(int firstGroup) {
 }
 
 void ShapesTable::Update() {
-  ReadLineArt();
+  // Cells fill in over the frames after this one while pictures are still to come: line art
+  // of the near pages, and saved drawings being decoded (asked before taking the finished
+  // ones, so the last to finish is never left untaken).
+  const bool decoding = loader_ && !loader_->Idle();
+  const bool lineArtRead = ReadLineArt();
   TakeSavedPictures();
+  if (decoding || lineArtRead || !savedToShow_.empty())
+    gameObject().world().frames().RequestFrame();
 }
 
-void ShapesTable::ReadLineArt() {
+bool ShapesTable::ReadLineArt() {
   int read = 0;
   for (auto it = lineArtToRead_.begin(); it != lineArtToRead_.end() && read < LINE_ART_PER_FRAME;) {
     engine::Image* image = it->image.Get();
@@ -248,6 +254,7 @@ void ShapesTable::ReadLineArt() {
     }
     it = lineArtToRead_.erase(it);
   }
+  return read > 0;
 }
 
 void ShapesTable::TakeSavedPictures() {

@@ -102,7 +102,8 @@ class ShapesTable : public engine::Component {
 
  private:
   void RequestSavedPictures(int firstGroup);
-  void ReadLineArt();
+  /// Reads a few cells' line art; true if it read any (more may be waiting).
+  bool ReadLineArt();
   void TakeSavedPictures();
 
   struct LineArt {

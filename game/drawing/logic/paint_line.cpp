@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/line_renderer.h"
 
 namespace Fernhollow::Brushvale::Logic {
@@ -15,11 +16,14 @@ void PaintLine::Awake() {
 
 void PaintLine::Update() {
   if (isLerping) Step(engine::Time::deltaTime());
+  // A running drip moves on in the next frame; a settled one asks for none.
+  if (isLerping) gameObject().world().frames().RequestFrame();
 }
 
 void PaintLine::Begin() {
   isLerping = true;
   Apply();
+  gameObject().world().frames().RequestFrame();
 }
 
 void PaintLine::Step(float deltaTime) {

@@ -47,7 +47,7 @@ void ScrollSlider::Init() {
   scrollRect_ = gameObject().GetComponent<engine::ScrollRect>();
   screenAtLayout_ = engine::Screen::Size();
   CalculateGridLayoutsValues();
-  isLerping_ = true;
+  EnableLerping();
   if (groups.empty()) engine::Log::Warning("No groups found");
   SnapToGroup();
   GoToCurrentGroup();
@@ -59,13 +59,20 @@ void ScrollSlider::Update() {
     CalculateGridLayoutsValues();
     screenAtLayout_ = engine::Screen::Size();
     targetPosition_ = CalcualteGroupAnchoredPosition(currentGroupIndex);
-    isLerping_ = true;
+    EnableLerping();
   }
   if (isLerping_) SnapToGroup();
   if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow))
     NextGroup();
   else if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow))
     PreviousGroup();
+  // The glide to a page goes on in the frames after this one.
+  if (isLerping_) gameObject().world().frames().RequestFrame();
+}
+
+void ScrollSlider::EnableLerping() {
+  isLerping_ = true;
+  gameObject().world().frames().RequestFrame();
 }
 
 void ScrollSlider::CalculateGridLayoutsValues() {
@@ -116,7 +123,7 @@ void ScrollSlider::GoToCurrentGroup() {
   if (scrollRect_) scrollRect_->StopMovement();
   targetPosition_ = CalcualteGroupAnchoredPosition(currentGroupIndex);
   EnableCurrentPointer();
-  isLerping_ = true;
+  EnableLerping();
   if (changeGroupCallBack) changeGroupCallBack(currentGroupIndex);
 }
 

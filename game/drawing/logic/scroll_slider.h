@@ -61,7 +61,7 @@ class ScrollSlider : public engine::Component,
   void SnapToGroup();
   void OnDragBegin();
   void OnDragEnd();
-  void EnableLerping() { isLerping_ = true; }
+  void EnableLerping();
   void DisableLerping() { isLerping_ = false; }
   bool isLerping() const { return isLerping_; }
   void EnableCurrentPointer();

@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace Fernhollow::Brushvale::Logic {
@@ -25,6 +26,13 @@ void ShapePart::Awake() {
 
 void ShapePart::Update() {
   LerpToColor(engine::Time::deltaTime());
+  if (IsFading()) gameObject().world().frames().RequestFrame();
+}
+
+void ShapePart::SetColor(engine::Color color) {
+  targetColor = color;
+  // The fade may be set after this frame's update of the part: the next frame starts it.
+  if (IsFading()) gameObject().world().frames().RequestFrame();
 }
 
 bool ShapePart::IsFading() const {

@@ -29,8 +29,9 @@ class ShapePart : public engine::Component {
   /// Fades towards the target colour (called every frame).
   void LerpToColor(float deltaTime);
   bool IsFading() const;
-  void SetColor(engine::Color color) { targetColor = color; }
-  void ApplyInitialColor() { targetColor = engine::Color::White(); }
+  /// Starts the fade towards the colour.
+  void SetColor(engine::Color color);
+  void ApplyInitialColor() { SetColor(engine::Color::White()); }
   void ApplyInitialSortingOrder();
   /// The colour shown now and the target, both at once.
   void ShowColorNow(engine::Color color);

@@ -138,13 +138,18 @@ void CameraDrag::LerpToTouchPosition() {
   const float factor = FollowFactor(speed, engine::Time::deltaTime());
   DragAxis x{firstTouchPosition.x, currentTouchPosition.x, offset.x};
   DragAxis y{firstTouchPosition.y, currentTouchPosition.y, offset.y};
-  targetCameraPosition_ = {FollowDrag(c.x, x, xClamp, factor), FollowDrag(c.y, y, yClamp, factor),
-                           c.z};
+  const float followedX = FollowDrag(c.x, x, xClamp, factor);
+  const float followedY = FollowDrag(c.y, y, yClamp, factor);
+  const engine::Vec2 rest{DragRest(x, xClamp), DragRest(y, yClamp)};
+  targetCameraPosition_ = {SnappedAtRest(followedX, rest.x), SnappedAtRest(followedY, rest.y), c.z};
   firstTouchPosition.x = x.first;
   offset.x = x.offset;
   firstTouchPosition.y = y.first;
   offset.y = y.offset;
   camera.SetPosition(targetCameraPosition_);
+  // A flick glides on after the finger has gone, with nothing else asking for frames.
+  if (targetCameraPosition_.x != rest.x || targetCameraPosition_.y != rest.y)
+    gameObject().world().frames().RequestFrame();
 }
 
 }  // namespace Fernhollow::Brushvale::Utility

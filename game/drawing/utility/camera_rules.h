@@ -46,6 +46,16 @@ struct DragAxis {
 /// clamp holds it on a bound the drag is re-anchored there, so turning back moves the view at once.
 float FollowDrag(float camera, DragAxis& axis, engine::Vec2 bounds, float factor);
 
+/// Where the follow steps of FollowDrag come to rest while the drag stays as it is.
+float DragRest(const DragAxis& axis, engine::Vec2 bounds);
+
+/// A camera that follows (a drag, a zoom) is at rest this close to where it is heading, in world
+/// units: a tenth of a pixel at the page's 100 pixels a unit.
+inline constexpr float kRestingDistance = 0.001f;
+/// `at`, or `heading` once `at` is that close to it: an easing ends exactly where it was heading,
+/// so a camera at rest draws the very same frame again and asks for no more.
+float SnappedAtRest(float at, float heading);
+
 /// The point a released drag glides on to: the last step thrown on kReleaseFactor times.
 engine::Vec3 ThrownOn(engine::Vec3 current, engine::Vec3 previous);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/render/camera.h"
@@ -76,9 +77,12 @@ void CameraZoom::LerpToSize() {
   flags.currentOrthographicSize =
       std::clamp(flags.currentOrthographicSize, cameraScope.x, cameraScope.y);
   if (!targetCamera) return;
-  targetCamera->orthographicSize =
-      engine::Lerp(targetCamera->orthographicSize, flags.currentOrthographicSize,
-                   FollowFactor(speed, engine::Time::deltaTime()));
+  const float wanted = flags.currentOrthographicSize;
+  float& size = targetCamera->orthographicSize;
+  size = SnappedAtRest(engine::Lerp(size, wanted, FollowFactor(speed, engine::Time::deltaTime())),
+                       wanted);
+  // The camera eases on after a wheel turn or a reset, long after the input that caused it.
+  if (size != wanted) gameObject().world().frames().RequestFrame();
 }
 
 void CameraZoom::ZoomIn(float value) {
