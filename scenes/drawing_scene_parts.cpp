@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builders.h"
 #include "game/core/menus/back_key_handler.h"
+#include "game/drawing/logic/audio_sources.h"
 #include "game/drawing/logic/scene_startup.h"
 #include "game/drawing/logic/shapes_manager.h"
 #include "game/drawing/logic/ui_events.h"
@@ -18,6 +19,18 @@ namespace scenes {
 namespace ui = engine::ui_build;
 namespace draw = Fernhollow::Brushvale::Logic;
 
+namespace {
+// Every drawing scene brings a music and effects pair; the first one kept serves the whole run
+// and the later copies remove themselves as they wake.
+void AddAudioSources(engine::World& world) {
+  engine::GameObject& pair = world.CreateObject("AudioSources");
+  auto& music = pair.AddComponent<engine::AudioSource>();
+  music.loop = true;
+  pair.AddComponent<engine::AudioSource>();  // effects
+  pair.AddComponent<draw::AudioSources>();
+}
+}  // namespace
+
 DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
                                engine::Color background,
                                std::function<void(draw::UIEvents&)> back) {
@@ -28,13 +41,12 @@ DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
   engine::Canvas& canvas = ui::AddCanvas(world, "DrawingCanvas", 0);
 
   engine::GameObject& holder = world.CreateObject(holderName);
-  auto& effects = holder.AddComponent<engine::AudioSource>();
   auto& events = holder.AddComponent<draw::UIEvents>();
-  events.effects = &effects;
   events.clickEventClip = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
   holder.AddComponent<draw::SceneStartup>();
   holder.AddComponent<game::BackKeyHandler>().onBack = ui::Bind(events, std::move(back));
-  return {camera, canvas.transform(), holder, events, effects};
+  AddAudioSources(world);
+  return {camera, canvas.transform(), holder, events};
 }
 
 }  // namespace scenes
