@@ -10,6 +10,7 @@
 #include "game/drawing/logic/audio_sources.h"
 #include "game/drawing/logic/scene_startup.h"
 #include "game/drawing/logic/shapes_manager.h"
+#include "game/drawing/logic/singleton_manager.h"
 #include "game/drawing/logic/ui_events.h"
 #include "game/drawing/utility/ads_manager.h"
 #include "scenes/first_page_scene.h"
@@ -20,14 +21,14 @@ namespace ui = engine::ui_build;
 namespace draw = Fernhollow::Brushvale::Logic;
 
 namespace {
-// Every drawing scene brings a music and effects pair; the first one kept serves the whole run
-// and the later copies remove themselves as they wake.
-void AddAudioSources(engine::World& world) {
-  engine::GameObject& pair = world.CreateObject("AudioSources");
+// The music and effects pair that serves the whole run.
+engine::GameObject& AudioSourcesPrefab(engine::Transform* parent) {
+  engine::GameObject& pair = engine::World::Current().CreateObject("AudioSources", parent);
   auto& music = pair.AddComponent<engine::AudioSource>();
   music.loop = true;
   pair.AddComponent<engine::AudioSource>();  // effects
   pair.AddComponent<draw::AudioSources>();
+  return pair;
 }
 }  // namespace
 
@@ -45,7 +46,9 @@ DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
   events.clickEventClip = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
   holder.AddComponent<draw::SceneStartup>();
   holder.AddComponent<game::BackKeyHandler>().onBack = ui::Bind(events, std::move(back));
-  AddAudioSources(world);
+  world.CreateObject("SingletonManager")
+      .AddComponent<draw::SingletonManager>()
+      .values.push_back({"AudioSources", AudioSourcesPrefab});
   return {camera, canvas.transform(), holder, events};
 }
 

@@ -17,10 +17,6 @@ engine::Animator* WhiteArea::WhiteAreaAnimator(engine::World& world) {
   return world.RunState<Backdrop>().animator.Get();
 }
 
-void WhiteArea::Show(engine::World& world) {
-  if (engine::Animator* animator = WhiteAreaAnimator(world)) animator->SetTrigger("Running");
-}
-
 void WhiteArea::Hide(engine::World& world) {
   if (engine::Animator* animator = WhiteAreaAnimator(world)) animator->SetBool("Running", false);
 }

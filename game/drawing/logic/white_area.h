@@ -9,13 +9,12 @@ class World;
 
 namespace Fernhollow::Brushvale::Logic {
 
-/// The white backdrop behind a dialog. The first one that wakes lends its animator to the run,
-/// so any screen can raise the backdrop; it starts lowered each time it becomes active.
+/// The white backdrop behind a dialog; the first one that wakes lends its animator to the run.
+/// A backdrop starts lowered each time it becomes active.
 class WhiteArea : public engine::Component {
  public:
   /// The backdrop's animator, or null before any backdrop has woken (or after it is gone).
   static engine::Animator* WhiteAreaAnimator(engine::World& world);
-  static void Show(engine::World& world);
   static void Hide(engine::World& world);
 
   void Awake() override;

@@ -9,6 +9,7 @@
 #include "game/drawing/logic/animator_motion.h"
 #include "game/drawing/logic/audio_sources.h"
 #include "game/drawing/logic/confirm_dialog.h"
+#include "game/drawing/logic/singleton_manager.h"
 #include "game/drawing/utility/common_util.h"
 #include "tests/game/drawing/drawing_fixture.h"
 
@@ -139,6 +140,34 @@ TEST_F(DialogAndSoundsTest, NoOneShotObjectForAMissingClipOrASilentVolume) {
   EXPECT_FLOAT_EQ(played->volume, 0.5f);
   EXPECT_FALSE(played->loop);
   EXPECT_EQ(played->transform().position(), (engine::Vec3{2, 3, 0}));
+}
+
+TEST_F(DialogAndSoundsTest, SharedObjectsAreMadeOnlyWhereNoActiveOneOfTheirNameIsThere) {
+  engine::World& world = h.world();
+  int made = 0;
+  const engine::Prefab prefab = [&made, &world](engine::Transform* parent) -> engine::GameObject& {
+    ++made;
+    engine::GameObject& o = world.CreateObject("template", parent);
+    o.transform().localPosition = {4, 5, 0};
+    o.transform().localEulerAngles = {0, 0, 30};
+    return o;
+  };
+  world.CreateObject("Present");
+  world.CreateObject("Hidden").SetActive(false);
+  world.Build([&] {
+    world.CreateObject("SingletonManager").AddComponent<draw::SingletonManager>().values = {
+        {"Present", prefab}, {"Hidden", prefab}, {"Missing", prefab}};
+  });
+  EXPECT_EQ(made, 2) << "the hidden one does not count";
+  for (const char* name : {"Hidden", "Missing"}) {
+    engine::GameObject* o = nullptr;
+    world.ForEachObject([&](engine::GameObject& each) {
+      if (each.name == name && each.activeSelf()) o = &each;
+    });
+    ASSERT_NE(o, nullptr) << name;
+    EXPECT_EQ(o->transform().localPosition, (engine::Vec3{0, 0, 0})) << name;
+    EXPECT_EQ(o->transform().localEulerAngles, (engine::Vec3{0, 0, 0})) << name;
+  }
 }
 
 }  // namespace
