@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/ui_builders.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/parent_gate/parent_gate_prefab.h"
+#include "game/drawing/logic/animator_motion.h"
+#include "game/drawing/logic/confirm_dialog.h"
 #include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/game_manager.h"
 #include "game/drawing/logic/saved_drawing.h"
@@ -24,6 +27,7 @@
 #include "game/drawing/logic/tool.h"
 #include "game/drawing/logic/ui_events.h"
 #include "game/drawing/logic/web_print.h"
+#include "game/drawing/logic/white_area.h"
 #include "scenes/drawing_camera_rig.h"
 #include "scenes/drawing_scene_parts.h"
 
@@ -40,6 +44,8 @@ using Feature = draw::Tool::ToolFeature;
 
 // The page (8 x 6 units, 800 x 600 canvas units) sits in the middle; panels at the sides.
 constexpr Vec2 DRAW_AREA_SIZE{800, 600};
+constexpr Color WHITE_AREA_COLOR{1, 1, 1, 0.7f};  // dims the picture behind a dialog
+constexpr float DIALOG_CLOSED_SCALE = 0.6f;       // a dialog grows from this as it opens
 constexpr float TOP_Y = 345, TOP_BUTTON = 64;
 constexpr Vec2 RESET_ZOOM_AT{-470, -330}, RESET_ZOOM_SIZE{80, 80};
 constexpr float TOOL_X = -580, TOOL_TOP = 250, TOOL_STEP = 92, TOOL_BUTTON = 80;
@@ -126,19 +132,40 @@ void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& too
   }
 }
 
+// A child of `holder` that `holder`'s animator shows and hides; the holder stays active so its
+// animator keeps hearing while the child is hidden.
+GameObject& AnimatedContent(engine::World& world, GameObject& holder, const char* openOn,
+                            const char* closeOn, bool closeValue, float closedScale) {
+  holder.AddComponent<engine::Animator>();
+  GameObject& content = ui::Fill(world, "Content", holder.transform());
+  auto& motion = holder.AddComponent<draw::AnimatorMotion>();
+  motion.content = &content;
+  motion.openOn = openOn;
+  motion.closeOn = closeOn;
+  motion.closeValue = closeValue;
+  motion.closedScale = closedScale;
+  content.SetActive(false);
+  return content;
+}
+
 void AddTrashDialog(engine::World& world, engine::Transform& root, draw::UIEvents& events) {
+  GameObject& backdrop = ui::Fill(world, "whiteArea", root);
+  GameObject& white = AnimatedContent(world, backdrop, "Running", "Running", false, 1);
+  white.AddComponent<engine::Image>().color = WHITE_AREA_COLOR;
+  backdrop.AddComponent<draw::WhiteArea>();
+
   GameObject& dialog = ui::Fill(world, "TrashConfirmDialog", root);
-  ui::CatchPointer(dialog);
-  ui::Picture(ui::Box(world, "Panel", dialog.transform(), {0, 0}, {420, 260}), "UI/dialog_frame",
+  GameObject& window = AnimatedContent(world, dialog, "On", "Off", true, DIALOG_CLOSED_SCALE);
+  ui::CatchPointer(window);
+  ui::Picture(ui::Box(world, "Panel", window.transform(), {0, 0}, {420, 260}), "UI/dialog_frame",
               ui::Fit::Stretch);
-  ui::Picture(ui::Box(world, "Trash", dialog.transform(), {0, 50}, {100, 100}), "Drawing/UI/trash");
-  ui::PictureButton(world, dialog.transform(), "YesButton", "Drawing/UI/yes", {-90, -60},
+  ui::Picture(ui::Box(world, "Trash", window.transform(), {0, 50}, {100, 100}), "Drawing/UI/trash");
+  ui::PictureButton(world, window.transform(), "YesButton", "Drawing/UI/yes", {-90, -60},
                     {100, 100},
                     ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(true); }));
-  ui::PictureButton(world, dialog.transform(), "NoButton", "Drawing/UI/no", {90, -60}, {100, 100},
+  ui::PictureButton(world, window.transform(), "NoButton", "Drawing/UI/no", {90, -60}, {100, 100},
                     ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(false); }));
-  dialog.SetActive(false);
-  events.trashConfirmDialog = &dialog;
+  events.trashConfirmDialog = &dialog.AddComponent<draw::ConfirmDialog>();
 }
 
 void AddDrawArea(engine::World& world, engine::Transform& root, draw::UIEvents& events) {
@@ -181,14 +208,12 @@ void BuildDrawingGameScene(engine::World& world) {
                                          [](draw::UIEvents& e) { e.LoadAlbumScene(); });
   engine::Transform& root = scene.root;
   GameObject& holder = scene.holder;
-  auto& effects = scene.effects;
   auto& events = scene.events;
   auto& manager = holder.AddComponent<draw::GameManager>();
   events.gameManager = &manager;
   events.webPrint = &holder.AddComponent<draw::WebPrint>();
   events.parentGate = &game::BuildParentGate(world);
   events.savedDrawing = &holder.AddComponent<draw::SavedDrawing>();
-  manager.effects = &effects;
   manager.arrowSprite = engine::Resources::LoadSprite("Drawing/UI/arrow");
   manager.cursor = &AddCursor(world);
   AddCameras(world, root, manager, events);

@@ -5,7 +5,6 @@
 #include "engine/core/math.h"
 
 namespace engine {
-class AudioSource;
 class Camera;
 class GameObject;
 class Transform;
@@ -22,14 +21,13 @@ namespace scenes {
 struct DrawingScene {
   engine::Camera& camera;
   engine::Transform& root;     // the screen canvas
-  engine::GameObject& holder;  // carries the section's events and the click sound's source
+  engine::GameObject& holder;  // carries the section's events
   Fernhollow::Brushvale::Logic::UIEvents& events;
-  engine::AudioSource& effects;
 };
 
-/// The run's kept objects, the picture catalogue and the ad layer; a camera, a screen canvas and
-/// the events object named `holderName`; the scene-start ads; and the back key, which does what
-/// `back` does (the scene's own back button).
+/// The run's kept objects, the picture catalogue, the ad layer and the music and effects pair;
+/// a camera, a screen canvas and the events object named `holderName`; the scene-start ads; and
+/// the back key, which does what `back` does (the scene's own back button).
 DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
                                engine::Color background,
                                std::function<void(Fernhollow::Brushvale::Logic::UIEvents&)> back);

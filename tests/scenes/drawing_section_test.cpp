@@ -27,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/drawing/logic/album.h"
+#include "game/drawing/logic/confirm_dialog.h"
 #include "game/drawing/logic/drawing_contents.h"
 #include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/saved_drawing.h"
@@ -446,10 +447,10 @@ TEST_F(DrawingSection, TrashAskedAndAnsweredNoKeepsTheStrokeAndAsksForTheGameAd)
   util::NetworkAds& ads = *util::AdsManager::instance(run.world())->networkAds;
   ads.DestroyBannerAd();
   run.h.Tap(run.Named("TrashButton"));
-  EXPECT_TRUE(run.Named("TrashConfirmDialog").activeSelf());
+  EXPECT_TRUE(run.Named("TrashConfirmDialog").GetComponent<draw::ConfirmDialog>()->visible);
   EXPECT_FALSE(draw::DrawingFlags::Of(run.world()).interactable);
   run.h.Tap(run.Named("NoButton"));
-  EXPECT_FALSE(run.Named("TrashConfirmDialog").activeSelf());
+  EXPECT_FALSE(run.Named("TrashConfirmDialog").GetComponent<draw::ConfirmDialog>()->visible);
   EXPECT_TRUE(draw::DrawingFlags::Of(run.world()).interactable);
   EXPECT_FALSE(run.shapes().CurrentContents()->gameObject().children().empty());
   ASSERT_NE(ads.bannerView, nullptr);

@@ -1,6 +1,5 @@
 // The fill tool: a press colours the part of the picture under it; the part fades to the
 // colour and is lifted above the strokes drawn on it so far.
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
 #include "engine/physics2d/collider2d.h"
@@ -10,6 +9,7 @@
 #include "game/drawing/logic/game_manager.h"
 #include "game/drawing/logic/history.h"
 #include "game/drawing/logic/shape_part.h"
+#include "game/drawing/utility/common_util.h"
 
 namespace Fernhollow::Brushvale::Logic {
 
@@ -29,8 +29,9 @@ void GameManager::FillFeatureOnClickBegan() {
   engine::GameObject& node = hit->gameObject();
   auto* part = node.GetComponent<ShapePart>();
   if (!part || !node.GetComponent<engine::SpriteRenderer>()) return;
-  if (currentTool && currentTool->audioClip && effects)
-    effects->PlayOneShot(currentTool->audioClip);
+  if (currentTool)
+    Utility::CommonUtil::PlayOneShotClipAt(gameObject().world(), currentTool->audioClip, {0, 0, 0},
+                                           1);
   const History::Element* last = history->GetLastElement();
   const bool same = last && last->target == &node;
   const engine::Color color =

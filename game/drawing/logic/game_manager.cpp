@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/drawing/logic/audio_sources.h"
 #include "game/drawing/logic/drawing_contents.h"
 #include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/history.h"
@@ -240,6 +241,10 @@ void GameManager::SetCursorClickSize() {
 
 void GameManager::SetCursorDefaultSize() {
   if (cursor) cursor->transform().localScale = cursorDefaultSize;
+}
+
+engine::AudioSource* GameManager::Effects() const {
+  return AudioSources::KeptSFX(gameObject().world());
 }
 
 engine::Vec3 GameManager::GetCurrentPlatformClickPosition(const engine::Camera* camera) const {

@@ -41,7 +41,6 @@ class GameManager : public engine::Component {
   engine::Ref<engine::GameObject> toolsParent;          // the panel of tool buttons
   engine::Ref<engine::GameObject> toolsContentsParent;  // the panel of content buttons
   engine::Ref<engine::Text> shapeOrder;                 // the picture number
-  engine::Ref<engine::AudioSource> effects;             // plays the tools' sounds
 
   // --- set by the code ---------------------------------------------------------------------
   int linesCount = 0;
@@ -107,6 +106,8 @@ class GameManager : public engine::Component {
   void PageTo(int (*step)(int current, int count));
   void CleanShape(int index);
   void PlayToolSoundOnce();
+  /// The section's kept effects source, which plays the tools' sounds; null without one.
+  engine::AudioSource* Effects() const;
   bool PrimaryPressed() const;
   bool PrimaryReleased() const;
 };

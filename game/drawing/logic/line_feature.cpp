@@ -35,6 +35,7 @@ void GameManager::UseLineFeature() {
 }
 
 void GameManager::PlayToolSoundOnce() {
+  engine::AudioSource* effects = Effects();
   if (!currentTool || !currentTool->audioClip || !effects || effects->isPlaying()) return;
   effects->clip = currentTool->audioClip;
   effects->Play();
@@ -92,6 +93,7 @@ void GameManager::LineFeatureOnClickReleased() {
     } else if (points < 3) {
       line->ShowDot();
     }
+    engine::AudioSource* effects = Effects();
     if (currentTool && currentTool->audioClip && effects) effects->Stop();
     if (node.GetComponent<Line>()) gameObject().world().Destroy(*line);
   }

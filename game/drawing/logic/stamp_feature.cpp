@@ -38,6 +38,7 @@ void GameManager::StampFeatureOnClickBegan() {
   const int order = record->layering.NextDrawnOrder();
   history->AddToPool({ActionType::Object, stamp, engine::Color::White(), order});
   auto* sprite = stamp->GetComponent<engine::SpriteRenderer>();
+  engine::AudioSource* effects = Effects();
   if (currentTool && currentTool->audioClip && effects)
     effects->PlayOneShot(currentTool->audioClip);
   if (currentToolContent) {

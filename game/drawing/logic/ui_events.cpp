@@ -8,6 +8,8 @@
 #include "engine/render/render_system.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/drawing/logic/album.h"
+#include "game/drawing/logic/audio_sources.h"
+#include "game/drawing/logic/confirm_dialog.h"
 #include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/drawing_scenes.h"
 #include "game/drawing/logic/game_manager.h"
@@ -45,6 +47,7 @@ std::string ChosenPictureName(engine::World& world) {
 }  // namespace
 
 void UIEvents::ClickSound() {
+  engine::AudioSource* effects = AudioSources::KeptSFX(gameObject().world());
   if (effects && clickEventClip) effects->PlayOneShot(clickEventClip);
 }
 
@@ -93,7 +96,7 @@ void UIEvents::ThicknessSizeEvent(ThicknessSize* thicknessSize) {
 void UIEvents::ShowTrashConfirmDialog() {
   AskForAd(gameObject().world(), AdEvent::ON_SHOW_TRASH_DIALOG);
   if (!Flags(*this).clickDownOnDrawArea) Flags(*this).interactable = false;
-  if (trashConfirmDialog) trashConfirmDialog->SetActive(true);
+  if (trashConfirmDialog) trashConfirmDialog->Show();
   ClickSound();
 }
 
@@ -102,7 +105,7 @@ void UIEvents::TrashConfirmDialogEvent(bool yes) {
                         : "Trash Confirm Dialog : No button clicked");
   if (yes && gameManager) gameManager->CleanCurrentShapeScreen();
   if (yes && savedDrawing) savedDrawing->Hide();
-  if (trashConfirmDialog) trashConfirmDialog->SetActive(false);
+  if (trashConfirmDialog) trashConfirmDialog->Hide();
   Flags(*this).interactable = true;
   AskForAd(gameObject().world(), AdEvent::ON_LOAD_GAME_SCENE);
   ClickSound();

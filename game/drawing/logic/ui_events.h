@@ -8,7 +8,6 @@
 #include "engine/core/routine.h"
 
 namespace engine {
-class AudioSource;
 class Camera;
 class GameObject;
 }  // namespace engine
@@ -19,6 +18,7 @@ class ParentGate;
 
 namespace Fernhollow::Brushvale::Logic {
 
+class ConfirmDialog;
 class GameManager;
 class Pointer;
 class SavedDrawing;
@@ -33,9 +33,8 @@ class ThicknessSize;
 class UIEvents : public engine::Component {
  public:
   engine::AudioClipPtr clickEventClip;
-  engine::Ref<engine::AudioSource> effects;
   engine::Ref<GameManager> gameManager;
-  engine::Ref<engine::GameObject> trashConfirmDialog;
+  engine::Ref<ConfirmDialog> trashConfirmDialog;
   engine::Ref<ScrollSlider> scrollSlider;  // the album's pages
   engine::Ref<WebPrint> webPrint;
   /// Printing leaves the game for the system's printer: a grown-up passes this first.

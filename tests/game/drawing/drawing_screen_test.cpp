@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/drawing/logic/confirm_dialog.h"
 #include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/line.h"
 #include "game/drawing/logic/paint_line.h"
@@ -281,7 +282,7 @@ TEST_F(DrawingScreenTest, TheTrashEmptiesThePictureAfterAYes) {
   EXPECT_EQ(record().shapePartsColors.at("roof"), engine::Color::White());
   EXPECT_EQ(record().currentSortingOrder(), 0);
   EXPECT_FALSE(Enabled("UndoButton"));
-  EXPECT_EQ(h.world().Find("TrashConfirmDialog"), nullptr) << "the dialog is closed";
+  EXPECT_FALSE(Named("TrashConfirmDialog").GetComponent<draw::ConfirmDialog>()->visible);
 }
 
 TEST_F(DrawingScreenTest, TheCursorShowsTheChosenToolOverThePictureAndTheArrowElsewhere) {
