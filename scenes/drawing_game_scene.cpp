@@ -62,7 +62,7 @@ constexpr std::uint32_t COLOURS[] = {0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x1
 constexpr int COLOUR_COUNT = 12, STAMP_COUNT = 12, PATTERN_COUNT = 4;
 
 // What one tool button is: its feature, look and contents.
-struct ToolSpec {
+struct ToolRow {
   const char* name;
   Feature feature;
   const char* sound;           // under Drawing/Sounds/, or null
@@ -74,7 +74,7 @@ struct ToolSpec {
   bool pattern;
 };
 
-constexpr ToolSpec TOOLS[] = {
+constexpr ToolRow TOOLS[] = {
     {"pencil", Feature::Line, "pencil", "Drawing/Colors/pencil_", COLOUR_COUNT, true, 1, true,
      false},
     {"brush", Feature::Line, "brush", "Drawing/Colors/brush_", COLOUR_COUNT, true, 2.5f, false,
@@ -112,20 +112,20 @@ engine::GameObject& AddCursor(engine::World& world) {
 }
 
 void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& tool,
-                 const ToolSpec& spec, draw::UIEvents& events) {
-  if (!spec.contentPicture) return;
-  for (int k = 0; k < spec.contentCount; ++k) {
-    const std::string picture = spec.contentPicture + std::to_string(k);
+                 const ToolRow& row, draw::UIEvents& events) {
+  if (!row.contentPicture) return;
+  for (int k = 0; k < row.contentCount; ++k) {
+    const std::string picture = row.contentPicture + std::to_string(k);
     auto& button =
-        ui::PictureButton(world, panel, std::string(spec.name) + "_" + std::to_string(k),
+        ui::PictureButton(world, panel, std::string(row.name) + "_" + std::to_string(k),
                           picture.c_str(), ContentCell(k), {CONTENT_BUTTON, CONTENT_BUTTON}, {});
     auto& content = button.gameObject().AddComponent<draw::ToolContent>();
-    if (spec.colours || spec.pattern) {
+    if (row.colours || row.pattern) {
       content.gradientColor = engine::Gradient::Solid(Color::Rgb(COLOURS[k % COLOUR_COUNT]));
     } else {
       content.applyColor = false;  // stamps keep their own colours
     }
-    if (spec.pattern) content.sprite = engine::Resources::LoadSprite(picture);
+    if (row.pattern) content.sprite = engine::Resources::LoadSprite(picture);
     button.onClick.AddListener(
         ui::Bind(events, [&content](draw::UIEvents& e) { e.ToolContentClickEvent(&content); }));
     tool.contents.emplace_back(button.gameObject());
@@ -224,23 +224,23 @@ void BuildDrawingGameScene(engine::World& world) {
   manager.toolsParent = &tools;
   manager.toolsContentsParent = &contents;
   for (std::size_t i = 0; i < std::size(TOOLS); ++i) {
-    const ToolSpec& spec = TOOLS[i];
-    const std::string picture = std::string("Drawing/Tools/") + spec.name;
-    auto& button = ui::PictureButton(world, tools.transform(), spec.name, picture.c_str(),
+    const ToolRow& row = TOOLS[i];
+    const std::string picture = std::string("Drawing/Tools/") + row.name;
+    auto& button = ui::PictureButton(world, tools.transform(), row.name, picture.c_str(),
                                      {TOOL_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
                                      {TOOL_BUTTON, TOOL_BUTTON}, {});
     auto& tool = button.gameObject().AddComponent<draw::Tool>();
-    tool.feature = spec.feature;
-    tool.createPaintLines = spec.drips;
-    tool.lineThicknessFactor = spec.thicknessFactor;
-    tool.repeatedTexture = spec.pattern;
-    if (spec.pattern) tool.lineTextureMode = engine::LineTextureMode::Tile;
-    tool.useAsCursor = spec.contentPicture == nullptr;
+    tool.feature = row.feature;
+    tool.createPaintLines = row.drips;
+    tool.lineThicknessFactor = row.thicknessFactor;
+    tool.repeatedTexture = row.pattern;
+    if (row.pattern) tool.lineTextureMode = engine::LineTextureMode::Tile;
+    tool.useAsCursor = row.contentPicture == nullptr;
     tool.contentRotation = 0;
     tool.cursorRotation = 0;
-    if (spec.sound)
-      tool.audioClip = engine::AudioSystem::LoadClip(std::string("Drawing/Sounds/") + spec.sound);
-    AddContents(world, contents.transform(), tool, spec, events);
+    if (row.sound)
+      tool.audioClip = engine::AudioSystem::LoadClip(std::string("Drawing/Sounds/") + row.sound);
+    AddContents(world, contents.transform(), tool, row, events);
     button.onClick.AddListener(
         ui::Bind(events, [&tool](draw::UIEvents& e) { e.ToolClickEvent(&tool); }));
     manager.tools.emplace_back(tool);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/soak/soak_game.h"
 #include "bench/soak/soak_sample.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/log.h"
@@ -29,23 +30,8 @@ using engine::Vec2;
 
 constexpr int CELLS_ON_A_PAGE = 12;
 
-class DrawingSoak {
+class DrawingSoak : public soak::SoakGame {
  public:
-  DrawingSoak() {
-    engine::World& w = h.world();
-    testing_support::InstallGameContent(w, folder.path(), codec);
-    engine::ServiceSettings services;
-    services.adsOff = true;  // an interstitial would only wait for a close
-    engine::InstallPlatformServices(w, services, folder.path());
-    scenes::RegisterAll(w);
-    h.LoadScene(scenes::kFirstScene);
-    h.StepFrames(1);
-  }
-
-  testing_support::TempFolder folder;
-  engine::SdlImageCodec codec;
-  testing_support::SceneHarness h;
-
   bool Tap(const std::string& name) {
     GameObject* o = h.world().Find(name);
     EXPECT_NE(o, nullptr) << name;

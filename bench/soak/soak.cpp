@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/soak/soak_game.h"
 #include "bench/soak/soak_sample.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/game_object.h"
@@ -43,23 +44,8 @@ using engine::World;
 // Levels played one after another on each visit to an activity, through the win dialog's next.
 constexpr int LEVELS_PER_VISIT = 3;
 
-class Soak {
+class Soak : public soak::SoakGame {
  public:
-  Soak() {
-    World& w = h.world();
-    testing_support::InstallGameContent(w, folder.path(), codec);
-    engine::ServiceSettings services;
-    services.adsOff = true;  // the visit's interstitial would only wait for a close
-    engine::InstallPlatformServices(w, services, folder.path());
-    scenes::RegisterAll(w);
-    h.LoadScene(scenes::kFirstScene);
-    h.StepFrames(1);
-  }
-
-  testing_support::TempFolder folder;
-  engine::SdlImageCodec codec;
-  testing_support::SceneHarness h;
-
   World& world() { return h.world(); }
 
   GameObject* Shown(const std::string& name, GameObject* root = nullptr) {
