@@ -1,10 +1,10 @@
 #include "engine/io/settings_store.h"
 
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
+#include "engine/io/json_document.h"
 #include "engine/io/kept_copies.h"
 #include "engine/io/regular_file.h"
 #include "engine/io/settings_writer.h"
@@ -26,17 +26,19 @@ ParsedSettings Parse(const FileRead& read) {
     parsed.problem = read.reason;
     return parsed;
   }
-  const nlohmann::json root =
-      nlohmann::json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
-  if (!root.is_object()) {
+  JsonDocument document;
+  if (!document.Parse(read.bytes) || !document.root().is_object()) {
     parsed.problem = "it is not a JSON object";
     return parsed;
   }
-  for (const auto& [key, value] : root.items()) {
+  // A key that appears twice holds its last value.
+  std::map<std::string_view, JsonDocument::Value> last;
+  for (const auto& member : document.root().members()) last[member.key.text()] = member.value;
+  for (const auto& [key, value] : last) {
     if (value.is_string())
-      parsed.values.emplace(key, value.get<std::string>());
+      parsed.values.emplace(key, value.text());
     else
-      parsed.foreignKeys.push_back(key);
+      parsed.foreignKeys.emplace_back(key);
   }
   return parsed;
 }

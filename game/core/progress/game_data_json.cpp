@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/json_document.h"
 #include "game/core/progress/game_data.h"
 #include "game/core/progress/record_repair.h"
 
@@ -233,27 +233,28 @@ class JsonTextWriter final : public RecordWriter {
 
 // --- reading ---------------------------------------------------------------------------------
 
+using Json = engine::JsonDocument::Value;
+
 // Reads the fields of one stored object. A field absent from the text is left alone; one of the
 // wrong type is left alone with a warning.
 class JsonTextReader final : public RecordReader {
  public:
-  JsonTextReader(const nlohmann::json& object, std::string path)
-      : object_(object), path_(std::move(path)) {}
+  JsonTextReader(Json object, std::string path) : object_(object), path_(std::move(path)) {}
   /// Entry `index` of the list at `listPath`.
-  JsonTextReader(const nlohmann::json& object, const std::string& listPath, size_t index)
+  JsonTextReader(Json object, const std::string& listPath, size_t index)
       : object_(object), listPath_(&listPath), index_(index) {}
 
   void Int(std::string_view key, int32_t& value) override {
-    const nlohmann::json* found = Find(key);
+    const Json found = object_.Find(key);
     if (!found) return;
     int64_t number = 0;
-    if (found->is_number_unsigned()) {
-      const auto u = found->get<uint64_t>();
+    if (found.is_unsigned()) {
+      const uint64_t u = found.unsigned_integer();
       number = u > uint64_t{INT32_MAX} ? int64_t{INT32_MAX} + 1 : static_cast<int64_t>(u);
-    } else if (found->is_number_integer()) {
-      number = found->get<int64_t>();
+    } else if (found.is_integer()) {
+      number = found.integer();
     } else {
-      return WrongType(key, *found);
+      return WrongType(key, found);
     }
     if (number < std::numeric_limits<int32_t>::min() ||
         number > std::numeric_limits<int32_t>::max())
@@ -261,10 +262,10 @@ class JsonTextReader final : public RecordReader {
     value = static_cast<int32_t>(number);
   }
   void Bool(std::string_view key, bool& value) {
-    const nlohmann::json* found = Find(key);
+    const Json found = object_.Find(key);
     if (!found) return;
-    if (!found->is_boolean()) return WrongType(key, *found);
-    value = found->get<bool>();
+    if (!found.is_boolean()) return WrongType(key, found);
+    value = found.boolean();
   }
   void Id(std::string_view key, ActivityID& value) {
     auto raw = static_cast<int32_t>(value);
@@ -272,69 +273,66 @@ class JsonTextReader final : public RecordReader {
     value = static_cast<ActivityID>(raw);
   }
   void Texts(std::string_view key, std::vector<std::string>& texts) override {
-    const nlohmann::json* found = Find(key);
+    const Json found = object_.Find(key);
     if (!found) return;
-    if (!found->is_array()) return WrongType(key, *found);
+    if (!found.is_array()) return WrongType(key, found);
     std::vector<std::string> read;
-    read.reserve(found->size());
-    for (const auto& item : *found) {
+    read.reserve(found.size());
+    for (const Json item : found.items()) {
       if (!item.is_string()) return WrongType(key, item);
-      read.push_back(item.get<std::string>());
+      read.emplace_back(item.text());
     }
     texts = std::move(read);
   }
   void Levels(std::string_view key, LevelsData& levels) override { Object(key, levels); }
   void Record(std::string_view key, ActivityData& record) {
-    const nlohmann::json* found = Find(key);
+    const Json found = object_.Find(key);
     if (!found) return;
-    if (!found->is_object()) return WrongType(key, *found);
-    JsonTextReader inner(*found, Path(key));
+    if (!found.is_object()) return WrongType(key, found);
+    JsonTextReader inner(found, Path(key));
     record.Read(inner);
   }
   template <class T>
   void Object(std::string_view key, T& value) {
-    const nlohmann::json* found = Find(key);
+    const Json found = object_.Find(key);
     if (!found) return;
-    if (!found->is_object()) return WrongType(key, *found);
-    JsonTextReader inner(*found, Path(key));
+    if (!found.is_object()) return WrongType(key, found);
+    JsonTextReader inner(found, Path(key));
     T::VisitFields(value, inner);
   }
   template <class T>
   void List(std::string_view key, std::vector<T>& items) {
-    const nlohmann::json* found = Find(key);
+    const Json found = object_.Find(key);
     if (!found) return;
-    if (!found->is_array()) return WrongType(key, *found);
-    std::vector<T> read(found->size());
+    if (!found.is_array()) return WrongType(key, found);
+    std::vector<T> read(found.size());
     const std::string path = Path(key);
-    for (size_t i = 0; i < read.size(); ++i) {
-      const nlohmann::json& item = (*found)[i];
+    size_t i = 0;
+    for (const Json item : found.items()) {
       // A broken entry still takes its place: entry i belongs to level i.
       if (!item.is_object()) {
         WarnReplaced(path + "[" + std::to_string(i) + "]",
                      "is not an object, read as a fresh entry");
-        continue;
+      } else {
+        // The entry's own name is made only when one of its values needs a warning.
+        JsonTextReader inner(item, path, i);
+        T::VisitFields(read[i], inner);
       }
-      // The entry's own name is made only when one of its values needs a warning.
-      JsonTextReader inner(item, path, i);
-      T::VisitFields(read[i], inner);
+      ++i;
     }
     items = std::move(read);
   }
 
  private:
-  const nlohmann::json* Find(std::string_view key) const {
-    const auto found = object_.find(key);
-    return found == object_.end() ? nullptr : &*found;
-  }
   std::string Path(std::string_view key) const {
     const std::string own = listPath_ ? *listPath_ + "[" + std::to_string(index_) + "]" : path_;
     return own.empty() ? std::string(key) : own + "." + std::string(key);
   }
-  void WrongType(std::string_view key, const nlohmann::json& value) const {
+  void WrongType(std::string_view key, Json value) const {
     WarnReplaced(Path(key), std::string("has the wrong kind of value (") + value.type_name() + ")");
   }
 
-  const nlohmann::json& object_;
+  Json object_;
   std::string path_;
   const std::string* listPath_ = nullptr;  // set for a list entry, whose path is made on demand
   size_t index_ = 0;
@@ -353,10 +351,10 @@ std::string_view GameDataTextWriter::Write(const GameData& data) {
 bool ReadGameDataJson(std::string_view text, GameData& data, bool* repaired) {
   data = GameData();
   if (repaired) *repaired = false;
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!root.is_object()) return false;
+  engine::JsonDocument document;
+  if (!document.Parse(text) || !document.root().is_object()) return false;
   RepairTally mends;
-  JsonTextReader reader(root, "");
+  JsonTextReader reader(document.root(), "");
   GameData::VisitFields(data, reader);
   RepairStoredValues(data);
   if (repaired) *repaired = mends.count() > 0;
