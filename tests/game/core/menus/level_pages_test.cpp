@@ -216,7 +216,11 @@ TEST_F(MenuTest, AnOpenLevelBecomesTheCurrentLevelAndIsPlayed) {
     EXPECT_EQ(OneShots("click_heavy"), clicks + 1);
     EXPECT_EQ(record(ActivityID::SUM).currentLevel, c.button);
     EXPECT_EQ(data().activeActivityID, ActivityID::SUM);
-    EXPECT_EQ(h.world().activeSceneName(), game::LevelsPage::PLAY_SCENE);
+    // The play scene comes once the short fade has covered the menu, and the fade then lifts.
+    const double fade = 1.0 / game::LevelsPage::FADE_SPEED;
+    EXPECT_TRUE(h.RunUntil(
+        [&] { return h.world().activeSceneName() == game::LevelsPage::PLAY_SCENE; }, fade + 0.05));
+    h.StepSeconds(fade + 0.05);
   }
 }
 
