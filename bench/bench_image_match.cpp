@@ -97,8 +97,7 @@ void DragOverThePile(bench_game::Game& game, const std::string& prefix) {
   const int side = cell ? static_cast<int>(cell->rect.width) : 0;
   std::vector<engine::SpritePtr> table;
   for (const std::string_view word : game::ImageMatchNames())
-    table.push_back(
-        engine::Resources::LoadSprite(game::ImageMatchCanvas::PICTURE_FOLDER + std::string(word)));
+    table.push_back(engine::Resources::LoadSprite(game::ImageMatchPicturePath(word)));
   std::vector<double> layOuts, packs;
   for (int i = 0; i < kLayOuts; ++i) {
     layOuts.push_back(MsTaken([&] { canvas->Reset(); }));

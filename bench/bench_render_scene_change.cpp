@@ -1,7 +1,8 @@
 // The worst frame of a scene change, drawn in a real window under a virtual X server: from the tap
-// on the title page's play button until the menu has faded in, and from the tap on a level
-// button until the play scene has faded in. Each run starts the game afresh (nothing decoded or
-// uploaded yet), as a child's first tap of the day does.
+// on the title page's play button until the menu has faded in, from the tap on an activity's tile
+// until its level pages have glided in, and from the tap on a level button until the play scene
+// has faded in. Each run starts the game afresh (nothing decoded or uploaded yet), as a child's
+// first tap of the day does.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   Report("title_to_menu", game.Run(kChangeSeconds));
   game.Run(1);
   if (!game.Click("Tile_DIFF")) return 1;
-  game.Run(1);
+  Report("tile_to_levels", game.Run(1));
   if (!game.Click("Level0")) return 1;
   Report("menu_to_play", game.Run(kChangeSeconds));
   return 0;

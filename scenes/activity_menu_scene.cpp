@@ -278,6 +278,8 @@ void BuildTopBar(engine::World& world, Transform& root, game::TopCanvasManager& 
 ActivityMenu BuildActivityMenu(engine::World& world,
                                std::span<const game::ActivityEntry> activities) {
   ActivityMenu menu;
+  // A level button has its level's pictures decoded while the screen fades to the play scene.
+  game::DeclareLevelPicturesOf(world, activities);
   const KeptObjects kept = BuildKeptObjects(world);
   BuildScenery(world, engine::ui_build::AddCamera(world, engine::Color::Rgb(0xBFE6FF)),
                kMenuDecorations);

@@ -29,6 +29,8 @@ PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::Activit
   // choice once the run's first scene has started.
   const game::DataManager* progress = game::DataManager::Find(world);
   const bool choiceKnown = progress && progress->data.initialized;
+  // The shell names the next level's pictures ahead of the win dialog's buttons.
+  game::DeclareLevelPicturesOf(world, entries);
   ui::AddCamera(world, BACKGROUND);
   // Every canvas of the scene lies in the camera's space, so the panels' pieces, the hint hand
   // and the dialogs' particles share world units and draw in sorting order.

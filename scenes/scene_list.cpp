@@ -20,13 +20,14 @@ struct SceneEntry {
   const char* name;
   void (*build)(engine::World&);
   // The picture folders the scene shows, decoded while the way to it opens rather than in the
-  // frame that builds it. A level's own pictures are learnt the first time it is played.
+  // frame that builds it (the menu's level pages show the stars of "Feedback" once a tile is
+  // tapped). A level's own pictures are named by its activity and decoded from its button.
   std::vector<std::string> pictureFolders;
 };
 
 const SceneEntry SCENES[] = {
     {kFirstPageScene, BuildFirstPageScene, {"UI", "Scenery"}},
-    {kActivityMenuScene, BuildActivityMenuScene, {"UI", "Tiles", "Scenery"}},
+    {kActivityMenuScene, BuildActivityMenuScene, {"UI", "Tiles", "Scenery", "Feedback"}},
     {kPlayScene, BuildPlayScene, {"UI", "Feedback"}},
     {kDrawingFirstPageScene, BuildDrawingFirstPageScene, {"UI", "Drawing/UI"}},
     {kDrawingAlbumScene, BuildDrawingAlbumScene, {"UI", "Drawing/UI"}},

@@ -34,6 +34,7 @@ void Resources::SetRoot(std::filesystem::path root) {
   for (Worker& worker : workers_) worker.join();
   workers_.clear();
   inFlight_.clear();
+  keptForComingScene_.clear();
   root_ = std::move(root);
   textures_.clear();
   sprites_.clear();
@@ -120,15 +121,31 @@ SpritePtr Resources::GetSprite(std::string_view path) {
 }
 
 void Resources::UnloadUnused() {
+  const auto kept = [this](const std::string& path) { return keptForComingScene_.contains(path); };
   // Pictures decoded ahead that no scene asked for are let go once they are ready.
-  std::erase_if(inFlight_, [](const auto& entry) {
-    return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+  std::erase_if(inFlight_, [&](const auto& entry) {
+    return !kept(entry.first) &&
+           entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
            entry.second.get().use_count() <= 1;
   });
-  std::erase_if(sprites_,
-                [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
-  std::erase_if(textures_,
-                [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+  std::erase_if(sprites_, [&](const auto& entry) {
+    return entry.second && entry.second.use_count() == 1 && !kept(entry.first);
+  });
+  std::erase_if(textures_, [&](const auto& entry) {
+    return entry.second && entry.second.use_count() == 1 && !kept(entry.first);
+  });
+}
+
+void Resources::SceneLoaded(World&) {
+  UnloadUnused();
+  // Kept through this change only: what the new scene has not taken by the next one goes then.
+  keptForComingScene_.clear();
+}
+
+const std::set<std::string>& Resources::picturesUsedBy(std::string_view sceneName) const {
+  static const std::set<std::string> none;
+  const auto used = usedByScene_.find(sceneName);
+  return used == usedByScene_.end() ? none : used->second;
 }
 
 void Resources::BeginFrame(World&) {
@@ -181,7 +198,9 @@ void Resources::Prefetch(const std::vector<std::string>& paths) {
   };
   auto jobs = std::make_shared<std::vector<Job>>();
   for (const std::string& path : paths) {
-    if (path.empty() || textures_.contains(path) || inFlight_.contains(path)) continue;
+    if (path.empty()) continue;
+    keptForComingScene_.insert(path);
+    if (textures_.contains(path) || inFlight_.contains(path)) continue;
     std::filesystem::path file = FileFor(path);
     if (file.empty()) continue;  // GetTexture reports it when it is asked for
     Job& job = jobs->emplace_back();

@@ -48,18 +48,24 @@ class Resources : public System {
   const std::filesystem::path& root() const { return root_; }
   /// Reads from another folder from now on; forgets everything cached.
   void SetRoot(std::filesystem::path root);
-  /// Drops cached pictures that nothing else holds.
+  /// Drops cached pictures that nothing else holds, except those asked for ahead since the last
+  /// scene change.
   void UnloadUnused();
   /// Pictures held in the cache now (diagnostics: the soak check watches it).
   std::size_t cachedTextureCount() const;
-  void SceneLoaded(World&) override { UnloadUnused(); }
+  /// Pictures asked for ahead survive the change they were asked ahead of: a scene may show
+  /// them only in its first frame (a level is dealt when its panel starts), after this clean-up.
+  void SceneLoaded(World&) override;
 
   /// The resource folders ("UI", "Tiles") whose pictures the scene shows, decoded ahead of its
   /// first build.
   void DeclareScenePictures(std::string sceneName, std::vector<std::string> folders);
   void SceneComing(World& world, const std::string& sceneName) override;
-  /// Decodes the pictures that are not cached yet on a worker thread.
+  /// Decodes the pictures that are not cached yet on a worker thread, and keeps all of them
+  /// through the next scene change.
   void Prefetch(const std::vector<std::string>& paths);
+  /// Every picture asked for while the scene was the active one, in this run (diagnostics).
+  const std::set<std::string>& picturesUsedBy(std::string_view sceneName) const;
   /// Pictures asked for ahead whose decoding has not been collected yet.
   std::size_t prefetching() const { return inFlight_.size(); }
   /// Hears each picture decoded ahead as it is collected (the renderer warms it).
@@ -91,6 +97,7 @@ class Resources : public System {
   std::vector<Worker> workers_;
   std::map<std::string, std::vector<std::string>, std::less<>> declaredFolders_;
   std::map<std::string, std::set<std::string>, std::less<>> usedByScene_;
+  std::set<std::string, std::less<>> keptForComingScene_;
   std::function<void(const TexturePtr&)> onPrefetched_;
   bool rootMissingLogged_ = false;
 };

@@ -7,6 +7,7 @@
 #include "game/activities/cube/cube_panel.h"
 #include "game/activities/find_odd/find_odd_panel.h"
 #include "game/activities/image_match/image_match_panel.h"
+#include "game/activities/level_pictures_of.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/activities/shadow/shadow_panel.h"
@@ -21,19 +22,22 @@ std::span<const ActivityEntry> PlayableActivities() {
   // The menu's tiles, in order: the easiest first, and a kind of play (dragging, tapping,
   // reading) seldom twice in a row, so a child meets something new along the strip.
   static const std::vector<ActivityEntry> playable = {
-      {ActivityID::SHADOW, "Tiles/shadow", &BuildShadowPanel},
-      {ActivityID::DIFF, "Tiles/spot_difference", &BuildDiffPanel},
-      {ActivityID::FIND_ODD, "Tiles/find_odd", &BuildFindTheOddPanel},
-      {ActivityID::MATCH, "Tiles/colour_match", &BuildColourMatchPanel},
-      {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel},
-      {ActivityID::SQUARE_PUZZLE, "Tiles/square_puzzle", &BuildSquarePuzzlePanel},
-      {ActivityID::SUM, "Tiles/sums", &BuildSumsPanel},
-      {ActivityID::VERTICAL_PUZZLE, "Tiles/vertical_puzzle", &BuildVerticalPuzzlePanel},
-      {ActivityID::BLOCKS, "Tiles/blocks", &BuildBlocksPanel},
-      {ActivityID::CUBE, "Tiles/cube", &BuildCubePanel},
-      {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel},
-      {ActivityID::IMAGE_MATCH, "Tiles/image_match", &BuildImageMatchPanel},
-      {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel},
+      {ActivityID::SHADOW, "Tiles/shadow", &BuildShadowPanel, &ShadowLevelPictures},
+      {ActivityID::DIFF, "Tiles/spot_difference", &BuildDiffPanel, &DiffLevelPictures},
+      {ActivityID::FIND_ODD, "Tiles/find_odd", &BuildFindTheOddPanel, &FindTheOddLevelPictures},
+      {ActivityID::MATCH, "Tiles/colour_match", &BuildColourMatchPanel, &ColourMatchLevelPictures},
+      {ActivityID::MEMMORY, "Tiles/memory", &BuildMemoryPanel, &MemoryLevelPictures},
+      {ActivityID::SQUARE_PUZZLE, "Tiles/square_puzzle", &BuildSquarePuzzlePanel,
+       &SquarePuzzleLevelPictures},
+      {ActivityID::SUM, "Tiles/sums", &BuildSumsPanel, &SumsLevelPictures},
+      {ActivityID::VERTICAL_PUZZLE, "Tiles/vertical_puzzle", &BuildVerticalPuzzlePanel,
+       &VerticalPuzzleLevelPictures},
+      {ActivityID::BLOCKS, "Tiles/blocks", &BuildBlocksPanel, &BlocksLevelPictures},
+      {ActivityID::CUBE, "Tiles/cube", &BuildCubePanel, &CubeLevelPictures},
+      {ActivityID::MATH_MAZE, "Tiles/number_maze", &BuildMathMazePanel, &MathMazeLevelPictures},
+      {ActivityID::IMAGE_MATCH, "Tiles/image_match", &BuildImageMatchPanel,
+       &ImageMatchLevelPictures},
+      {ActivityID::CROSSWORD, "Tiles/crossword", &BuildCrosswordPanel, &CrosswordLevelPictures},
   };
   return playable;
 }
@@ -42,6 +46,11 @@ const ActivityEntry* FindPlayableActivity(ActivityID id) {
   for (const ActivityEntry& entry : PlayableActivities())
     if (entry.id == id) return &entry;
   return nullptr;
+}
+
+void DeclareLevelPicturesOf(engine::World& world, std::span<const ActivityEntry> activities) {
+  for (const ActivityEntry& entry : activities)
+    DeclareLevelPictures(world, entry.id, entry.levelPictures);
 }
 
 }  // namespace game

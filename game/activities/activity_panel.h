@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/core/play/level_pictures.h"
 #include "game/core/progress/activity_id.h"
 
 namespace engine {
@@ -32,11 +33,13 @@ struct PanelContext {
 /// returns that root.
 using PanelBuilder = engine::GameObject& (*)(const PanelContext& context);
 
-/// One playable activity: what the menu shows and how the play scene builds it.
+/// One playable activity: what the menu shows, how the play scene builds it and which pictures
+/// each of its levels shows.
 struct ActivityEntry {
   ActivityID id;
   std::string_view tilePicture;  // resource path of its menu tile, "Tiles/memory"
   PanelBuilder buildPanel;
+  LevelPictures levelPictures = nullptr;
 };
 
 /// The activities that can be played, in the order of the menu's tiles. An activity joins the
@@ -45,5 +48,8 @@ std::span<const ActivityEntry> PlayableActivities();
 
 /// The entry of the activity, or nullptr when it cannot be played yet.
 const ActivityEntry* FindPlayableActivity(ActivityID id);
+
+/// Declares the level pictures of each of the activities to the world (DeclareLevelPictures).
+void DeclareLevelPicturesOf(engine::World& world, std::span<const ActivityEntry> activities);
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/activities/blocks/blocks_activity_manager.h"
 #include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/kit/panel_root.h"
+#include "game/activities/level_pictures_of.h"
 
 namespace game {
 
@@ -53,6 +54,12 @@ engine::GridLayoutGroup& AddGrid(GameObject& grid) {
 }
 
 }  // namespace
+
+std::vector<std::string> BlocksLevelPictures(engine::World&, const ActivityData&, int) {
+  // The grids are laid of these cells level by level; a solved grid fills its holes with the
+  // completed block.
+  return {FULL_BLOCK, EMPTY_BLOCK, BlocksActivityManager::COMPLETED_BLOCK};
+}
 
 GameObject& BuildBlocksPanel(const PanelContext& context) {
   engine::World& world = context.world;

@@ -41,8 +41,7 @@ int RandomRange(int min, int max) {
 void MatchColorActivity::BuildLevel() {
   RemoveChildren(topPanel.Get());
   RemoveChildren(bottomPanel.Get());
-  // After the last level the record counts one level more than there are sets.
-  _setIndex = std::clamp(Level(), 0, NUM_SETS - 1);
+  _setIndex = ColorMatchSetOfLevel(Level());
   Init();
 }
 
@@ -58,8 +57,9 @@ void MatchColorActivity::Init() {
   const std::vector<int> topOrder = DrawRowOrder(pairs, RandomRange);
   const std::vector<int> bottomOrder = DrawRowOrder(pairs, RandomRange);
   for (int i = 0; i < pairs; ++i) {
-    AddImages(topOrder[static_cast<std::size_t>(i)], *top, topImageTemplate, "a_");
-    AddImages(bottomOrder[static_cast<std::size_t>(i)], *bottom, bottomImageTemplate, "b_");
+    AddImages(topOrder[static_cast<std::size_t>(i)], *top, topImageTemplate, COLOR_MATCH_TOP_ROW);
+    AddImages(bottomOrder[static_cast<std::size_t>(i)], *bottom, bottomImageTemplate,
+              COLOR_MATCH_BOTTOM_ROW);
   }
   // Laid out once, then left alone, so pictures keep their places when others vanish.
   for (engine::GameObject* row : {top, bottom}) {

@@ -22,7 +22,6 @@ class MatchColorActivity : public ActivityManager {
  public:
   MatchColorActivity() : ActivityManager(ActivityID::MATCH) {}
 
-  static constexpr int NUM_SETS = 17;              // picture sets set_0 .. set_16
   static constexpr double HINT_IDLE_SECONDS = 4;   // from the last drag or match to the hint
   static constexpr float HINT_MOVE_SECONDS = 2;    // the hand's glide from bottom to top
   static constexpr float WIN_DIALOG_DELAY = 1.0f;  // from the last match to the win dialog

@@ -1,5 +1,7 @@
 #include "game/activities/colour_match/row_order.h"
 
+#include <algorithm>
+
 namespace game {
 
 std::vector<int> DrawRowOrder(int pairs, const DrawNumber& draw) {
@@ -14,6 +16,11 @@ std::vector<int> DrawRowOrder(int pairs, const DrawNumber& draw) {
     left.erase(left.begin() + pick);
   }
   return order;
+}
+
+int ColorMatchSetOfLevel(int level) {
+  constexpr int SETS = 17;  // set_0 .. set_16
+  return std::clamp(level, 0, SETS - 1);
 }
 
 std::string ColorMatchPicturePath(int set, const char* prefix, int pair) {

@@ -19,6 +19,7 @@
 #include "game/activities/crossword/crossword_manager.h"
 #include "game/activities/crossword/crossword_touch_panel_handler.h"
 #include "game/activities/kit/panel_root.h"
+#include "game/activities/level_pictures_of.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/stars_manager.h"
 
@@ -135,6 +136,11 @@ void BuildLikeParticles(engine::World& world, engine::Transform& root, Crossword
 }
 
 }  // namespace
+
+std::vector<std::string> CrosswordLevelPictures(engine::World&, const ActivityData&, int) {
+  // A level is letters on the board's cells and a card for each word it asks for.
+  return {WORD_PICTURE};
+}
 
 engine::GameObject& BuildCrosswordPanel(const PanelContext& context) {
   engine::World& world = context.world;

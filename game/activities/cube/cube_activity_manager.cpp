@@ -37,7 +37,7 @@ std::vector<CubeSolutionImageHandler*> CubeActivityManager::Pieces() const {
 
 void CubeActivityManager::SetNextCube() {
   _currSolvedFacesNum = 0;
-  _deal = DealCube();
+  _deal = TakeCubeDeal(world(), Level());
   for (const CubeFace face : {CubeFace::Left, CubeFace::Top, CubeFace::Right}) {
     engine::Image* image = FaceImage(face);
     if (!image) continue;

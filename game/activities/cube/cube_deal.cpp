@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "game/activities/kit/deals_ahead.h"
 
 namespace game {
 
@@ -45,6 +46,25 @@ CubeDeal DealCube() {
     faces.erase(faces.begin() + pick);
   }
   return deal;
+}
+
+const CubeDeal& PlanCubeDeal(engine::World& world, int level) {
+  return DealsAhead<CubeDeal>::Of(world).Plan(level, DealCube);
+}
+
+CubeDeal TakeCubeDeal(engine::World& world, int level) {
+  return DealsAhead<CubeDeal>::Of(world).Take(level, DealCube);
+}
+
+std::vector<std::string> CubeDealPictures(const CubeDeal& deal) {
+  std::vector<std::string> pictures;
+  for (const CubeFace face : {CubeFace::Left, CubeFace::Top, CubeFace::Right}) {
+    const int picture = deal.PictureOf(face);
+    pictures.push_back(CubeOutlinePath(face, picture));
+    pictures.push_back(CubeObjectPath(face, picture));
+    pictures.push_back(CubeFinishedPath(face, picture));
+  }
+  return pictures;
 }
 
 std::string CubeOutlinePath(CubeFace face, int picture) {

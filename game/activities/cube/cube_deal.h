@@ -2,6 +2,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
 
 namespace game {
 
@@ -24,6 +29,14 @@ struct CubeDeal {
 /// A fresh cube: each face's number drawn on its own from CUBE_MIN_PICTURE to
 /// CUBE_MAX_PICTURE, the three faces dealt onto the tiles in a random order.
 CubeDeal DealCube();
+
+/// The cube of `level`, drawn ahead of the level's build so its pictures can be decoded first;
+/// the build takes it with TakeCubeDeal (or a fresh cube when none was drawn ahead).
+const CubeDeal& PlanCubeDeal(engine::World& world, int level);
+CubeDeal TakeCubeDeal(engine::World& world, int level);
+
+/// Every picture the cube shows: each face's outline, its loose piece and its finished face.
+std::vector<std::string> CubeDealPictures(const CubeDeal& deal);
 
 /// Resource paths of a face's pictures under "CubeActivity/": the dark outline the face shows
 /// while unsolved, the finished face, and the loose piece on a tile.

@@ -10,9 +10,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
 #include "game/activities/activity_panel.h"
+#include "game/activities/find_odd/find_the_odd_data.h"
 #include "game/activities/find_odd/find_the_odd_manager.h"
 #include "game/activities/find_odd/image_data.h"
+#include "game/activities/find_odd/odd_group.h"
 #include "game/activities/kit/panel_root.h"
+#include "game/activities/kit/record_at_level.h"
+#include "game/activities/level_pictures_of.h"
 
 namespace game {
 
@@ -49,6 +53,18 @@ engine::Prefab PictureTemplate() {
 }
 
 }  // namespace
+
+std::vector<std::string> FindTheOddLevelPictures(engine::World&, const ActivityData& record,
+                                                 int level) {
+  // The copy's cursor moves on group by group as the level's own groups will.
+  auto at = RecordAtLevel<FindTheOddData>(record, level);
+  std::vector<std::string> pictures = {CARD};
+  for (int group = 0; group < at.GetLevelPuzzleCount(); ++group) {
+    const std::string family = at.GetCurrentImageName();
+    for (const bool odd : {true, false}) pictures.push_back(OddPicturePath(family, odd));
+  }
+  return pictures;
+}
 
 GameObject& BuildFindTheOddPanel(const PanelContext& context) {
   engine::World& world = context.world;

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
 #include "game/activities/image_match/image_match_layout.h"
+#include "game/activities/image_match/image_names.h"
 #include "game/activities/image_match/load_panel_handler.h"
 #include "game/activities/image_match/object_handler.h"
 #include "game/activities/image_match/sort_image_activity_data.h"
@@ -84,7 +85,7 @@ void ImageMatchCanvas::PackPictures(int pixels) {
     return;
   std::vector<engine::SpritePtr> sprites;
   for (const std::string& word : words)
-    sprites.push_back(engine::Resources::LoadSprite(PICTURE_FOLDER + word));
+    sprites.push_back(engine::Resources::LoadSprite(ImageMatchPicturePath(word)));
   const std::vector<engine::SpritePtr> cells =
       engine::PackSprites(sprites, pixels, "ImageMatchPile");
   _packed.clear();

@@ -28,7 +28,6 @@ class ImageMatchCanvas : public ActivityManager {
 
   static constexpr float WIN_DIALOG_DELAY = 1.0f;
   static constexpr float TUTORIAL_MOVE_SECONDS = 2.0f;  // each picture of the demonstration
-  static constexpr const char* PICTURE_FOLDER = "ImageMatch/";
 
   // Set in the scene.
   /// A picture: UI image with a canvas of its own, DragPiece and ObjectHandler.

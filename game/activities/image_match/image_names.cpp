@@ -44,4 +44,8 @@ std::span<const std::string_view> ImageMatchNames() {
   return kNames;
 }
 
+std::string ImageMatchPicturePath(std::string_view name) {
+  return "ImageMatch/" + std::string(name);
+}
+
 }  // namespace game

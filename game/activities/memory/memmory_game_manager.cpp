@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
 #include "game/activities/memory/memmory_card_handler.h"
+#include "game/activities/memory/memory_deal.h"
 #include "game/activities/memory/memory_layout.h"
 #include "game/core/sound/sounds_player.h"
 
@@ -27,7 +28,7 @@ void MemmoryGameManager::SetNextLevel() {
   const int level = Level();
   const int pairs = MemoryPairsForLevel(level);
   _turns = MemoryTurns(pairs);
-  const std::vector<std::string> names = MemoryPictureNames(level);
+  const std::vector<std::string> names = TakeMemoryPictures(world(), level);
 
   const int cards = MemoryCardsForLevel(level);
   _currGamePanel = nullptr;
@@ -59,7 +60,7 @@ void MemmoryGameManager::SetCard(int index, const std::string& imagePath, int na
   card->name = name;
   card->memmoryGameManager = this;
   card->ResetPose();
-  card->Set(std::string(IMAGE_BASE_FOLDER) + "/" + imagePath);
+  card->Set(imagePath);
 }
 
 bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {

@@ -24,7 +24,6 @@ class MemmoryGameManager : public ActivityManager {
   MemmoryGameManager() : ActivityManager(ActivityID::MEMMORY) {}
 
   /// Folder of the card pictures: the colour-match activity's picture sets.
-  static constexpr const char* IMAGE_BASE_FOLDER = "ColorMatchActivity";
   static constexpr float SHRINK_TIME = 0.5f;       // a found pair shrinking away
   static constexpr double WRONG_PAIR_TIME = 1.0;   // a wrong pair stays up this long
   static constexpr float WIN_DIALOG_DELAY = 1.0f;  // from the last pair gone to the dialog
@@ -43,7 +42,7 @@ class MemmoryGameManager : public ActivityManager {
   bool OnCardClicked(MemmoryCardHandler& card);
   /// Builds the level `currentLevel` of the record: a fresh deal on the layout of the level.
   void SetNextLevel();
-  /// Gives child `index` of the layout in use its picture (relative to IMAGE_BASE_FOLDER) and
+  /// Gives child `index` of the layout in use its picture (a resource path) and
   /// pair id, face down and at full size.
   void SetCard(int index, const std::string& imagePath, int name);
   /// Once a found pair has shrunk away: the next try, or the win.

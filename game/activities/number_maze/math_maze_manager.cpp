@@ -43,6 +43,14 @@ const MathMazeActivityData& MathMazeManager::Record() const {
   return data ? data->mathMazeActivityData : fresh;
 }
 
+std::string MathMazeManager::CharacterPicture(const MathMazeActivityData& record) {
+  return "MathMaze/target_" + std::to_string(record.currCharacterIndex);
+}
+
+std::string MathMazeManager::GoalPicture(const MathMazeActivityData& record) {
+  return "MathMaze/goal_" + std::to_string(record.currCharacterIndex);
+}
+
 void MathMazeManager::RebuildLevel() {
   ClearLevel();
   InitLevel();
@@ -53,8 +61,7 @@ void MathMazeManager::InitLevel() {
   if (mazePanel && characterTemplate) {
     _character = CellImage(AddCell(characterTemplate));
     if (engine::Image* picture = _character.Get())
-      picture->sprite = engine::Resources::LoadSprite(CHARACTER_PICTURES +
-                                                      std::to_string(Record().currCharacterIndex));
+      picture->sprite = engine::Resources::LoadSprite(CharacterPicture(Record()));
   }
   _initNumbers = StartCoroutine(InitNumbers());
   _hint.Rearm();
@@ -92,8 +99,7 @@ void MathMazeManager::InitGoal() {
   if (!mazePanel || !goalTemplate) return;
   _goal = CellImage(AddCell(goalTemplate));
   if (engine::Image* picture = _goal.Get())
-    picture->sprite =
-        engine::Resources::LoadSprite(GOAL_PICTURES + std::to_string(Record().currCharacterIndex));
+    picture->sprite = engine::Resources::LoadSprite(GoalPicture(Record()));
 }
 
 bool MathMazeManager::IsBuilding() const {

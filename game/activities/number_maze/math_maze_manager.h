@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -31,8 +32,9 @@ class MathMazeManager : public ActivityManager, public MathMazeCallbacks {
   MathMazeManager() : ActivityManager(ActivityID::MATH_MAZE) {}
 
   static constexpr const char* NUMBER_PICTURES = "MathMaze/num_";
-  static constexpr const char* CHARACTER_PICTURES = "MathMaze/target_";
-  static constexpr const char* GOAL_PICTURES = "MathMaze/goal_";
+  /// The character the record has chosen, and its goal.
+  static std::string CharacterPicture(const MathMazeActivityData& record);
+  static std::string GoalPicture(const MathMazeActivityData& record);
   /// A tile tapped in order turns light green.
   static constexpr engine::Color RIGHT_TILE_COLOR = engine::Color::Rgb(0xB8ECB6);
   static constexpr float WALK_SECONDS = 1.0f;       // to a tile, and from the last one to the goal

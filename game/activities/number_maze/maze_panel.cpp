@@ -17,6 +17,9 @@
 #include "game/activities/activity_panel.h"
 #include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/kit/panel_root.h"
+#include "game/activities/kit/record_at_level.h"
+#include "game/activities/level_pictures_of.h"
+#include "game/activities/number_maze/math_maze_activity_data.h"
 #include "game/activities/number_maze/math_maze_manager.h"
 #include "game/activities/number_maze/maze_number.h"
 #include "game/core/play/dialog_manager.h"
@@ -105,6 +108,17 @@ GameObject& BuildMaze(engine::World& world, engine::Transform& root) {
 }
 
 }  // namespace
+
+std::vector<std::string> MathMazeLevelPictures(engine::World&, const ActivityData& record,
+                                               int level) {
+  const auto at = RecordAtLevel<MathMazeActivityData>(record, level);
+  std::vector<std::string> pictures = {TILE_PICTURE, MathMazeManager::CharacterPicture(at),
+                                       MathMazeManager::GoalPicture(at)};
+  // The numbers are drawn as the maze is laid; a tile shows them in digits.
+  for (int digit = 0; digit <= 9; ++digit)
+    pictures.push_back(MathMazeManager::NUMBER_PICTURES + std::to_string(digit));
+  return pictures;
+}
 
 GameObject& BuildMathMazePanel(const PanelContext& context) {
   engine::World& world = context.world;

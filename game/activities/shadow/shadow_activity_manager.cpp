@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* FOLDER = "Shadow/";
-
 // Collect the component of each child of the row, in row order.
 template <class T>
 std::vector<T*> RowOf(const engine::Ref<engine::GameObject>& row) {
@@ -104,8 +102,7 @@ void ShadowActivityManager::NextStage() {
       engine::GameObject& shadow = shadowImageTemplate(shadowsPanel->transform());
       if (auto* piece = shadow.GetComponent<ShadowActivityImage>()) piece->index = index;
       if (auto* image = shadow.GetComponent<engine::Image>())
-        image->sprite = engine::Resources::LoadSprite(FOLDER + imagePrefix + std::to_string(index) +
-                                                      shadowSuffix);
+        image->sprite = engine::Resources::LoadSprite(ShadowOutlinePath(index));
     }
 
   for (const engine::Ref<engine::GameObject>& row : {imagesPanel, shadowsPanel}) {
@@ -124,7 +121,7 @@ void ShadowActivityManager::SetUpPicture(engine::GameObject& picture, int index)
   auto* data = picture.GetComponent<ShadowImageData>();
   if (data) data->index = index;
   if (auto* image = picture.GetComponent<engine::Image>())
-    image->sprite = engine::Resources::LoadSprite(FOLDER + imagePrefix + std::to_string(index));
+    image->sprite = engine::Resources::LoadSprite(ShadowPicturePath(index));
   auto* piece = picture.GetComponent<DragPiece>();
   if (!piece || !data) return;
   piece->onBegin = [this](DragPiece&) { OnBeginImageDrag(); };

@@ -43,8 +43,6 @@ class ShadowActivityManager : public ActivityManager {
   /// The two rows, each with a horizontal layout that places a fresh deal.
   engine::Ref<engine::GameObject> imagesPanel, shadowsPanel;
   PieceTemplate imageTemplate, shadowImageTemplate;
-  /// Picture k is "Shadow/" + imagePrefix + k, its shadow the same with shadowSuffix after.
-  std::string imagePrefix, shadowSuffix;
   FeedbackBursts bursts;
   engine::Ref<engine::AudioSource> _audioSource;
   engine::AudioClipPtr _advanceSound, _putSound;

@@ -20,8 +20,6 @@ namespace {
 using engine::GameObject;
 using namespace engine::ui_build;  // the shared UI builders
 
-constexpr const char* IMAGE_PREFIX = "picture_";
-constexpr const char* SHADOW_SUFFIX = "_shadow";
 constexpr const char* PUT_SOUND = "Shadow/put";
 constexpr const char* ADVANCE_SOUND = "Shadow/advance";
 
@@ -80,8 +78,6 @@ GameObject& BuildShadowPanel(const PanelContext& context) {
   manager.shadowImageTemplate = [&world](engine::Transform& row) -> GameObject& {
     return BuildShadow(world, row);
   };
-  manager.imagePrefix = IMAGE_PREFIX;
-  manager.shadowSuffix = SHADOW_SUFFIX;
   manager._audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
   manager._putSound = engine::AudioSystem::LoadClip(PUT_SOUND);
   manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);

@@ -21,6 +21,14 @@ std::vector<int> DrawAll(std::vector<int> pool) {
 
 }  // namespace
 
+std::string ShadowPicturePath(int picture) {
+  return "Shadow/picture_" + std::to_string(picture);
+}
+
+std::string ShadowOutlinePath(int picture) {
+  return ShadowPicturePath(picture) + "_shadow";
+}
+
 ShadowStage DealShadowStage(int count, int numImages) {
   std::vector<int> pool;
   for (int n = 1; n <= numImages; ++n) pool.push_back(n);

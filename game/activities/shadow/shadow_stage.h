@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -10,6 +11,10 @@ struct ShadowStage {
   std::vector<int> pictures;
   std::vector<int> shadows;
 };
+
+/// The resource paths of picture number `picture` and of its shadow.
+std::string ShadowPicturePath(int picture);
+std::string ShadowOutlinePath(int picture);
 
 /// Deals a stage of `count` different pictures out of the numbers 1 to `numImages` (at most
 /// all of them), the two rows shuffled independently.

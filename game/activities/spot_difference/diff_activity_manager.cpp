@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
+#include "game/activities/spot_difference/diff_level_table.h"
 #include "game/activities/spot_difference/score_manager.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/sound/sounds_player.h"
@@ -33,9 +34,9 @@ void TurnAbout(engine::Transform& object, engine::Vec3 centre, float degrees) {
 void DiffActivityManager::Awake() {
   _diffDiscoveredIndexes.clear();
   if (scoreManager) scoreManager->Set(static_cast<int>(leftDifferences.size()));
-  if (leftImage) leftImage->sprite = engine::Resources::LoadSprite(PICTURE_FOLDER + leftImagePath);
+  if (leftImage) leftImage->sprite = engine::Resources::LoadSprite(DiffPicturePath(leftImagePath));
   if (rightImage)
-    rightImage->sprite = engine::Resources::LoadSprite(PICTURE_FOLDER + rightImagePath);
+    rightImage->sprite = engine::Resources::LoadSprite(DiffPicturePath(rightImagePath));
   if (engine::GameObject* hint = world().FindWithTag(HintManager::TAG))
     _hintManager = hint->GetComponent<HintManager>();
   _hint.Arm(world());

@@ -27,7 +27,6 @@ class ScoreManager;
 class DiffActivityManager : public engine::Component {
  public:
   static constexpr const char* TRAIL_TAG = "TrailObject";
-  static constexpr const char* PICTURE_FOLDER = "DifferenceActivity/";
   static constexpr double HINT_IDLE_SECONDS = 4;
   static constexpr float TRAIL_DEGREES_PER_FRAME = 10;
   static constexpr float TRAIL_TOTAL_DEGREES = 2000;
@@ -46,7 +45,7 @@ class DiffActivityManager : public engine::Component {
   engine::Ref<DiffCanvasManager> diffCanvasManager;
   engine::Ref<engine::Image> leftImage;
   engine::Ref<engine::Image> rightImage;
-  std::string leftImagePath;  // names under "DifferenceActivity/"
+  std::string leftImagePath;  // names as the level table gives them (DiffPicturePath)
   std::string rightImagePath;
   engine::Ref<engine::AudioSource> _audioSource;
   engine::AudioClipPtr _paintSound;

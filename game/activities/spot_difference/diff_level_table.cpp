@@ -11,6 +11,10 @@
 
 namespace game {
 
+std::string DiffPicturePath(std::string_view name) {
+  return "DifferenceActivity/" + std::string(name);
+}
+
 namespace {
 
 using nlohmann::json;

@@ -21,6 +21,9 @@ struct DiffLevel {
   std::vector<engine::Rect> differences;
 };
 
+/// The resource path of a picture the table names.
+std::string DiffPicturePath(std::string_view name);
+
 /// The level table made with the pictures, under the resources folder.
 inline constexpr std::string_view DIFF_LEVEL_TABLE = "DifferenceActivity/levels.json";
 

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
 #include "game/activities/kit/panel_root.h"
+#include "game/activities/level_pictures_of.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/activities/spot_difference/diff_level_table.h"
@@ -194,7 +195,23 @@ GameObject& BuildLevel(const PanelContext& context, GameObject& panel, DiffCanva
   return level;
 }
 
+std::vector<DiffLevel> LevelTable(const engine::World& world) {
+  if (const engine::Resources* resources = world.Get<engine::Resources>())
+    return LoadDiffLevels(resources->root());
+  engine::Log::Warning(
+      "spot the difference: no resources folder, so no level table; the panel stays empty");
+  return {};
+}
+
 }  // namespace
+
+std::vector<std::string> DiffLevelPictures(engine::World& world, const ActivityData&, int level) {
+  const std::vector<DiffLevel> table = LevelTable(world);
+  if (level < 0 || static_cast<std::size_t>(level) >= table.size()) return {};
+  const DiffLevel& shown = table[static_cast<std::size_t>(level)];
+  // The score row's marks are made as the level starts.
+  return {DiffPicturePath(shown.leftPicture), DiffPicturePath(shown.rightPicture), MARK_PICTURE};
+}
 
 GameObject& BuildDiffPanel(const PanelContext& context) {
   engine::World& world = context.world;
@@ -203,13 +220,7 @@ GameObject& BuildDiffPanel(const PanelContext& context) {
   canvas._audioSource = &panel.AddComponent<engine::AudioSource>();
   canvas._missSound = Clip(world, MISS_SOUND);
 
-  std::vector<DiffLevel> table;
-  if (const engine::Resources* resources = world.Get<engine::Resources>()) {
-    table = LoadDiffLevels(resources->root());
-  } else {
-    engine::Log::Warning(
-        "spot the difference: no resources folder, so no level table; the panel stays empty");
-  }
+  const std::vector<DiffLevel> table = LevelTable(world);
   for (std::size_t i = 0; i < table.size(); ++i)
     canvas.levels.emplace_back(BuildLevel(context, panel, canvas, table[i], i));
   return panel;

@@ -65,14 +65,13 @@ void SquarePuzzleManager::SetLevel() {
     whole->sprite = nullptr;
   }
 
-  const std::string prefix = std::string(FOLDER) + "puzzle_" + std::to_string(level) + "_";
   const std::vector<ChoiceImageHandler*> slots = Slots();
   const std::vector<int> tray = DealSquareTray(static_cast<int>(slots.size()));
   for (size_t s = 0; s < slots.size(); ++s) {
     ChoiceImageHandler* slot = slots[s];
     if (!slot) continue;
     slot->gameObject().SetActive(true);
-    slot->SetImage(prefix + std::to_string(tray[s]));
+    slot->SetImage(SquarePiecePath(level, tray[s]));
     slot->index = tray[s];
     slot->OnImageDragged = [this] { OnChoiceImageDragged(); };
     slot->Placed = false;
@@ -123,8 +122,7 @@ void SquarePuzzleManager::ShowWholePicture() {
   engine::GameObject* board = _currPuzzlePanel.Get();
   if (engine::Image* whole = ImageOf(board)) {
     whole->color = engine::Color::White();
-    whole->sprite =
-        engine::Resources::LoadSprite(std::string(FOLDER) + "puzzle_" + std::to_string(Level()));
+    whole->sprite = engine::Resources::LoadSprite(SquareWholePath(Level()));
   }
   for (CellHandler* cell : Cells())
     if (engine::Image* image = cell ? ImageOf(&cell->gameObject()) : nullptr)

@@ -28,7 +28,6 @@ class SquarePuzzleManager : public ActivityManager {
   static constexpr float PULSE_SCALE = 1.05f;
   static constexpr float PULSE_SECONDS = 1;  // each way
   static constexpr float WIN_DIALOG_DELAY = 1;
-  static constexpr const char* FOLDER = "SquarePuzzle/";
 
   SquarePuzzleManager() : ActivityManager(ActivityID::SQUARE_PUZZLE) {}
 

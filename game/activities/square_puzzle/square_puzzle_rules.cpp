@@ -22,6 +22,14 @@ int SquarePuzzlePieces(int level) {
   return level < SQUARE_PUZZLE_BIG_LEVEL ? 9 : 16;
 }
 
+std::string SquareWholePath(int level) {
+  return "SquarePuzzle/puzzle_" + std::to_string(level);
+}
+
+std::string SquarePiecePath(int level, int piece) {
+  return SquareWholePath(level) + "_" + std::to_string(piece);
+}
+
 std::vector<int> DealSquareTray(int pieces) {
   std::vector<int> left(static_cast<size_t>(std::max(pieces, 0)));
   std::iota(left.begin(), left.end(), 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -9,6 +10,11 @@ inline constexpr int SQUARE_PUZZLE_BIG_LEVEL = 12;
 
 /// Pieces of a level's board: 9 below level 12, 16 from it.
 int SquarePuzzlePieces(int level);
+
+/// The resource paths of piece `piece` of the level's picture and of the whole picture, which
+/// the board shows once every piece is in.
+std::string SquarePiecePath(int level, int piece);
+std::string SquareWholePath(int level);
 
 /// The tray order of a level: entry s is the piece tray slot s shows. Each slot in turn takes
 /// a piece drawn uniformly from those not yet dealt.

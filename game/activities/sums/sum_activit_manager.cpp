@@ -87,7 +87,7 @@ void SumActivitManager::SetAnswers() {
 void SumActivitManager::SetPuzzlePiece(engine::GameObject& square, int index,
                                        std::string_view name) {
   if (engine::Image* image = QuarterImage(square, index)) {
-    image->sprite = engine::Resources::LoadSprite(std::string(PICTURE_FOLDER) + std::string(name));
+    image->sprite = engine::Resources::LoadSprite(SumPicturePath(name));
     image->color = engine::Color::White();
   }
 }

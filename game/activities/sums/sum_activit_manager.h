@@ -20,7 +20,6 @@ namespace game {
 /// dialog opens.
 class SumActivitManager : public ActivityManager {
  public:
-  static constexpr const char* PICTURE_FOLDER = "SumPuzzle/";
   static constexpr int ANSWERS = 4;
   static constexpr int RIGHT_AMONG_FIRST = 3;  // the right answer is one of the first three
   static constexpr float WIN_DIALOG_DELAY = 1.0f;

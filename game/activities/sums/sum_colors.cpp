@@ -21,6 +21,10 @@ std::string_view SumColors::GetDifferentColor(std::string_view color,
     if (const std::string_view name = Pick(arr); name != color) return name;
 }
 
+std::string SumPicturePath(std::string_view name) {
+  return "SumPuzzle/" + std::string(name);
+}
+
 std::span<const std::string_view> SumQuarterNames(int quarter) {
   switch (quarter) {
     case TOP_LEFT:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -26,6 +27,9 @@ class SumColors {
 
 /// The quarters of a square, in the order its children hold them.
 enum SumQuarter { TOP_LEFT = 0, BOTTOM_LEFT = 1, TOP_RIGHT = 2, BOTTOM_RIGHT = 3 };
+
+/// The resource path of a quarter picture.
+std::string SumPicturePath(std::string_view name);
 
 /// The names a quarter may show, by quarter.
 std::span<const std::string_view> SumQuarterNames(int quarter);

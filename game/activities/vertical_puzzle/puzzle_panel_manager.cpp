@@ -12,6 +12,7 @@
 #include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_data.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_manager.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_names.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/sound/sounds_player.h"
 
@@ -42,7 +43,7 @@ void PuzzlePanelManager::SetNextPuzzle() {
     if (!strip) continue;
     const int k = order[static_cast<size_t>(i)];
     if (auto* image = child.GetComponent<engine::Image>())
-      image->sprite = engine::Resources::LoadSprite(FOLDER + name + "_" + std::to_string(k));
+      image->sprite = engine::Resources::LoadSprite(VerticalStripPath(name, k));
     strip->index = k;
     strip->num = i;
     strip->puzzlePanelManager = this;

@@ -26,7 +26,6 @@ class PuzzlePanelManager : public engine::Component {
   /// How near the held strip must come to a neighbour, in world units, to make it slide.
   static constexpr float SLIDE_MARGIN = 0.3f;
   static constexpr float WIN_DIALOG_DELAY = 2;
-  static constexpr const char* FOLDER = "VerticalPuzzle/";
 
   /// The activity, for the record, the hint hand and the win dialog (set in the scene).
   engine::Ref<VerticalPuzzleManager> activity;

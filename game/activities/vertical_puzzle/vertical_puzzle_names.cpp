@@ -39,4 +39,8 @@ std::span<const std::string_view> VerticalPuzzleNames() {
   return kNames;
 }
 
+std::string VerticalStripPath(std::string_view picture, int strip) {
+  return "VerticalPuzzle/" + std::string(picture) + "_" + std::to_string(strip);
+}
+
 }  // namespace game

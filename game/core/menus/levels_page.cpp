@@ -6,10 +6,12 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
+#include "engine/render/scene_fade.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/menus/activity_level_panel.h"
+#include "game/core/play/level_pictures.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/sounds_player.h"
 
@@ -84,8 +86,12 @@ void LevelsPage::OnLevelClicked(int level) {
   const engine::GameObject* lock = ButtonPart(level % ActivityLevelPanel::LEVELS_PER_PAGE, LOCK);
   if (lock && !lock->activeSelf() && _dataManager) {
     GameData& data = _dataManager->data;
-    data.GetActivityData(data.activeActivityID).currentLevel = level;
-    world().LoadScene(PLAY_SCENE);
+    ActivityData& record = data.GetActivityData(data.activeActivityID);
+    record.currentLevel = level;
+    // The level's own pictures are decoded on the resources' worker while the screen fades
+    // out, so the play scene's build finds them ready.
+    PrefetchLevelPictures(world(), data.activeActivityID, record, level);
+    engine::SceneFade::Start(world(), PLAY_SCENE, engine::Color::Black(), FADE_SPEED);
   }
   if (SoundsPlayer* sounds = _soundsPlayer.Get()) sounds->PlayClickHeavy();
 }

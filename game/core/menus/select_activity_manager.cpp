@@ -26,8 +26,8 @@ void SelectActivityManager::OnActivitySelected(int activityID) {
   gameObject().SetActive(false);
   if (engine::Canvas* levels = levelsCanvas.Get()) levels->gameObject().SetActive(true);
   if (ActivityLevelPanel* panel = activityLevelPanel.Get()) panel->SetLevelsPages();
-  // A level button opens the play scene at once, without a fade to hide its build: its
-  // pictures are decoded while the child picks a level.
+  // The play scene's own pictures are decoded while the child picks a level; the level's
+  // pictures once it is picked.
   world().PrepareScene(LevelsPage::PLAY_SCENE);
   Analytics::LogEvent(EventStrings::FLOW, ActivityIDName(id));
   if (_dataManager) _dataManager->data.showNewBadgesv2 = false;

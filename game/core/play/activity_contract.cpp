@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/hint_manager.h"
+#include "game/core/play/level_pictures.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/services/analytics/analytics.h"
@@ -27,6 +28,7 @@ void ActivityContract::ShowWin(float delay) {
 
 void ActivityContract::ShowWin(float delay, WinActions actions) {
   PauseTimer();
+  PrefetchWinChoices();
   if (GameData* d = data()) d->SetActiveActivityGainedStars();
   if (DialogManager* dialogs = dialogManager.Get())
     dialogs->ShowWinDialog(StarsLeft(), std::move(actions.onNextLevel), std::move(actions.onReplay),
@@ -43,6 +45,18 @@ std::function<void()> ActivityContract::Guarded(void (ActivityContract::*step)()
   return [owner = owner_, this, step] {
     if (owner) (this->*step)();
   };
+}
+
+void ActivityContract::PrefetchWinChoices() {
+  const ActivityData* own = record();
+  engine::Component* owner = owner_.Get();
+  if (!own || !owner) return;
+  // The win dialog's buttons build the next level or this one again in the frame of the tap:
+  // their pictures are decoded while the dialog shows.
+  engine::World& world = owner->world();
+  PrefetchLevelPictures(world, activity_, *own, own->currentLevel);
+  if (own->currentLevel + 1 < own->getNumLevels())
+    PrefetchLevelPictures(world, activity_, *own, own->currentLevel + 1);
 }
 
 void ActivityContract::NextLevel() {

@@ -87,6 +87,7 @@ class ActivityContract {
 
  private:
   std::function<void()> Guarded(void (ActivityContract::*step)());
+  void PrefetchWinChoices();
 
   engine::Ref<engine::Component> owner_;
   ActivityID activity_;

@@ -197,3 +197,28 @@ TEST_F(ResourcesTest, ASliceFileBesideAPictureGivesItsSpriteTheBorders) {
   ASSERT_NE(beach, nullptr);
   EXPECT_EQ(beach->border[0] + beach->border[1] + beach->border[2] + beach->border[3], 0);
 }
+
+TEST_F(ResourcesTest, APictureAskedForAheadOutlivesOneSceneChangeOnly) {
+  WatchedCodec watched;
+  engine::World world;
+  // The scene shows the picture only once it runs, after the change's clean-up.
+  world.RegisterScene("Play", [](engine::World& w) { w.CreateObject("play"); });
+  world.RegisterScene("Other", [](engine::World& w) { w.CreateObject("other"); });
+  auto& resources = world.Add(std::make_unique<Resources>(root_, &watched));
+  const auto decodedAhead = [&](const char* path) {
+    resources.Prefetch({path});
+    while (resources.prefetching() > 0) resources.BeginFrame(world);
+  };
+
+  decodedAhead("Photos/beach");
+  world.LoadSceneNow("Play");
+  EXPECT_NE(resources.GetTexture("Photos/beach"), nullptr);
+  EXPECT_EQ(watched.onMain, 0) << "the change let the picture decoded ahead go";
+
+  // One that the coming scene did not take is let go at the change after it.
+  decodedAhead("Feedback/star");
+  world.LoadSceneNow("Play");
+  world.LoadSceneNow("Other");
+  EXPECT_NE(resources.GetTexture("Feedback/star"), nullptr);
+  EXPECT_EQ(watched.onMain, 1);
+}

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/menus/indicators_manager.h"
+#include "game/core/play/level_pictures.h"
 #include "tests/game/core/menus/menus_fixture.h"
 
 using game::ActivityID;
@@ -32,6 +33,18 @@ std::vector<bool> DotsSelected(game::IndicatorsManager& dots) {
   for (int i = 0; i < dots.transform().childCount(); ++i)
     selected.push_back(dots.transform().GetChild(i).GetChild(1).gameObject().activeSelf());
   return selected;
+}
+
+// The levels whose pictures were asked for ahead, in order, once declared as the activity's.
+std::vector<int> levelsAskedAhead;
+std::vector<std::string> NoteLevelAskedAhead(engine::World&, const game::ActivityData&, int level) {
+  levelsAskedAhead.push_back(level);
+  return {};
+}
+
+void WatchLevelsAskedAhead(engine::World& world, ActivityID activity) {
+  levelsAskedAhead.clear();
+  game::DeclareLevelPictures(world, activity, &NoteLevelAskedAhead);
 }
 
 }  // namespace
@@ -193,11 +206,13 @@ TEST_F(MenuTest, ALockedLevelOnlyClicks) {
   Complete(ActivityID::DIFF, 3);
   OpenLevels(ActivityID::DIFF);
   h.StepSeconds(0.6);
+  WatchLevelsAskedAhead(h.world(), ActivityID::DIFF);
   const int clicks = OneShots("click_heavy");
   h.Tap(*page(0).Button(5));
   h.StepFrames(2);
   EXPECT_EQ(OneShots("click_heavy"), clicks + 1);
   EXPECT_EQ(record(ActivityID::DIFF).currentLevel, 0);
+  EXPECT_TRUE(levelsAskedAhead.empty());
   EXPECT_EQ(h.world().activeSceneName(), scenes::kActivityMenuScene);
 }
 
@@ -210,13 +225,21 @@ TEST_F(MenuTest, AnOpenLevelBecomesTheCurrentLevelAndIsPlayed) {
     record(ActivityID::SUM).currentLevel = 3;
     OpenLevels(ActivityID::SUM);
     h.StepSeconds(0.6);
+    WatchLevelsAskedAhead(h.world(), ActivityID::SUM);
     const int clicks = OneShots("click_heavy");
     h.Tap(*page(0).Button(c.button));
     h.StepFrames(1);
     EXPECT_EQ(OneShots("click_heavy"), clicks + 1);
     EXPECT_EQ(record(ActivityID::SUM).currentLevel, c.button);
+    // Its pictures are asked for as the fade starts, so they decode while it covers the menu.
+    EXPECT_EQ(levelsAskedAhead, std::vector<int>{c.button});
+    EXPECT_EQ(h.world().activeSceneName(), scenes::kActivityMenuScene);
     EXPECT_EQ(data().activeActivityID, ActivityID::SUM);
-    EXPECT_EQ(h.world().activeSceneName(), game::LevelsPage::PLAY_SCENE);
+    // The play scene comes once the short fade has covered the menu, and the fade then lifts.
+    const double fade = 1.0 / game::LevelsPage::FADE_SPEED;
+    EXPECT_TRUE(h.RunUntil(
+        [&] { return h.world().activeSceneName() == game::LevelsPage::PLAY_SCENE; }, fade + 0.05));
+    h.StepSeconds(fade + 0.05);
   }
 }
 

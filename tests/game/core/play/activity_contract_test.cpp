@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/play/hint_manager.h"
+#include "game/core/play/level_pictures.h"
 #include "game/core/play/stars_manager.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
@@ -20,6 +21,12 @@ class ActivityContractTest : public PlayShellTest {
     return before - Bar();
   }
 };
+
+std::vector<int> levelsAskedAhead;
+std::vector<std::string> NoteLevelAskedAhead(engine::World&, const game::ActivityData&, int level) {
+  levelsAskedAhead.push_back(level);
+  return {};
+}
 
 }  // namespace
 
@@ -46,4 +53,20 @@ TEST_F(ActivityContractTest, AdClosedRestartsTheTimerWithTheFullTimeOfTheNewLeve
   activity->contract.AdClosed();
   EXPECT_EQ(Bar(), 1.0f);
   EXPECT_NEAR(DrainOver(100), 100 / 5000.0f, 1e-4);  // level 3 now
+}
+
+TEST_F(ActivityContractTest, AWinAsksAheadForThePicturesOfTheReplayAndOfTheNextLevel) {
+  const int last = record().getNumLevels() - 1;
+  struct Case {
+    int level;
+    std::vector<int> asked;
+  };
+  for (const Case& c : {Case{0, {0, 1}}, Case{4, {4, 5}}, Case{last, {last}}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    OpenPlayScene(c.level, false);
+    levelsAskedAhead.clear();
+    game::DeclareLevelPictures(h.world(), ID, &NoteLevelAskedAhead);
+    activity->contract.ShowWin(0);
+    EXPECT_EQ(levelsAskedAhead, c.asked);
+  }
 }
