@@ -278,7 +278,7 @@ void BuildTopBar(engine::World& world, Transform& root, game::TopCanvasManager& 
 ActivityMenu BuildActivityMenu(engine::World& world,
                                std::span<const game::ActivityEntry> activities) {
   ActivityMenu menu;
-  // A level button has its level's pictures decoded while the screen fades to the play scene.
+  // The level pages have the marked level's pictures decoded while the child finds its button.
   game::DeclareLevelPicturesOf(world, activities);
   const KeptObjects kept = BuildKeptObjects(world);
   BuildScenery(world, engine::ui_build::AddCamera(world, engine::Color::Rgb(0xBFE6FF)),

@@ -6,7 +6,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
-#include "engine/render/scene_fade.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -38,6 +37,7 @@ engine::GameObject* LevelsPage::ButtonPart(int index, int part) const {
 
 void LevelsPage::SetLevels(int count, int page, SoundsPlayer* soundsPlayer) {
   _soundsPlayer = soundsPlayer;
+  _page = page;
   _dataManager = DataManager::Find(world());
   const ActivityData* record =
       _dataManager ? &_dataManager->data.GetActivityData(_dataManager->data.activeActivityID)
@@ -80,18 +80,27 @@ void LevelsPage::SetLevels(int count, int page, SoundsPlayer* soundsPlayer) {
 void LevelsPage::SetCurrentLevel(int index) {
   Show(ButtonPart(index, CURRENT_MARKER), true);
   Show(ButtonPart(index, LOCK), false);
+  // The marked level is the one a child taps nearly every time, and its button opens the play
+  // scene in the frame of the tap: its pictures are decoded while the child finds it.
+  PrefetchLevel(ActivityLevelPanel::LEVELS_PER_PAGE * _page + index);
+}
+
+void LevelsPage::PrefetchLevel(int level) {
+  if (!_dataManager) return;
+  const GameData& data = _dataManager->data;
+  PrefetchLevelPictures(world(), data.activeActivityID,
+                        data.GetActivityData(data.activeActivityID), level);
 }
 
 void LevelsPage::OnLevelClicked(int level) {
   const engine::GameObject* lock = ButtonPart(level % ActivityLevelPanel::LEVELS_PER_PAGE, LOCK);
   if (lock && !lock->activeSelf() && _dataManager) {
     GameData& data = _dataManager->data;
-    ActivityData& record = data.GetActivityData(data.activeActivityID);
-    record.currentLevel = level;
-    // The level's own pictures are decoded on the resources' worker while the screen fades
-    // out, so the play scene's build finds them ready.
-    PrefetchLevelPictures(world(), data.activeActivityID, record, level);
-    engine::SceneFade::Start(world(), PLAY_SCENE, engine::Color::Black(), FADE_SPEED);
+    data.GetActivityData(data.activeActivityID).currentLevel = level;
+    // Another level than the marked one: its pictures decode while the play scene builds the
+    // rest, and the build waits only for what is still decoding.
+    PrefetchLevel(level);
+    world().LoadScene(PLAY_SCENE);
   }
   if (SoundsPlayer* sounds = _soundsPlayer.Get()) sounds->PlayClickHeavy();
 }

@@ -24,16 +24,15 @@ class LevelsPage : public engine::Component {
   static constexpr int LOCK = 4;
   static constexpr std::string_view STARS_PICTURE = "Feedback/stage_star_";
   static constexpr const char* PLAY_SCENE = "PlayScene";
-  /// The fade to the play scene: a tenth of a second to black, the same back.
-  static constexpr float FADE_SPEED = 10;
 
   /// Fills the first `count` buttons with the levels of page `page` of the active activity and
   /// hides the rest: completed levels show their stars and are open, the others are locked.
   void SetLevels(int count, int page, SoundsPlayer* soundsPlayer);
-  /// Marks button `index` as the level to play next and opens it.
+  /// Marks button `index` as the level to play next and opens it; its pictures are decoded
+  /// ahead.
   void SetCurrentLevel(int index);
-  /// A level button: an open level becomes the activity's current level and is played, after
-  /// a short fade during which its pictures are decoded; a locked one only clicks.
+  /// A level button: an open level becomes the activity's current level and is played; a
+  /// locked one only clicks.
   void OnLevelClicked(int level);
 
   /// Button `index` of the page, or nullptr.
@@ -42,8 +41,12 @@ class LevelsPage : public engine::Component {
   engine::GameObject* ButtonPart(int index, int part) const;
 
  private:
+  /// Decodes the pictures of a level of the active activity ahead.
+  void PrefetchLevel(int level);
+
   engine::Ref<DataManager> _dataManager;
   engine::Ref<SoundsPlayer> _soundsPlayer;
+  int _page = 0;
 };
 
 }  // namespace game

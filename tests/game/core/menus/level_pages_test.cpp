@@ -223,23 +223,21 @@ TEST_F(MenuTest, AnOpenLevelBecomesTheCurrentLevelAndIsPlayed) {
   for (const Case c : {Case{1}, Case{3}}) {
     Complete(ActivityID::SUM, 3);
     record(ActivityID::SUM).currentLevel = 3;
-    OpenLevels(ActivityID::SUM);
-    h.StepSeconds(0.6);
+    OpenMenu();
     WatchLevelsAskedAhead(h.world(), ActivityID::SUM);
+    h.StepSeconds(game::TopCanvasManager::ROLL_IN_SECONDS);
+    h.Tap(Tile(ActivityID::SUM).gameObject());
+    h.StepSeconds(0.6);
+    // The marked level's pictures are asked for as soon as the pages show it.
+    EXPECT_EQ(levelsAskedAhead, std::vector<int>{3});
     const int clicks = OneShots("click_heavy");
     h.Tap(*page(0).Button(c.button));
     h.StepFrames(1);
     EXPECT_EQ(OneShots("click_heavy"), clicks + 1);
     EXPECT_EQ(record(ActivityID::SUM).currentLevel, c.button);
-    // Its pictures are asked for as the fade starts, so they decode while it covers the menu.
-    EXPECT_EQ(levelsAskedAhead, std::vector<int>{c.button});
-    EXPECT_EQ(h.world().activeSceneName(), scenes::kActivityMenuScene);
+    EXPECT_EQ(levelsAskedAhead, (std::vector<int>{3, c.button}));
     EXPECT_EQ(data().activeActivityID, ActivityID::SUM);
-    // The play scene comes once the short fade has covered the menu, and the fade then lifts.
-    const double fade = 1.0 / game::LevelsPage::FADE_SPEED;
-    EXPECT_TRUE(h.RunUntil(
-        [&] { return h.world().activeSceneName() == game::LevelsPage::PLAY_SCENE; }, fade + 0.05));
-    h.StepSeconds(fade + 0.05);
+    EXPECT_EQ(h.world().activeSceneName(), game::LevelsPage::PLAY_SCENE);
   }
 }
 
