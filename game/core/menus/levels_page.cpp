@@ -88,8 +88,8 @@ void LevelsPage::SetCurrentLevel(int index) {
 void LevelsPage::PrefetchLevel(int level) {
   if (!_dataManager) return;
   const GameData& data = _dataManager->data;
-  PrefetchLevelPictures(world(), data.activeActivityID,
-                        data.GetActivityData(data.activeActivityID), level);
+  PrefetchLevelPictures(world(), data.activeActivityID, data.GetActivityData(data.activeActivityID),
+                        level);
 }
 
 void LevelsPage::OnLevelClicked(int level) {
