@@ -4,10 +4,13 @@
 // and drawing screen, with the program's frame pacer. The garden
 // behind the title page and the menu never stands still: those are measured as the child sees
 // them (its hills and clouds drifting at their own low rate) and with the scenery held still,
-// which shows what the drifting costs.
+// which shows what the drifting costs. Screens named on the command line
+// (`bench_render_idle title_page_with_scenery menu`) are measured alone.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bench/bench_game_window.h"
 #include "bench/bench_render_xvfb.h"
@@ -102,6 +105,9 @@ int main(int argc, char** argv) {
       {"drawing_album", DrawingAlbum},
       {"drawing_picture", DrawingPicture},
   };
-  for (const StillScreen& screen : screens) Measure(screen);
+  // Screens named on the command line are measured alone; none named: all of them.
+  const std::vector<std::string> wanted(argv + 1, argv + argc);
+  for (const StillScreen& screen : screens)
+    if (wanted.empty() || std::ranges::find(wanted, screen.name) != wanted.end()) Measure(screen);
   return 0;
 }

@@ -71,10 +71,64 @@ void SdlRenderBackend::OutputSize(int& width, int& height) const {
 
 void SdlRenderBackend::Flush() {
   if (batch_.empty()) return;
+  // Textures and plain colour blend; an opaque batch turns that off for its own draw only.
+  const auto blend = [this](SDL_BlendMode mode) {
+    return batchTexture_ ? SDL_SetTextureBlendMode(batchTexture_, mode)
+                         : SDL_SetRenderDrawBlendMode(renderer_, mode);
+  };
+  if (!batchBlended_) blend(SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
                      nullptr, 0);
+  if (!batchBlended_) blend(SDL_BLENDMODE_BLEND);
   ++drawCalls_;
   batch_.clear();
+}
+
+void SdlRenderBackend::UseBatch(SDL_Texture* texture, bool blended) {
+  if (texture != batchTexture_ || blended != batchBlended_) Flush();
+  batchTexture_ = texture;
+  batchBlended_ = blended;
+}
+
+bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* texture) {
+  const TextureCoverage* coverage = textures_.Coverage(*command.texture);
+  const std::vector<DrawVertex>& v = command.vertices;  // AddQuad's order: 0 1 2, 0 2 3
+  if (!coverage || v.size() != 6) return false;
+  const Vec2 corners[4] = {v[0].position, v[1].position, v[2].position, v[5].position};
+  const Rect uv{v[0].uv.x, v[0].uv.y, v[2].uv.x - v[0].uv.x, v[2].uv.y - v[0].uv.y};
+  if (!CutQuad(*coverage, command.texture->width, command.texture->height, corners, uv, v[0].color,
+               pieces_))
+    return false;
+  // The pieces do not overlap, so they may go out grouped by how they are drawn, starting with
+  // the batch already being gathered (copies of one picture still share their draws).
+  struct Way {
+    SDL_Texture* texture;
+    bool blended;
+  };
+  Way ways[] = {{batchTexture_, batchBlended_},
+                {nullptr, false},
+                {nullptr, true},
+                {texture, false},
+                {texture, true}};
+  for (std::size_t i = 0; i < std::size(ways); ++i) {
+    const Way way = ways[i];
+    if (i > 0 && way.texture == ways[0].texture && way.blended == ways[0].blended) continue;
+    for (const QuadPiece& piece : pieces_) {
+      if ((piece.textured ? texture : nullptr) != way.texture || piece.opaque == way.blended)
+        continue;
+      UseBatch(way.texture, way.blended);
+      const SDL_Color color = ToSdl(piece.color);
+      const Vec2 uvs[4] = {{piece.uv.x, piece.uv.y},
+                           {piece.uv.xMax(), piece.uv.y},
+                           {piece.uv.xMax(), piece.uv.yMax()},
+                           {piece.uv.x, piece.uv.yMax()}};
+      for (int corner : {0, 1, 2, 0, 2, 3})
+        batch_.push_back({{piece.corners[corner].x, piece.corners[corner].y},
+                          color,
+                          {uvs[corner].x, uvs[corner].y}});
+    }
+  }
+  return true;
 }
 
 void SdlRenderBackend::SetClip(const DrawCommand& command) {
@@ -115,8 +169,7 @@ void SdlRenderBackend::DrawText(const DrawCommand& command) {
   const Vec2 at = Align(run.align, run.box, size);
   const Vec2 local[4] = {at, {at.x + size.x, at.y}, at + size, {at.x, at.y + size.y}};
   const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  if (batchTexture_ != rendered->texture) Flush();
-  batchTexture_ = rendered->texture;
+  UseBatch(rendered->texture, true);
   const SDL_Color color = ToSdl(command.color);
   for (int i : {0, 1, 2, 0, 2, 3}) {
     const Vec3 p = run.transform.Apply(local[i]);
@@ -143,8 +196,8 @@ void SdlRenderBackend::DrawView(const RenderView& view) {
     }
     SDL_Texture* texture = command.texture ? textures_.Get(command.texture) : nullptr;
     if (command.texture && !texture) continue;  // a texture that cannot be shown is left out
-    if (texture != batchTexture_) Flush();
-    batchTexture_ = texture;
+    if (texture && command.quad && DrawInPieces(command, texture)) continue;
+    UseBatch(texture, true);
     for (const DrawVertex& v : command.vertices) batch_.push_back(ToSdl(v, ToSdl(v.color)));
   }
   Flush();

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl_text.h"
 #include "engine/backend/sdl_textures.h"
 #include "engine/backend/sdl_video.h"
+#include "engine/render/quad_pieces.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ class SdlRenderBackend : public RenderBackend {
  private:
   void WarmPipelines();
   void Flush();
+  /// Makes the batch being gathered one of this texture and blending, flushing another.
+  void UseBatch(SDL_Texture* texture, bool blended);
+  /// Draws a picture's quad as the pieces its cells allow; false when it is drawn whole.
+  bool DrawInPieces(const DrawCommand& command, SDL_Texture* texture);
   void DrawText(const DrawCommand& command);
   void SetClip(const DrawCommand& command);
   void SaveScreenshot();
@@ -48,6 +53,8 @@ class SdlRenderBackend : public RenderBackend {
   // The batch being gathered.
   std::vector<SDL_Vertex> batch_;
   SDL_Texture* batchTexture_ = nullptr;
+  bool batchBlended_ = true;
+  std::vector<QuadPiece> pieces_;
   bool clipped_ = false;
   SDL_Rect clip_{};
   int drawCalls_ = 0;

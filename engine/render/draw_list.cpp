@@ -15,6 +15,7 @@ DrawCommand& DrawList::Next(DrawCommand::Kind kind) {
 void DrawList::AddQuad(const TexturePtr& texture, const Vec2 corners[4], Rect uv, Color color) {
   DrawCommand& c = Next(DrawCommand::Kind::Triangles);
   c.texture = texture;
+  c.quad = true;
   AppendQuad(c.vertices, corners, uv, color);
 }
 

@@ -48,6 +48,7 @@ struct DrawCommand {
   enum class Kind { Triangles, Text } kind = Kind::Triangles;
   TexturePtr texture;  // none: plain colour
   std::vector<DrawVertex> vertices;
+  bool quad = false;  // the six vertices of one AddQuad, in its order
   TextRun text;
   Color color;  // Text: its colour
   bool clipped = false;

@@ -116,6 +116,65 @@ TEST_F(SdlPixelsTest, SpritesSharingATextureGoOutAsOneDrawCall) {
   EXPECT_EQ(platform_.sdl->drawCallsLastFrame(), 1);
 }
 
+// A picture with every kind of cell: clear sky, a solid disc, a striped opaque band across its
+// lower part and a see-through cloud of one colour; `fromResources` lets the renderer cut it.
+engine::TexturePtr CellKindsPicture(bool fromResources) {
+  auto t = Texture::Create("kinds", 96, 64);
+  if (fromResources) t->resourcePath = "Test/kinds";
+  for (int y = 0; y < t->height; ++y)
+    for (int x = 0; x < t->width; ++x) {
+      std::uint8_t* p = &t->pixels[(static_cast<std::size_t>(y) * t->width + x) * 4];
+      const int dx = x - 30, dy = y - 24;
+      std::uint32_t rgba = 0;  // clear
+      // The band and the cloud start on cell borders, where filtering blends in what lies
+      // across them.
+      if (y >= 48)
+        rgba = (y / 2) % 2 ? 0xFF2060A0u : 0xFF40A060u;  // stripes, opaque
+      else if (dx * dx + dy * dy < 18 * 18)
+        rgba = 0xFF10C0F0u;  // the disc
+      else if (x >= 64 && y >= 16 && y < 40)
+        rgba = 0x90FFFFFFu;  // the cloud, see-through
+      for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(rgba >> (8 * i));
+    }
+  return t;
+}
+
+TEST_F(SdlPixelsTest, APictureCutIntoPiecesLooksAsItDoesDrawnWhole) {
+  // Drawn larger than its size and not on whole pixels, over a background it must not hide
+  // where it is clear; read either way, tinted or not.
+  const engine::Vec2 corners[4] = {
+      {20.3f, 10.6f}, {283.7f, 10.6f}, {283.7f, 181.2f}, {20.3f, 181.2f}};
+  struct Case {
+    const char* name;
+    engine::Rect uv;
+    Color tint;
+  };
+  const Case cases[] = {{"as it is", {0, 0, 1, 1}, Color::White()},
+                        {"flipped", {1, 0, -1, 1}, Color::White()},
+                        {"a part", {0.1f, 0.2f, 0.6f, 0.7f}, Color::White()},
+                        {"tinted and see-through", {0, 0, 1, 1}, {1, 0.5f, 0.8f, 0.6f}}};
+  auto draw = [&](bool fromResources, const Case& c) {
+    engine::DrawList list;
+    list.AddQuad(CellKindsPicture(fromResources), corners, c.uv, c.tint);
+    auto target = Texture::CreateRenderTarget("pieces", 320, 192);
+    platform_.render->backend().DrawView({target, true, Color::Rgb(0x805020), list});
+    EXPECT_TRUE(platform_.render->backend().ReadPixels(*target));
+    return target;
+  };
+  for (const Case& c : cases) {
+    const auto whole = draw(false, c);
+    const auto cut = draw(true, c);
+    int differing = 0, drawn = 0;
+    for (std::size_t i = 0; i < whole->pixels.size(); ++i) {
+      differing += std::abs(whole->pixels[i] - cut->pixels[i]) > 2;
+      drawn += i % 4 == 0 && Pixel(*whole, static_cast<int>(i / 4 % 320),
+                                   static_cast<int>(i / 4 / 320)) != 0x805020u;
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+    EXPECT_GT(drawn, 20000) << c.name << ": the picture is there";
+  }
+}
+
 TEST_F(SdlPixelsTest, TextIsDrawnInItsColour) {
   auto& label = world().CreateObject("label").AddComponent<engine::TextRenderer>();
   label.text = "Hello";

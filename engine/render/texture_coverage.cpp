@@ -1,0 +1,65 @@
+#include "engine/render/texture_coverage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Looks at every texel of the block [x0, x1) x [y0, y1) once and says what it holds.
+struct BlockScan {
+  bool anyVisible = false, allOpaque = true, oneColour = true;
+  std::uint32_t first = 0;
+};
+
+BlockScan Scan(const Texture& t, int x0, int y0, int x1, int y1) {
+  BlockScan scan;
+  bool seen = false;
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* row = &t.pixels[(static_cast<std::size_t>(y) * t.width + x0) * 4];
+    for (int x = x0; x < x1; ++x, row += 4) {
+      std::uint32_t texel = 0;
+      std::memcpy(&texel, row, 4);
+      const std::uint8_t alpha = row[3];
+      scan.anyVisible |= alpha != 0;
+      scan.allOpaque &= alpha == 255;
+      if (!seen) scan.first = texel, seen = true;
+      scan.oneColour &= texel == scan.first;
+    }
+  }
+  return scan;
+}
+
+}  // namespace
+
+TextureCoverage::TextureCoverage(const Texture& texture) : version_(texture.version) {
+  const std::size_t need =
+      static_cast<std::size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0) * 4;
+  if (texture.width <= 0 || texture.height <= 0 || texture.pixels.size() < need) return;
+  columns_ = (texture.width + CELL - 1) / CELL;
+  rows_ = (texture.height + CELL - 1) / CELL;
+  cells_.resize(static_cast<std::size_t>(columns_) * rows_);
+  for (int cy = 0; cy < rows_; ++cy)
+    for (int cx = 0; cx < columns_; ++cx) {
+      // The cell grown by one texel each way, within the picture (its edge texels repeat).
+      const int x0 = std::max(cx * CELL - 1, 0), y0 = std::max(cy * CELL - 1, 0);
+      const int x1 = std::min((cx + 1) * CELL + 1, texture.width);
+      const int y1 = std::min((cy + 1) * CELL + 1, texture.height);
+      const BlockScan scan = Scan(texture, x0, y0, x1, y1);
+      Cell& cell = cells_[Index(cx, cy)];
+      if (!scan.anyVisible)
+        cell.fill = CellFill::Empty;
+      else if (scan.oneColour)
+        cell = {CellFill::Solid, scan.first};
+      else
+        cell.fill = scan.allOpaque ? CellFill::Opaque : CellFill::Mixed;
+    }
+}
+
+Color TextureCoverage::SolidColor(int x, int y) const {
+  std::uint8_t bytes[4];
+  std::memcpy(bytes, &cells_[Index(x, y)].rgba, 4);
+  return {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// What one square cell of a picture holds, as linear filtering reads it: the cell's texels and
+/// the ring of texels around it (a pixel drawn at the cell's edge blends in its neighbours).
+enum class CellFill : std::uint8_t {
+  Empty,   // every texel fully transparent: drawing it changes nothing
+  Solid,   // every texel of one colour (and one alpha): a plain colour shows the same
+  Opaque,  // every texel opaque: no blending needed
+  Mixed,   // anything else
+};
+
+/// A coarse map of a picture's cells, so a software GPU can skip what is transparent and draw
+/// what is opaque without reading the texture or the screen under it: such a driver spends its
+/// time per pixel, and blending and filtering are most of a pixel's price.
+class TextureCoverage {
+ public:
+  static constexpr int CELL = 16;  // texels along each side of a cell
+
+  explicit TextureCoverage(const Texture& texture);
+
+  int columns() const { return columns_; }
+  int rows() const { return rows_; }
+  /// The cell at column `x`, row `y` (row 0 at the top of the picture).
+  CellFill Fill(int x, int y) const { return cells_[Index(x, y)].fill; }
+  /// The colour of a Solid cell (straight RGBA).
+  Color SolidColor(int x, int y) const;
+  /// The texture version the map was made from.
+  std::uint32_t version() const { return version_; }
+
+ private:
+  struct Cell {
+    CellFill fill = CellFill::Mixed;
+    std::uint32_t rgba = 0;  // a Solid cell's colour, bytes in memory order
+  };
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * columns_ + x; }
+
+  int columns_ = 0, rows_ = 0;
+  std::uint32_t version_ = 0;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace engine
