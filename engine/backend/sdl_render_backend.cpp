@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/ribbon.h"
+#include "engine/render/texture_coverage.h"
 
 namespace engine {
 namespace {
@@ -91,7 +92,10 @@ void SdlRenderBackend::UseBatch(SDL_Texture* texture, bool blended) {
 }
 
 bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* texture) {
-  const TextureCoverage* coverage = textures_.Coverage(*command.texture);
+  // Only a picture of the resources has a map (a canvas being painted changes all the time,
+  // and mapping it at each change would cost more than it saves); it holds for one version.
+  const TextureCoverage* coverage = command.texture->coverage.get();
+  if (coverage && coverage->version() != command.texture->version) coverage = nullptr;
   const std::vector<DrawVertex>& v = command.vertices;  // AddQuad's order: 0 1 2, 0 2 3
   if (!coverage || v.size() != 6) return false;
   const Vec2 corners[4] = {v[0].position, v[1].position, v[2].position, v[5].position};

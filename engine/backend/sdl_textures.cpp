@@ -45,11 +45,6 @@ bool SdlTextures::Refresh(const Texture& texture, Entry& entry) {
     if (texture.pixels.size() < need) return false;
     if (SDL_UpdateTexture(entry.gpu, nullptr, texture.pixels.data(), texture.width * 4) != 0)
       return false;
-    // Mapped with the upload, which a scene gets done before its first frame.
-    if (texture.resourcePath.empty())
-      entry.coverage.reset();
-    else
-      entry.coverage.emplace(texture);
   }
   entry.version = texture.version;
   return true;
@@ -72,13 +67,6 @@ SDL_Texture* SdlTextures::Get(const TexturePtr& texture) {
     return nullptr;
   }
   return entry.gpu;
-}
-
-const TextureCoverage* SdlTextures::Coverage(const Texture& texture) const {
-  auto it = entries_.find(texture.id);
-  if (it == entries_.end() || !it->second.coverage) return nullptr;
-  const TextureCoverage& coverage = *it->second.coverage;
-  return coverage.version() == texture.version ? &coverage : nullptr;
 }
 
 SDL_Texture* SdlTextures::Find(const Texture& texture) const {

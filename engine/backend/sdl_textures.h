@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "engine/render/texture.h"
-#include "engine/render/texture_coverage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,10 +26,6 @@ class SdlTextures {
   SDL_Texture* Get(const TexturePtr& texture);
   /// The GPU copy of a texture if it has one.
   SDL_Texture* Find(const Texture& texture) const;
-  /// The cell map of a picture read from the resources, made with each upload of it; nullptr
-  /// before its upload and for pictures made while the game runs (a canvas being painted
-  /// changes all the time, and mapping it at each change would cost more than it saves).
-  const TextureCoverage* Coverage(const Texture& texture) const;
   /// Frees the copies of textures that no longer exist.
   void Prune();
 
@@ -42,7 +37,6 @@ class SdlTextures {
     int width = 0, height = 0;
     bool failed = false;  // this version could not be made; a new version is tried again
     std::uint32_t failedVersion = 0;
-    std::optional<TextureCoverage> coverage;
   };
   bool Refresh(const Texture& texture, Entry& entry);
 

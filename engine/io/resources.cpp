@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/image_codec.h"
+#include "engine/render/texture_coverage.h"
 
 namespace engine {
 
@@ -16,6 +17,14 @@ namespace {
 void Name(Texture& texture, std::string_view path) {
   texture.name = std::filesystem::path(path).stem().string();
   texture.resourcePath = std::string(path);
+}
+
+// A picture of the resources, with its map of cells for the renderer, made here so that a
+// picture decoded ahead is mapped on the worker too.
+TexturePtr ReadPicture(const ImageCodec& codec, const std::filesystem::path& file) {
+  TexturePtr texture = LoadImageFile(codec, file);
+  if (texture) texture->coverage = std::make_shared<const TextureCoverage>(*texture);
+  return texture;
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ TexturePtr Resources::GetTexture(std::string_view path) {
     // Decoded ahead.
   } else if (!codec_) {
     Log::Warning("no image codec to read the picture \"" + std::string(path) + "\"");
-  } else if (file.empty() || !(texture = LoadImageFile(*codec_, file))) {
+  } else if (file.empty() || !(texture = ReadPicture(*codec_, file))) {
     WarnMissing(path);
   }
   if (texture) Name(*texture, path);
@@ -217,7 +226,7 @@ void Resources::Prefetch(const std::vector<std::string>& paths) {
   Worker worker{finished->get_future().share(), {}};
   // The jobs go with the work: once done, nothing but the futures holds a decoded picture.
   worker.join = codec_->StartWorker([jobs = std::move(jobs), finished, codec = codec_]() mutable {
-    for (Job& job : *jobs) job.done.set_value(LoadImageFile(*codec, job.file));
+    for (Job& job : *jobs) job.done.set_value(ReadPicture(*codec, job.file));
     jobs.reset();
     finished->set_value();
   });

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TextureCoverage;
+
 /// Pixels of a picture, kept on the CPU side (straight RGBA8, row 0 at the top). The backend
 /// uploads a GPU copy when it first draws the texture and again whenever `version` changes.
 /// A render target is drawn into by a camera; its pixels are valid only after a read-back.
@@ -18,6 +20,10 @@ struct Texture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, or empty for a render target
+  /// The map of a picture from the resources' clear, solid and opaque cells, made where it was
+  /// decoded (off the main thread when decoded ahead); none for pictures made while the game
+  /// runs, which are drawn whole. It holds for the version it was made from.
+  std::shared_ptr<const TextureCoverage> coverage;
   bool renderTarget = false;
   std::uint32_t version = 0;  // bump after changing pixels
   const std::uint64_t id = NextId();

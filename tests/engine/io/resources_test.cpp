@@ -10,6 +10,7 @@
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/texture_coverage.h"
 
 namespace {
 
@@ -156,6 +157,13 @@ TEST_F(ResourcesTest, AComingSceneFindsItsPicturesDecodedAhead) {
   ASSERT_NE(star, nullptr);
   EXPECT_EQ(star->name, "star");
   EXPECT_EQ(star->width, 40);
+  // Decoded ahead or in the build, a picture comes with its map of cells for the renderer.
+  for (const char* path : {"Feedback/star", "Photos/beach"}) {
+    const auto picture = resources.GetTexture(path);
+    ASSERT_NE(picture->coverage, nullptr) << path;
+    EXPECT_EQ(picture->coverage->version(), picture->version) << path;
+    EXPECT_EQ(picture->coverage->columns(), (picture->width + 15) / 16) << path;
+  }
 }
 
 TEST_F(ResourcesTest, PicturesDecodedAheadThatNoSceneTookAreLetGo) {

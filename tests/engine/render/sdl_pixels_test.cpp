@@ -12,6 +12,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/render/texture_coverage.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
@@ -117,10 +118,10 @@ TEST_F(SdlPixelsTest, SpritesSharingATextureGoOutAsOneDrawCall) {
 }
 
 // A picture with every kind of cell: clear sky, a solid disc, a striped opaque band across its
-// lower part and a see-through cloud of one colour; `fromResources` lets the renderer cut it.
-engine::TexturePtr CellKindsPicture(bool fromResources) {
+// lower part and a see-through cloud of one colour; `mapped` gives it the map of cells a picture
+// of the resources has, which lets the renderer cut it.
+engine::TexturePtr CellKindsPicture(bool mapped) {
   auto t = Texture::Create("kinds", 96, 64);
-  if (fromResources) t->resourcePath = "Test/kinds";
   for (int y = 0; y < t->height; ++y)
     for (int x = 0; x < t->width; ++x) {
       std::uint8_t* p = &t->pixels[(static_cast<std::size_t>(y) * t->width + x) * 4];
@@ -136,6 +137,7 @@ engine::TexturePtr CellKindsPicture(bool fromResources) {
         rgba = 0x90FFFFFFu;  // the cloud, see-through
       for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(rgba >> (8 * i));
     }
+  if (mapped) t->coverage = std::make_shared<const engine::TextureCoverage>(*t);
   return t;
 }
 
@@ -153,9 +155,9 @@ TEST_F(SdlPixelsTest, APictureCutIntoPiecesLooksAsItDoesDrawnWhole) {
                         {"flipped", {1, 0, -1, 1}, Color::White()},
                         {"a part", {0.1f, 0.2f, 0.6f, 0.7f}, Color::White()},
                         {"tinted and see-through", {0, 0, 1, 1}, {1, 0.5f, 0.8f, 0.6f}}};
-  auto draw = [&](bool fromResources, const Case& c) {
+  auto draw = [&](bool mapped, const Case& c) {
     engine::DrawList list;
-    list.AddQuad(CellKindsPicture(fromResources), corners, c.uv, c.tint);
+    list.AddQuad(CellKindsPicture(mapped), corners, c.uv, c.tint);
     auto target = Texture::CreateRenderTarget("pieces", 320, 192);
     platform_.render->backend().DrawView({target, true, Color::Rgb(0x805020), list});
     EXPECT_TRUE(platform_.render->backend().ReadPixels(*target));
