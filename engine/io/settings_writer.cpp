@@ -50,6 +50,11 @@ std::string SettingsWriter::Text(const Values& values) {
   return text;
 }
 
+bool SettingsWriter::NewerTextWaiting() {
+  std::lock_guard lock(mutex_);
+  return hasPending_;
+}
+
 void SettingsWriter::Run() {
   Values working;
   std::unique_lock lock(mutex_);
@@ -67,8 +72,11 @@ void SettingsWriter::Run() {
     if (DataFolder::Ensure(file_.parent_path(), &error)) {
       const std::string text = Text(working);
       written = WriteFileAtomically(file_, text, &error);
-      // The copy the next start falls back to if this file is damaged later on.
-      if (written && !WriteFileAtomically(lastGood_, text, &warning))
+      // The copy the next start falls back to if this file is damaged later on. While changes
+      // come faster than the disk takes them, it waits for the last of them: the newest text
+      // reaches the settings file twice as soon, and the copy left meanwhile is an older good
+      // one.
+      if (written && !NewerTextWaiting() && !WriteFileAtomically(lastGood_, text, &warning))
         warning = "settings: no last-good copy: " + warning;
     }
 

@@ -44,6 +44,8 @@ class SettingsWriter {
 
  private:
   void Run();
+  /// A newer text was handed over while the current one was being written.
+  bool NewerTextWaiting();
 
   std::filesystem::path file_;
   std::filesystem::path lastGood_;

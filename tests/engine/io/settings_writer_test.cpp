@@ -53,6 +53,9 @@ TEST(SettingsWriter, TheFileIsAlwaysWholeAndNeverGoesBackToAnOlderSet) {
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
   EXPECT_EQ(SettingsStore(folder.path()).GetString("n"), std::to_string(kChanges - 1));
   EXPECT_EQ(store.writeCount(), kChanges);
+  // The last-good copy may lag during the burst, never after it.
+  EXPECT_EQ(ReadFile(folder.path() / "settings.json.last-good"),
+            ReadFile(folder.path() / "settings.json"));
 }
 
 TEST(SettingsWriter, ReportsAFailedWriteInsteadOfLoggingItFromItsOwnThread) {
