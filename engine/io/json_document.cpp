@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/io/json_text_scan.h"
+
 namespace engine {
 
 // Reads one value at a time with an explicit stack of open arrays and objects, so a deeply
@@ -166,7 +168,7 @@ class JsonDocument::Reader {
     bool decoding = false;
     size_t decodedStart = 0;
     for (;;) {
-      const size_t plainEnd = NextSpecial(at_);
+      const size_t plainEnd = NextJsonSpecial(text_, at_, /*stopAtMultiByte=*/true);
       if (plainEnd >= text_.size()) return false;  // no closing quote
       if (decoding) doc_.decoded_.append(text_.substr(at_, plainEnd - at_));
       at_ = plainEnd;
@@ -195,27 +197,6 @@ class JsonDocument::Reader {
     node.span = {static_cast<uint32_t>(offset), static_cast<uint32_t>(length)};
     ++at_;  // the closing quote
     return true;
-  }
-
-  // The first byte at or after `from` that ends a plain run: a quote, a backslash, a control
-  // character or a byte of a multi-byte character. Scans eight bytes at a time.
-  size_t NextSpecial(size_t from) const {
-    constexpr uint64_t ones = 0x0101010101010101u;
-    constexpr uint64_t highs = 0x8080808080808080u;
-    size_t i = from;
-    for (; i + 8 <= text_.size(); i += 8) {
-      uint64_t word;
-      std::memcpy(&word, text_.data() + i, 8);
-      const uint64_t below = word - ones * 0x20;
-      const uint64_t quote = word ^ (ones * '"');
-      const uint64_t slash = word ^ (ones * '\\');
-      if ((below | word | (quote - ones) | (slash - ones)) & highs) break;
-    }
-    for (; i < text_.size(); ++i) {
-      const auto c = static_cast<unsigned char>(text_[i]);
-      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return i;
-    }
-    return i;
   }
 
   // The length of the well-formed UTF-8 character at `at` (no overlong forms, no surrogates,

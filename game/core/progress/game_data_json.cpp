@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/json_document.h"
+#include "engine/io/json_text_scan.h"
 #include "game/core/progress/game_data.h"
 #include "game/core/progress/record_repair.h"
 
@@ -166,41 +167,19 @@ class JsonTextWriter final : public RecordWriter {
     Put(':');
   }
   // Text in JSON form: quotes, backslashes and control characters escaped, everything else
-  // (UTF-8 included) as it is. Names rarely hold anything to escape, so the text is scanned
-  // eight bytes at a time and copied in runs.
+  // (UTF-8 included) as it is, copied in runs.
   void String(std::string_view text) {
     Room(2 + 6 * text.size());  // the longest escape is six bytes
     Put('"');
     size_t plain = 0;
-    for (size_t i = NextSpecial(text, 0); i < text.size(); i = NextSpecial(text, plain)) {
+    for (size_t i = engine::NextJsonSpecial(text, 0, /*stopAtMultiByte=*/false); i < text.size();
+         i = engine::NextJsonSpecial(text, plain, /*stopAtMultiByte=*/false)) {
       Put(text.substr(plain, i - plain));
       Escape(static_cast<unsigned char>(text[i]));
       plain = i + 1;
     }
     Put(text.substr(plain));
     Put('"');
-  }
-  static bool IsSpecial(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
-  // Index of the first byte at or after `from` that needs an escape, or the text's size.
-  static size_t NextSpecial(std::string_view text, size_t from) {
-    constexpr uint64_t ones = 0x0101010101010101u;
-    constexpr uint64_t highs = 0x8080808080808080u;
-    size_t i = from;
-    for (; i + 8 <= text.size(); i += 8) {
-      uint64_t word;
-      std::memcpy(&word, text.data() + i, 8);
-      // A byte is flagged when it is below 0x20 or equals '"' or '\\' (bytes of 0x80 and up
-      // are plain, so they are masked out of the "below" test).
-      const uint64_t below = (word - ones * 0x20) & ~word;
-      const uint64_t quote = word ^ (ones * '"');
-      const uint64_t slash = word ^ (ones * '\\');
-      const uint64_t found =
-          (below | ((quote - ones) & ~quote) | ((slash - ones) & ~slash)) & highs;
-      if (found) break;
-    }
-    for (; i < text.size(); ++i)
-      if (IsSpecial(static_cast<unsigned char>(text[i]))) return i;
-    return text.size();
   }
   void Escape(unsigned char c) {
     switch (c) {
