@@ -6,48 +6,6 @@
 namespace engine {
 namespace {
 
-// A block of cells [x0, x1) x [y0, y1) that is drawn alike.
-struct CellBlock {
-  int x0, x1, y0, y1;
-  CellFill fill;
-  Color solid;
-};
-
-bool Alike(const TextureCoverage& coverage, int x, int y, CellFill fill, const Color& solid) {
-  return coverage.Fill(x, y) == fill &&
-         (fill != CellFill::Solid || coverage.SolidColor(x, y) == solid);
-}
-
-// Per row, runs of alike cells; a run exactly below an alike run of the row above extends it.
-void GatherBlocks(const TextureCoverage& coverage, int cx0, int cx1, int cy0, int cy1,
-                  std::vector<CellBlock>& blocks) {
-  std::size_t openFrom = 0;  // blocks from here on end at the row above
-  for (int y = cy0; y < cy1; ++y) {
-    const std::size_t rowStart = blocks.size();
-    for (int x = cx0; x < cx1;) {
-      const CellFill fill = coverage.Fill(x, y);
-      const Color solid = fill == CellFill::Solid ? coverage.SolidColor(x, y) : Color{};
-      int end = x + 1;
-      while (end < cx1 && Alike(coverage, end, y, fill, solid)) ++end;
-      auto above = std::find_if(
-          blocks.begin() + static_cast<std::ptrdiff_t>(openFrom),
-          blocks.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](const CellBlock& b) {
-            return b.y1 == y && b.x0 == x && b.x1 == end && b.fill == fill && b.solid == solid;
-          });
-      if (above != blocks.begin() + static_cast<std::ptrdiff_t>(rowStart))
-        above->y1 = y + 1;
-      else
-        blocks.push_back({x, end, y, y + 1, fill, solid});
-      x = end;
-    }
-    // Blocks that did not reach this row are finished; keep the open ones together at the end.
-    auto finished =
-        std::stable_partition(blocks.begin() + static_cast<std::ptrdiff_t>(openFrom), blocks.end(),
-                              [&](const CellBlock& b) { return b.y1 <= y; });
-    openFrom = static_cast<std::size_t>(finished - blocks.begin());
-  }
-}
-
 // Where along the quad's side the texture coordinate `at` lies, 0 at `from` and 1 at `to`;
 // the quad's own edges come out exact, so the pieces fill it to its very border.
 float Along(float at, float from, float to) {
@@ -82,9 +40,12 @@ bool CutQuad(const TextureCoverage& coverage, int textureWidth, int textureHeigh
   const int cy0 = std::clamp(static_cast<int>(std::floor(v0 * h / cell)), 0, coverage.rows());
   const int cy1 = std::clamp(static_cast<int>(std::ceil(v1 * h / cell)), 0, coverage.rows());
 
-  std::vector<CellBlock> blocks;
-  GatherBlocks(coverage, cx0, cx1, cy0, cy1, blocks);
-  for (const CellBlock& b : blocks) {
+  // A quad of the whole picture (nearly all of them) takes the blocks made with the map; a part
+  // of it gathers its own.
+  std::vector<CellBlock> partBlocks;
+  const bool whole = cx0 == 0 && cy0 == 0 && cx1 == coverage.columns() && cy1 == coverage.rows();
+  if (!whole) coverage.GatherBlocks(cx0, cx1, cy0, cy1, partBlocks);
+  for (const CellBlock& b : whole ? coverage.wholeBlocks() : partBlocks) {
     if (b.fill == CellFill::Empty) continue;
     // The block's texture region, inside the quad's.
     const float bu0 = std::max(static_cast<float>(b.x0) * cell / w, u0);

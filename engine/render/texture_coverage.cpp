@@ -54,6 +54,39 @@ TextureCoverage::TextureCoverage(const Texture& texture) : version_(texture.vers
       else
         cell.fill = scan.allOpaque ? CellFill::Opaque : CellFill::Mixed;
     }
+  GatherBlocks(0, columns_, 0, rows_, wholeBlocks_);
+}
+
+void TextureCoverage::GatherBlocks(int cx0, int cx1, int cy0, int cy1,
+                                   std::vector<CellBlock>& blocks) const {
+  const auto alike = [&](int x, int y, CellFill fill, const Color& solid) {
+    return Fill(x, y) == fill && (fill != CellFill::Solid || SolidColor(x, y) == solid);
+  };
+  std::size_t openFrom = 0;  // blocks from here on end at the row above
+  for (int y = cy0; y < cy1; ++y) {
+    const std::size_t rowStart = blocks.size();
+    for (int x = cx0; x < cx1;) {
+      const CellFill fill = Fill(x, y);
+      const Color solid = fill == CellFill::Solid ? SolidColor(x, y) : Color{};
+      int end = x + 1;
+      while (end < cx1 && alike(end, y, fill, solid)) ++end;
+      auto above = std::find_if(
+          blocks.begin() + static_cast<std::ptrdiff_t>(openFrom),
+          blocks.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](const CellBlock& b) {
+            return b.y1 == y && b.x0 == x && b.x1 == end && b.fill == fill && b.solid == solid;
+          });
+      if (above != blocks.begin() + static_cast<std::ptrdiff_t>(rowStart))
+        above->y1 = y + 1;
+      else
+        blocks.push_back({x, end, y, y + 1, fill, solid});
+      x = end;
+    }
+    // Blocks that did not reach this row are finished; keep the open ones together at the end.
+    auto finished =
+        std::stable_partition(blocks.begin() + static_cast<std::ptrdiff_t>(openFrom), blocks.end(),
+                              [&](const CellBlock& b) { return b.y1 <= y; });
+    openFrom = static_cast<std::size_t>(finished - blocks.begin());
+  }
 }
 
 Color TextureCoverage::SolidColor(int x, int y) const {

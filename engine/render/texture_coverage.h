@@ -17,6 +17,13 @@ enum class CellFill : std::uint8_t {
   Mixed,   // anything else
 };
 
+/// A block of cells [x0, x1) x [y0, y1) that is drawn alike (Solid ones of the same colour).
+struct CellBlock {
+  int x0, x1, y0, y1;
+  CellFill fill;
+  Color solid;
+};
+
 /// A coarse map of a picture's cells, so a software GPU can skip what is transparent and draw
 /// what is opaque without reading the texture or the screen under it: such a driver spends its
 /// time per pixel, and blending and filtering are most of a pixel's price.
@@ -35,6 +42,13 @@ class TextureCoverage {
   /// The texture version the map was made from.
   std::uint32_t version() const { return version_; }
 
+  /// The cells of columns [cx0, cx1) and rows [cy0, cy1) joined into blocks of alike cells:
+  /// per row, runs of alike cells; a run exactly below an alike run of the row above extends it.
+  void GatherBlocks(int cx0, int cx1, int cy0, int cy1, std::vector<CellBlock>& blocks) const;
+  /// Those blocks for the whole picture, gathered once with the map: a quad of the whole
+  /// picture is cut every frame it is drawn.
+  const std::vector<CellBlock>& wholeBlocks() const { return wholeBlocks_; }
+
  private:
   struct Cell {
     CellFill fill = CellFill::Mixed;
@@ -45,6 +59,7 @@ class TextureCoverage {
   int columns_ = 0, rows_ = 0;
   std::uint32_t version_ = 0;
   std::vector<Cell> cells_;
+  std::vector<CellBlock> wholeBlocks_;
 };
 
 }  // namespace engine
