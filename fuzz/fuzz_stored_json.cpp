@@ -60,17 +60,42 @@ void Same(StoredJson::Element ours, const nlohmann::json& theirs, int depth) {
   }
 }
 
-// Whether a strict parser's refusal is only for a number's size: the same text with every
-// exponent cut short is accepted.
+// Hears where a strict parser stops: at a number it refuses for its size alone (its error 406)
+// or anywhere else.
+struct Stop final : nlohmann::json_sax<nlohmann::json> {
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string& token,
+                   const nlohmann::detail::exception& error) override {
+    overflow = error.id == 406;
+    end = position;
+    length = token.size();
+    return false;
+  }
+  bool overflow = false;
+  std::size_t end = 0, length = 0;
+};
+
+// Whether a strict parser refuses the text only for the size of its numbers: with every number
+// it stops at for that reason written as 0, it accepts the text.
 bool RefusedForSizeAlone(std::string_view text) {
   std::string small(text);
-  for (size_t e = small.find_first_of("eE"); e != std::string::npos;
-       e = small.find_first_of("eE", e + 1)) {
-    size_t digit = e + 1;
-    if (digit < small.size() && (small[digit] == '+' || small[digit] == '-')) ++digit;
-    while (digit < small.size() && small[digit] >= '0' && small[digit] <= '9') small[digit++] = '0';
+  for (;;) {
+    Stop stop;
+    if (nlohmann::json::sax_parse(small, &stop)) return true;
+    if (!stop.overflow || stop.length == 0 || stop.end < stop.length) return false;
+    small.replace(stop.end - stop.length, stop.length, "0" + std::string(stop.length - 1, ' '));
   }
-  return nlohmann::json::accept(small);
 }
 
 }  // namespace
