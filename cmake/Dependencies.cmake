@@ -6,6 +6,7 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
 find_package(nlohmann_json 3.10 REQUIRED)
+find_package(simdjson 3 REQUIRED)
 find_package(Threads REQUIRED)
 # The test libraries are for developers: without them the game still builds, with its tests or
 # benchmarks off (scripts/deps installs both). They come back on by themselves once installed.

@@ -4,10 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
-#include "engine/io/json_document.h"
 #include "engine/io/kept_copies.h"
 #include "engine/io/regular_file.h"
 #include "engine/io/settings_writer.h"
+#include "engine/io/stored_json.h"
 
 namespace engine {
 namespace {
@@ -26,17 +26,19 @@ ParsedSettings Parse(const FileRead& read) {
     parsed.problem = read.reason;
     return parsed;
   }
-  JsonDocument document;
-  if (!document.Parse(read.bytes) || !document.root().is_object()) {
+  StoredJson document;
+  simdjson::dom::object root;
+  if (!document.Parse(read.bytes) || document.root().get(root) != simdjson::SUCCESS) {
     parsed.problem = "it is not a JSON object";
     return parsed;
   }
   // A key that appears twice holds its last value.
-  std::map<std::string_view, JsonDocument::Value> last;
-  for (const auto& member : document.root().members()) last[member.key.text()] = member.value;
+  std::map<std::string_view, StoredJson::Element> last;
+  for (const auto field : root) last[field.key] = field.value;
   for (const auto& [key, value] : last) {
-    if (value.is_string())
-      parsed.values.emplace(key, value.text());
+    std::string_view text;
+    if (value.get(text) == simdjson::SUCCESS)
+      parsed.values.emplace(key, text);
     else
       parsed.foreignKeys.emplace_back(key);
   }

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/io/json_document.h"
-#include "engine/io/json_text_scan.h"
+#include "engine/io/stored_json.h"
 #include "game/core/progress/game_data.h"
 #include "game/core/progress/record_repair.h"
 
@@ -172,10 +171,11 @@ class JsonTextWriter final : public RecordWriter {
     Room(2 + 6 * text.size());  // the longest escape is six bytes
     Put('"');
     size_t plain = 0;
-    for (size_t i = engine::NextJsonSpecial(text, 0, /*stopAtMultiByte=*/false); i < text.size();
-         i = engine::NextJsonSpecial(text, plain, /*stopAtMultiByte=*/false)) {
+    for (size_t i = 0; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (c >= 0x20 && c != '"' && c != '\\') continue;
       Put(text.substr(plain, i - plain));
-      Escape(static_cast<unsigned char>(text[i]));
+      Escape(c);
       plain = i + 1;
     }
     Put(text.substr(plain));
@@ -212,28 +212,30 @@ class JsonTextWriter final : public RecordWriter {
 
 // --- reading ---------------------------------------------------------------------------------
 
-using Json = engine::JsonDocument::Value;
+using Json = engine::StoredJson::Element;
+using engine::StoredJson;
 
 // Reads the fields of one stored object. A field absent from the text is left alone; one of the
 // wrong type is left alone with a warning.
 class JsonTextReader final : public RecordReader {
  public:
-  JsonTextReader(Json object, std::string path) : object_(object), path_(std::move(path)) {}
+  JsonTextReader(simdjson::dom::object object, std::string path)
+      : object_(object), path_(std::move(path)) {}
   /// Entry `index` of the list at `listPath`.
-  JsonTextReader(Json object, const std::string& listPath, size_t index)
+  JsonTextReader(simdjson::dom::object object, const std::string& listPath, size_t index)
       : object_(object), listPath_(&listPath), index_(index) {}
 
   void Int(std::string_view key, int32_t& value) override {
-    const Json found = object_.Find(key);
+    const std::optional<Json> found = StoredJson::Find(object_, key);
     if (!found) return;
     int64_t number = 0;
-    if (found.is_unsigned()) {
-      const uint64_t u = found.unsigned_integer();
+    uint64_t u = 0;
+    if (found->is_int64()) {
+      number = found->get_int64().value_unsafe();
+    } else if (found->get(u) == simdjson::SUCCESS) {
       number = u > uint64_t{INT32_MAX} ? int64_t{INT32_MAX} + 1 : static_cast<int64_t>(u);
-    } else if (found.is_integer()) {
-      number = found.integer();
     } else {
-      return WrongType(key, found);
+      return WrongType(key, *found);
     }
     if (number < std::numeric_limits<int32_t>::min() ||
         number > std::numeric_limits<int32_t>::max())
@@ -241,10 +243,11 @@ class JsonTextReader final : public RecordReader {
     value = static_cast<int32_t>(number);
   }
   void Bool(std::string_view key, bool& value) {
-    const Json found = object_.Find(key);
+    const std::optional<Json> found = StoredJson::Find(object_, key);
     if (!found) return;
-    if (!found.is_boolean()) return WrongType(key, found);
-    value = found.boolean();
+    bool read = false;
+    if (found->get(read) != simdjson::SUCCESS) return WrongType(key, *found);
+    value = read;
   }
   void Id(std::string_view key, ActivityID& value) {
     auto raw = static_cast<int32_t>(value);
@@ -252,50 +255,48 @@ class JsonTextReader final : public RecordReader {
     value = static_cast<ActivityID>(raw);
   }
   void Texts(std::string_view key, std::vector<std::string>& texts) override {
-    const Json found = object_.Find(key);
-    if (!found) return;
-    if (!found.is_array()) return WrongType(key, found);
+    simdjson::dom::array list;
+    if (!Found(key, list)) return;
     std::vector<std::string> read;
-    read.reserve(found.size());
-    for (const Json item : found.items()) {
-      if (!item.is_string()) return WrongType(key, item);
-      read.emplace_back(item.text());
+    read.reserve(list.size());
+    for (const Json item : list) {
+      std::string_view text;
+      if (item.get(text) != simdjson::SUCCESS) return WrongType(key, item);
+      read.emplace_back(text);
     }
     texts = std::move(read);
   }
   void Levels(std::string_view key, LevelsData& levels) override { Object(key, levels); }
   void Record(std::string_view key, ActivityData& record) {
-    const Json found = object_.Find(key);
-    if (!found) return;
-    if (!found.is_object()) return WrongType(key, found);
-    JsonTextReader inner(found, Path(key));
-    record.Read(inner);
+    simdjson::dom::object inner;
+    if (!Found(key, inner)) return;
+    JsonTextReader reader(inner, Path(key));
+    record.Read(reader);
   }
   template <class T>
   void Object(std::string_view key, T& value) {
-    const Json found = object_.Find(key);
-    if (!found) return;
-    if (!found.is_object()) return WrongType(key, found);
-    JsonTextReader inner(found, Path(key));
-    T::VisitFields(value, inner);
+    simdjson::dom::object inner;
+    if (!Found(key, inner)) return;
+    JsonTextReader reader(inner, Path(key));
+    T::VisitFields(value, reader);
   }
   template <class T>
   void List(std::string_view key, std::vector<T>& items) {
-    const Json found = object_.Find(key);
-    if (!found) return;
-    if (!found.is_array()) return WrongType(key, found);
-    std::vector<T> read(found.size());
+    simdjson::dom::array list;
+    if (!Found(key, list)) return;
+    std::vector<T> read(list.size());
     const std::string path = Path(key);
     size_t i = 0;
-    for (const Json item : found.items()) {
+    for (const Json item : list) {
       // A broken entry still takes its place: entry i belongs to level i.
-      if (!item.is_object()) {
+      simdjson::dom::object entry;
+      if (item.get(entry) != simdjson::SUCCESS) {
         WarnReplaced(path + "[" + std::to_string(i) + "]",
                      "is not an object, read as a fresh entry");
       } else {
         // The entry's own name is made only when one of its values needs a warning.
-        JsonTextReader inner(item, path, i);
-        T::VisitFields(read[i], inner);
+        JsonTextReader reader(entry, path, i);
+        T::VisitFields(read[i], reader);
       }
       ++i;
     }
@@ -303,15 +304,26 @@ class JsonTextReader final : public RecordReader {
   }
 
  private:
+  // The value of `key` as an array or object; false when it is absent or (with a warning) of
+  // another kind.
+  template <class Container>
+  bool Found(std::string_view key, Container& container) const {
+    const std::optional<Json> found = StoredJson::Find(object_, key);
+    if (!found) return false;
+    if (found->get(container) == simdjson::SUCCESS) return true;
+    WrongType(key, *found);
+    return false;
+  }
   std::string Path(std::string_view key) const {
     const std::string own = listPath_ ? *listPath_ + "[" + std::to_string(index_) + "]" : path_;
     return own.empty() ? std::string(key) : own + "." + std::string(key);
   }
   void WrongType(std::string_view key, Json value) const {
-    WarnReplaced(Path(key), std::string("has the wrong kind of value (") + value.type_name() + ")");
+    WarnReplaced(Path(key),
+                 std::string("has the wrong kind of value (") + StoredJson::TypeName(value) + ")");
   }
 
-  Json object_;
+  simdjson::dom::object object_;
   std::string path_;
   const std::string* listPath_ = nullptr;  // set for a list entry, whose path is made on demand
   size_t index_ = 0;
@@ -330,10 +342,11 @@ std::string_view GameDataTextWriter::Write(const GameData& data) {
 bool ReadGameDataJson(std::string_view text, GameData& data, bool* repaired) {
   data = GameData();
   if (repaired) *repaired = false;
-  engine::JsonDocument document;
-  if (!document.Parse(text) || !document.root().is_object()) return false;
+  StoredJson document;
+  simdjson::dom::object root;
+  if (!document.Parse(text) || document.root().get(root) != simdjson::SUCCESS) return false;
   RepairTally mends;
-  JsonTextReader reader(document.root(), "");
+  JsonTextReader reader(root, "");
   GameData::VisitFields(data, reader);
   RepairStoredValues(data);
   if (repaired) *repaired = mends.count() > 0;

@@ -91,7 +91,8 @@ TEST(SettingsStore, MovesAnUnusableFileAsideInsteadOfOverwritingIt) {
 
 TEST(SettingsStore, UsesTheTextsOfAFileWithOtherValuesAndKeepsACopyOfIt) {
   TempFolder folder;
-  const std::string handEdited = R"({"name":"x","count":5,"list":[1,true]})";
+  // A number no double holds is a value like any other: it costs only its own key.
+  const std::string handEdited = R"({"name":"x","count":1e400,"list":[1,true]})";
   WriteFile(folder.path() / "settings.json", handEdited);
   LogCapture log;
   SettingsStore store(folder.path());

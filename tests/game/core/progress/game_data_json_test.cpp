@@ -147,6 +147,12 @@ TEST(GameDataJson, AValueOfTheWrongTypeKeepsItsConstructorValueAndTheRestLoads) 
          EXPECT_TRUE(d.showNewBadgesv2);
          EXPECT_EQ(d.shadowData.currentLevel, 4);
        }},
+      {R"({"blocksActivityData":{"currentLevel":1e400,"starCollected":4},"cubeActivityData":{"currentLevel":-2E+999,"numLevels":123456789012345678901234567890}})",
+       [](const GameData& d) {  // numbers no double holds cost only their own fields
+         EXPECT_EQ(d.blocksActivityData.currentLevel, 0);
+         EXPECT_EQ(d.blocksActivityData.starCollected, 4);
+         EXPECT_EQ(d.cubeActivityData.currentLevel, 0);
+       }},
       {R"({"activeActivityID":"CUBE","isActiveActivityGainedStras":1,"findTheOddData":null})",
        [](const GameData& d) {
          EXPECT_EQ(d.activeActivityID, ActivityID::DIFF);
