@@ -128,15 +128,18 @@ int Run(const app::Options& options, const std::string& startScene) {
     }
     if (lastFrame) break;
     if (platform.QuitRequested()) {
-      // The window was closed: a wanted screenshot still gets one last frame.
+      // The window was closed (or SIGTERM came, which SDL turns into the same request): a
+      // wanted screenshot is taken in the last frame.
       if (!options.screenshot.empty()) {
         platform.render->backend().RequestScreenshot(options.screenshot);
         world.frames().MarkDirty();
-        world.Step(0);
       }
       break;
     }
   }
+  // However the run ends, the game keeps what is not yet on the disk (a drawing) in one last
+  // frame.
+  world.Quit();
   if (platform.sdl && !options.headless) {
     engine::WriteWindowPlacement(preferences, platform.sdl->video().placement());
     preferences.Save();
