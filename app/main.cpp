@@ -84,6 +84,10 @@ int Run(const app::Options& options, const std::string& startScene) {
   auto& preferences = world.Add(
       std::make_unique<engine::Preferences>(engine::DataFolder::Resolve(options.dataDir)));
   platformOptions.window = engine::ReadWindowPlacement(preferences);
+  // A size asked for on the command line wins over the window left in the last run.
+  if (options.size)
+    platformOptions.window =
+        engine::WindowPlacement{{0, 0, options.size->width, options.size->height}, false};
   const engine::Platform platform = engine::SetUpPlatform(world, platformOptions);
   InstallGameServices(world, platform, options, platformOptions.resourceDir);
 
