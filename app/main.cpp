@@ -84,6 +84,10 @@ int Run(const app::Options& options, const std::string& startScene) {
   auto& preferences = world.Add(
       std::make_unique<engine::Preferences>(engine::DataFolder::Resolve(options.dataDir)));
   platformOptions.window = engine::ReadWindowPlacement(preferences);
+  // A size asked for on the command line wins over the window left in the last run.
+  if (options.size)
+    platformOptions.window =
+        engine::WindowPlacement{{0, 0, options.size->width, options.size->height}, false};
   const engine::Platform platform = engine::SetUpPlatform(world, platformOptions);
   InstallGameServices(world, platform, options, platformOptions.resourceDir);
 
@@ -128,15 +132,18 @@ int Run(const app::Options& options, const std::string& startScene) {
     }
     if (lastFrame) break;
     if (platform.QuitRequested()) {
-      // The window was closed: a wanted screenshot still gets one last frame.
+      // The window was closed (or SIGTERM came, which SDL turns into the same request): a
+      // wanted screenshot is taken in the last frame.
       if (!options.screenshot.empty()) {
         platform.render->backend().RequestScreenshot(options.screenshot);
         world.frames().MarkDirty();
-        world.Step(0);
       }
       break;
     }
   }
+  // However the run ends, the game keeps what is not yet on the disk (a drawing) in one last
+  // frame.
+  world.Quit();
   if (platform.sdl && !options.headless) {
     engine::WriteWindowPlacement(preferences, platform.sdl->video().placement());
     preferences.Save();

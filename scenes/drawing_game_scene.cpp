@@ -22,6 +22,7 @@
 #include "game/drawing/logic/confirm_dialog.h"
 #include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/game_manager.h"
+#include "game/drawing/logic/picture_saver.h"
 #include "game/drawing/logic/saved_drawing.h"
 #include "game/drawing/logic/shapes_manager.h"
 #include "game/drawing/logic/tool.h"
@@ -213,7 +214,10 @@ void BuildDrawingGameScene(engine::World& world) {
   events.gameManager = &manager;
   events.webPrint = &holder.AddComponent<draw::WebPrint>();
   events.parentGate = &game::BuildParentGate(world);
+  events.webPrint->parentGate = events.parentGate;
   events.savedDrawing = &holder.AddComponent<draw::SavedDrawing>();
+  events.pictureSaver = &holder.AddComponent<draw::PictureSaver>();
+  events.pictureSaver->gameManager = &manager;
   manager.arrowSprite = engine::Resources::LoadSprite("Drawing/UI/arrow");
   manager.cursor = &AddCursor(world);
   AddCameras(world, root, manager, events);
@@ -261,7 +265,7 @@ void BuildDrawingGameScene(engine::World& world) {
 
   TopButton(world, root, "AlbumButton", "DrawingUI/button_album", -590,
             ui::Bind(events, &draw::UIEvents::LoadAlbumScene));
-  // Home leaves without saving: the drawing waits in its record for the next visit.
+  // Home saves the picture drawn on, as the album button does.
   TopButton(world, root, "HomeButton", "UI/button_menu", -490,
             ui::Bind(events, &draw::UIEvents::LoadFirstPageScene));
   TopButton(world, root, "UndoButton", "Drawing/UI/undo", -330,

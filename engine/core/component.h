@@ -41,6 +41,9 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  /// The game is about to end (the window closed, the system asked it to stop): the last
+  /// chance to keep what is not yet on the disk. One more frame follows (World::Quit).
+  virtual void OnApplicationQuit() {}
 
  private:
   friend class GameObject;

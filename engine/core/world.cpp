@@ -90,6 +90,14 @@ void World::RunStarts() {
       true);
 }
 
+void World::Quit() {
+  MakeCurrent();
+  ForEachLiveComponent([](Component& c) {
+    if (c.started_) c.OnApplicationQuit();
+  });
+  Step(0);
+}
+
 void World::Step(float deltaTime, float idleSeconds) {
   MakeCurrent();
   frames_.ClearRequests();

@@ -46,6 +46,10 @@ class World {
   /// `idleSeconds` is the part of deltaTime the window loop slept with nothing moving: it counts
   /// for routines and timers, but no fixed steps are taken for it (nothing had fixed-step work).
   void Step(float deltaTime, float idleSeconds = 0);
+  /// Ends the run: every live component hears OnApplicationQuit, then one last frame of no
+  /// time runs, so what they started (a picture drawn and read back at the end of the frame)
+  /// is finished before the program ends.
+  void Quit();
   const Clock& clock() const { return clock_; }
   Clock& mutableClock() { return clock_; }
   /// What the next frame is needed for; see FrameSchedule.

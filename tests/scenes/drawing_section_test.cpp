@@ -3,8 +3,10 @@
 // every screen, the trash dialog, saving faults, printing and the section's ad layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -257,29 +259,39 @@ TEST_F(DrawingSection, TheHandToolPansTheZoomedViewAndAnotherToolStopsIt) {
   EXPECT_FALSE(run.shapes().CurrentContents()->gameObject().children().empty());
 }
 
-TEST_F(DrawingSection, FillsAloneSaveNothingAndAreStillThereNextVisit) {
-  GameRun run(folder.path(), codec);
-  run.OpenAlbum();
-  run.h.Tap(run.Named("Shape-1"));
-  run.WaitFor("Game");
-  const std::string name = run.shapes().CurrentInstance()->name;
-  const auto& colours = run.shapes().CurrentContents()->shapePartsColors;
-  const auto white = [&] {
-    int n = 0;
-    for (const auto& [part, colour] : colours) n += colour == engine::Color::White() ? 1 : 0;
-    return n;
-  };
-  const int before = white();
-  run.h.Tap(run.Named("fill"));
-  run.h.TapAt(run.h.ScreenPointOf(run.Named("DrawArea")));
-  run.h.StepFrames(2);
-  ASSERT_LT(white(), before);  // a part took the colour
-  run.h.Tap(run.Named("AlbumButton"));
-  run.WaitFor("Album");
-  EXPECT_FALSE(std::filesystem::exists(JpegOf(folder.path(), name)));
-  run.h.Tap(run.Named("Shape-1"));
-  run.WaitFor("Game");
-  EXPECT_LT(white(), before);
+TEST_F(DrawingSection, FillsAloneAreSavedAndAnUndoneChangeSavesNothing) {
+  std::string filled, undone;
+  {
+    GameRun run(folder.path(), codec);
+    run.OpenAlbum();
+    run.h.Tap(run.Named("Shape-1"));
+    run.WaitFor("Game");
+    filled = run.shapes().CurrentInstance()->name;
+    run.h.Tap(run.Named("fill"));
+    run.h.TapAt(run.h.ScreenPointOf(run.Named("DrawArea")));
+    run.h.StepFrames(2);
+    ASSERT_TRUE(run.shapes().CurrentContents()->gameObject().children().empty());  // no stroke
+    run.h.Tap(run.Named("AlbumButton"));
+    run.WaitFor("Album");
+    EXPECT_TRUE(std::filesystem::exists(JpegOf(folder.path(), filled)));
+
+    // A stroke taken back leaves the picture as it was: there is nothing to save.
+    run.h.Tap(run.Named("Shape-2"));
+    run.WaitFor("Game");
+    undone = run.shapes().CurrentInstance()->name;
+    run.h.Tap(run.Named("pencil"));
+    run.Stroke();
+    run.h.Tap(run.Named("UndoButton"));
+    run.h.Tap(run.Named("AlbumButton"));
+    run.WaitFor("Album");
+    EXPECT_FALSE(std::filesystem::exists(JpegOf(folder.path(), undone)));
+  }
+  GameRun again(folder.path(), codec);
+  again.OpenAlbum();
+  again.WaitForAlbumPictures();
+  EXPECT_NE(again.CellImage(1).sprite, nullptr);  // the coloured picture, not its line art
+  EXPECT_FALSE(again.ThumbnailShown(1));
+  EXPECT_TRUE(again.ThumbnailShown(2));
 }
 
 // The album with 25 pictures: three pages of twelve.
@@ -402,20 +414,122 @@ TEST_F(DrawingSection, AFailedSaveKeepsTheDrawingAndWhatWasThereAndSaysSo) {
   EXPECT_TRUE(run.ThumbnailShown(1));
 }
 
-TEST_F(DrawingSection, LeavingOnePictureSavedKeepsTheStrokesOfAnotherNotSaved) {
+TEST_F(DrawingSection, HomePagingAndQuittingSaveThePictureLeftForTheNextStart) {
+  std::vector<std::string> names;
+  {
+    GameRun run(folder.path(), codec);
+    run.OpenAlbum();
+    run.h.Tap(run.Named("Shape-1"));
+    run.WaitFor("Game");
+    names.push_back(run.shapes().CurrentInstance()->name);
+    run.Stroke();
+    run.h.Tap(run.Named("HomeButton"));
+    run.WaitFor("FirstPage");
+    EXPECT_TRUE(std::filesystem::exists(JpegOf(folder.path(), names[0])));
+
+    run.h.Tap(run.Named("AlbumButton"));
+    run.WaitFor("Album");
+    run.h.Tap(run.Named("Shape-2"));
+    run.WaitFor("Game");
+    names.push_back(run.shapes().CurrentInstance()->name);
+    run.Stroke();
+    run.h.Tap(run.Named("NextButton"));  // the picture left is saved before the page turns
+    run.h.StepFrames(2);
+    EXPECT_TRUE(std::filesystem::exists(JpegOf(folder.path(), names[1])));
+    EXPECT_EQ(run.shapes().lastSelectedShape, 2);
+    EXPECT_TRUE(run.shapes().drawingContents.at(1)->gameObject().children().empty());
+    names.push_back(run.shapes().CurrentInstance()->name);
+    run.Stroke();
+    // The window closes (or the system stops the game) in the middle of a drawing.
+    run.world().Quit();
+    EXPECT_TRUE(std::filesystem::exists(JpegOf(folder.path(), names[2])));
+  }
+  GameRun again(folder.path(), codec);
+  again.OpenAlbum();
+  again.WaitForAlbumPictures();
+  for (int id = 1; id <= 3; ++id) {
+    EXPECT_NE(again.CellImage(id).sprite, nullptr) << names[static_cast<std::size_t>(id - 1)];
+    EXPECT_FALSE(again.ThumbnailShown(id));
+  }
+}
+
+TEST_F(DrawingSection, TrashedSavedPictureStaysEmptyAndIsKeptAsideWithTheNewestFew) {
+  const std::filesystem::path kept = folder.path() / util::kKeptDrawingsFolder;
+  std::filesystem::create_directories(kept);
+  // Older trashed drawings, and someone's note that is no drawing.
+  for (int i = 0; i < util::kKeptDrawings; ++i)
+    std::ofstream(kept / ("20200101T0000" + std::to_string(10 + i) + "Z-01-old.jpg")) << "x";
+  std::ofstream(kept / "README.txt") << "mine";
+  std::string name;
+  {
+    GameRun run(folder.path(), codec);
+    run.OpenAlbum();
+    run.h.Tap(run.Named("Shape-1"));
+    run.WaitFor("Game");
+    name = run.shapes().CurrentInstance()->name;
+    run.Stroke();
+    run.h.Tap(run.Named("AlbumButton"));
+    run.WaitFor("Album");
+    ASSERT_TRUE(std::filesystem::exists(JpegOf(folder.path(), name)));
+    std::string savedBytes;
+    {
+      std::ifstream in(JpegOf(folder.path(), name), std::ios::binary);
+      savedBytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+
+    run.h.Tap(run.Named("Shape-1"));
+    run.WaitFor("Game");
+    run.h.Tap(run.Named("TrashButton"));
+    run.h.Tap(run.Named("YesButton"));
+    EXPECT_FALSE(std::filesystem::exists(JpegOf(folder.path(), name)));
+    // The drawing went aside whole, as the newest kept one; the oldest kept one made room.
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(kept))
+      if (entry.path().extension() == ".jpg") pictures.push_back(entry.path());
+    std::sort(pictures.begin(), pictures.end());
+    ASSERT_EQ(pictures.size(), static_cast<std::size_t>(util::kKeptDrawings));
+    EXPECT_FALSE(std::filesystem::exists(kept / "20200101T000010Z-01-old.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(kept / "README.txt"));
+    const std::string newest = pictures.back().filename().string();
+    EXPECT_EQ(newest.substr(newest.size() - name.size() - 4), name + ".jpg");
+    std::ifstream in(pictures.back(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), savedBytes);
+
+    // Leaving the emptied picture saves nothing: it opens empty and the album shows line art.
+    run.h.Tap(run.Named("AlbumButton"));
+    run.WaitFor("Album");
+    EXPECT_FALSE(std::filesystem::exists(JpegOf(folder.path(), name)));
+    run.WaitForAlbumPictures();
+    EXPECT_TRUE(run.ThumbnailShown(1));
+  }
+  GameRun again(folder.path(), codec);
+  again.OpenAlbum();
+  again.WaitForAlbumPictures();
+  EXPECT_TRUE(again.ThumbnailShown(1));
+  again.h.Tap(again.Named("Shape-1"));
+  again.WaitFor("Game");
+  for (const auto& c : again.shapes().CurrentInstance()->children())
+    if (c->name == draw::SavedDrawing::IMAGE_NAME)
+      EXPECT_EQ(c->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
+}
+
+TEST_F(DrawingSection, SavesCutShortByAKillAreClearedAtTheNextStart) {
+  const std::filesystem::path print = folder.path() / draw::WebPrint::PRINT_FOLDER;
+  std::filesystem::create_directories(print);
+  const std::vector<std::filesystem::path> leftovers = {folder.path() / "house.jpg.tmp-a1B2c3",
+                                                        folder.path() / "Flower 2.jpg.tmp-XyZ789",
+                                                        print / "house-1.jpg.tmp-Qw3rty"};
+  const std::vector<std::filesystem::path> others = {
+      folder.path() / "house.jpg", folder.path() / "notes.txt.tmp-a1B2c3",
+      folder.path() / "notes.jpg.tmp-toolong", folder.path() / "house.jpg.tmp"};
+  for (const auto& file : leftovers) std::ofstream(file) << "cut short";
+  for (const auto& file : others) std::ofstream(file) << "kept";
+  engine::LogCapture log;
   GameRun run(folder.path(), codec);
   run.OpenAlbum();
-  run.h.Tap(run.Named("Shape-1"));
-  run.WaitFor("Game");
-  run.Stroke();
-  run.h.Tap(run.Named("NextButton"));
-  run.Stroke();
-  const std::string second = run.shapes().CurrentInstance()->name;
-  run.h.Tap(run.Named("AlbumButton"));
-  run.WaitFor("Album");
-  EXPECT_TRUE(std::filesystem::exists(JpegOf(folder.path(), second)));
-  EXPECT_TRUE(run.shapes().drawingContents.at(1)->gameObject().children().empty());
-  EXPECT_FALSE(run.shapes().drawingContents.at(0)->gameObject().children().empty());
+  for (const auto& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  for (const auto& file : others) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "removed 3 temporary file(s)"), 1);
 }
 
 TEST(SavedPictureNames, StayInsideTheDataFolder) {
@@ -460,37 +574,83 @@ TEST_F(DrawingSection, TrashAskedAndAnsweredNoKeepsTheStrokeAndAsksForTheGameAd)
   EXPECT_TRUE(run.shapes().CurrentContents()->gameObject().children().empty());
 }
 
-TEST_F(DrawingSection, PrintHandsThePictureFileToThePrintCommandAsAnArgument) {
+// A print command of our own: writes its arguments and whether the file was there, then ends
+// with `status`.
+std::filesystem::path FakePrintCommand(const std::filesystem::path& folder, const char* name,
+                                       int status) {
+  const std::filesystem::path script = folder / name;
+  const std::filesystem::path got = folder / (std::string(name) + ".txt");
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << got.string()
+                        << "'\n[ -f \"$2\" ] && echo there >> '" << got.string() << "'\nexit "
+                        << status << "\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  return script;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(DrawingSection, PrintingHandsOverAFileAndTellsTheGrownUpWhatBecameOfIt) {
   GameRun run(folder.path(), codec);
   run.OpenAlbum();
   run.h.Tap(run.Named("Shape-1"));
   run.WaitFor("Game");
-  const std::filesystem::path script = folder.path() / "fake-lp";
-  const std::filesystem::path got = folder.path() / "printed.txt";
-  std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << got.string() << "'\n";
-  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-  run.world().FindObjectOfType<draw::WebPrint>()->printCommand = script.string();
+  run.Stroke();
+  auto& print = *run.world().FindObjectOfType<draw::WebPrint>();
+  const std::filesystem::path printFolder = folder.path() / draw::WebPrint::PRINT_FOLDER;
+  engine::Text& notice = *run.Named("Notice").GetComponent<engine::Text>();
+  const auto told = [&](const char* message) {
+    // The command runs on its own: the game looks for its end every few frames.
+    const bool shown = run.h.RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return notice.gameObject().activeInHierarchy();
+        },
+        5);
+    return shown && notice.text == message;
+  };
+  engine::LogCapture log;
+
+  print.printCommand = FakePrintCommand(folder.path(), "good-lp", 0).string();
   run.h.Tap(run.Named("PrintButton"));
   run.h.StepSeconds(1);
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / draw::WebPrint::PRINT_FOLDER))
+  EXPECT_FALSE(std::filesystem::exists(printFolder))
       << "a tap on print alone sends nothing out of the game";
   run.PassParentGate();
-  for (int i = 0; i < 200 && !std::filesystem::exists(got); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the command runs on its own
-  std::ifstream in(got);
-  std::string dashes, file;
-  std::getline(in, dashes);
-  std::getline(in, file);
-  EXPECT_EQ(dashes, "--");
-  EXPECT_EQ(std::filesystem::path(file).parent_path(),
-            folder.path() / draw::WebPrint::PRINT_FOLDER);
-  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(told(draw::WebPrint::PRINT_SENT));
+  const std::vector<std::string> args = Lines(folder.path() / "good-lp.txt");
+  ASSERT_EQ(args.size(), 3u);
+  EXPECT_EQ(args[0], "--");
+  EXPECT_EQ(std::filesystem::path(args[1]).parent_path(), printFolder);
+  EXPECT_EQ(args[2], "there");                         // the file was whole when the command ran
+  EXPECT_FALSE(std::filesystem::exists(printFolder));  // and went once it was done
+  EXPECT_FALSE(run.Named("HoldButton").activeSelf());  // the card tells, it does not ask
+  run.h.StepSeconds(game::ParentGate::NOTICE_SECONDS + 0.1);
+  EXPECT_FALSE(run.Named("ParentGate").activeSelf());
 
-  engine::LogCapture log;
-  run.world().FindObjectOfType<draw::WebPrint>()->printCommand = "no-such-print-command";
+  print.printCommand = FakePrintCommand(folder.path(), "broken-lp", 1).string();
+  run.h.Tap(run.Named("PrintButton"));
+  EXPECT_TRUE(run.Named("HoldButton").activeInHierarchy());  // asking again shows the gate
+  run.PassParentGate();
+  EXPECT_TRUE(told(draw::WebPrint::PRINT_FAILED));
+  EXPECT_FALSE(std::filesystem::exists(printFolder));
+  run.h.Tap(run.Named("CloseButton"));
+  EXPECT_FALSE(run.Named("ParentGate").activeSelf());
+
+  print.printCommand = "no-such-print-command";
   run.h.Tap(run.Named("PrintButton"));
   run.PassParentGate();
+  EXPECT_TRUE(told(draw::WebPrint::NO_PRINTER));
+  EXPECT_FALSE(std::filesystem::exists(printFolder));
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "Print feature works only"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "saved"), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "saved"), 0);
+  // Printing changes nothing of the drawing: it is still there, to be saved when left.
+  EXPECT_FALSE(run.shapes().CurrentContents()->gameObject().children().empty());
 }
 
 // The ad layer on its own: which entry of which package a moment shows.

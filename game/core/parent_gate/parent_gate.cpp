@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace game {
 
@@ -13,11 +14,38 @@ void ParentGate::Ask(std::function<void()> onPassed) {
   _holding = false;
   _heldSeconds = 0;
   ShowProgress();
+  ShowNotice(false);
   gameObject().SetActive(true);
+}
+
+void ParentGate::Tell(const std::string& message) {
+  _onPassed = nullptr;
+  _holding = false;
+  if (engine::Text* text = notice.Get()) text->text = message;
+  ShowNotice(true);
+  gameObject().SetActive(true);
+  _noticeTimer = StartCoroutine(CloseAfterNotice());
+}
+
+engine::Routine ParentGate::CloseAfterNotice() {
+  co_await engine::Wait(NOTICE_SECONDS);
+  _noticeTimer = {};
+  Close();
+}
+
+void ParentGate::ShowNotice(bool telling) {
+  // A timer of an earlier message never closes the card shown now.
+  if (_noticeTimer) StopCoroutine(_noticeTimer);
+  _noticeTimer = {};
+  for (const auto& part : askParts)
+    if (part) part->SetActive(!telling);
+  if (engine::Text* text = notice.Get()) text->gameObject().SetActive(telling);
 }
 
 void ParentGate::Close() {
   _onPassed = nullptr;
+  if (_noticeTimer) StopCoroutine(_noticeTimer);
+  _noticeTimer = {};
   gameObject().SetActive(false);
 }
 

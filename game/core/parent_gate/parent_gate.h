@@ -1,13 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_events.h"
 
 namespace engine {
+class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -20,13 +24,22 @@ namespace game {
 class ParentGate : public engine::Component {
  public:
   static constexpr float HOLD_SECONDS = 3;
+  /// How long a message to the grown-up stays on the card.
+  static constexpr float NOTICE_SECONDS = 3;
 
   // Set in the prefab.
   engine::Ref<engine::Image> holdFill;  // fills from empty to full while the button is held
+  engine::Ref<engine::Text> notice;     // a message on the card, shown only by Tell
+  /// The card's title, instruction, hold button and bar: hidden while the card tells.
+  std::vector<engine::Ref<engine::GameObject>> askParts;
 
   /// Shows the gate. `onPassed` runs once the button has been held long enough, after the
   /// gate has closed; asking while the gate is open replaces the action.
   void Ask(std::function<void()> onPassed);
+  /// Shows a short message on the gate's card, where the grown-up who just passed it looks
+  /// (what became of what they asked for: "No printer found"). It closes by itself after
+  /// NOTICE_SECONDS, or with the close button.
+  void Tell(const std::string& message);
   /// Hides the gate without running the action (its close button).
   void Close();
   bool IsOpen() const;
@@ -40,10 +53,13 @@ class ParentGate : public engine::Component {
 
  private:
   void ShowProgress() const;
+  void ShowNotice(bool telling);
+  engine::Routine CloseAfterNotice();
 
   std::function<void()> _onPassed;
   bool _holding = false;
   float _heldSeconds = 0;
+  engine::RoutineHandle _noticeTimer;
 };
 
 /// The gate's hold button: tells the gate when it is pressed and when the press ends.

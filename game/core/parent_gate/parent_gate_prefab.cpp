@@ -24,6 +24,8 @@ constexpr Vec2 TITLE_AT{0, 190}, TITLE_SIZE{520, 80};
 constexpr Vec2 INSTRUCTION_AT{0, 110}, INSTRUCTION_SIZE{740, 60};
 constexpr float TITLE_FONT = 60;
 constexpr float INSTRUCTION_FONT = 40;
+constexpr Vec2 NOTICE_AT{0, 0}, NOTICE_SIZE{740, 120};
+constexpr float NOTICE_FONT = 56;
 constexpr Vec2 HOLD_AT{0, -50};
 constexpr float HOLD_BUTTON = 200;
 constexpr Vec2 BAR_AT{0, -210}, BAR_SIZE{480, 36};
@@ -35,9 +37,11 @@ constexpr engine::Color INK = engine::Color::Rgb(0x3B3B58);
 constexpr engine::Color BAR_BACK = engine::Color::Rgb(0xD7DEE2);
 constexpr engine::Color BAR_FILL = engine::Color::Rgb(0x2E9E45);
 
-void AddLabel(engine::World& world, GameObject& card, const char* name, const char* text, Vec2 at,
-              Vec2 size, float fontSize) {
-  Label(Box(world, name, card.transform(), at, size), fontSize, INK).text = text;
+engine::Text& AddLabel(engine::World& world, GameObject& card, const char* name, const char* text,
+                       Vec2 at, Vec2 size, float fontSize) {
+  engine::Text& label = Label(Box(world, name, card.transform(), at, size), fontSize, INK);
+  label.text = text;
+  return label;
 }
 
 }  // namespace
@@ -51,14 +55,21 @@ ParentGate& BuildParentGate(engine::World& world) {
   Fill(world, "Shade", root.transform()).AddComponent<engine::Image>().color = SHADE;
   GameObject& card = Box(world, "Card", root.transform(), {0, 0}, CARD_SIZE);
   Picture(card, "UI/dialog_frame", Fit::Stretch).type = engine::Image::Type::Sliced;
-  AddLabel(world, card, "Title", "For grown-ups", TITLE_AT, TITLE_SIZE, TITLE_FONT);
-  AddLabel(world, card, "Instruction", "Hold the button for 3 seconds", INSTRUCTION_AT,
-           INSTRUCTION_SIZE, INSTRUCTION_FONT);
+  gate.askParts.emplace_back(
+      AddLabel(world, card, "Title", "For grown-ups", TITLE_AT, TITLE_SIZE, TITLE_FONT)
+          .gameObject());
+  gate.askParts.emplace_back(AddLabel(world, card, "Instruction", "Hold the button for 3 seconds",
+                                      INSTRUCTION_AT, INSTRUCTION_SIZE, INSTRUCTION_FONT)
+                                 .gameObject());
+  engine::Text& notice = AddLabel(world, card, "Notice", "", NOTICE_AT, NOTICE_SIZE, NOTICE_FONT);
+  notice.gameObject().SetActive(false);
+  gate.notice = &notice;
 
   GameObject& hold =
       Box(world, "HoldButton", card.transform(), HOLD_AT, {HOLD_BUTTON, HOLD_BUTTON});
   Picture(hold, "UI/button_hold");
   hold.AddComponent<GateHoldButton>().gate = &gate;
+  gate.askParts.emplace_back(hold);
 
   GameObject& bar = Box(world, "HoldBar", card.transform(), BAR_AT, BAR_SIZE);
   auto& back = bar.AddComponent<engine::Image>();
@@ -69,6 +80,7 @@ ParentGate& BuildParentGate(engine::World& world) {
   fill.type = engine::Image::Type::Filled;
   fill.raycastTarget = false;
   gate.holdFill = &fill;
+  gate.askParts.emplace_back(bar);
 
   PictureButton(world, card.transform(), "CloseButton", "UI/button_close", CLOSE_AT,
                 {CLOSE_BUTTON, CLOSE_BUTTON}, Bind(gate, &ParentGate::Close));

@@ -14,6 +14,7 @@
 #include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/history.h"
 #include "game/drawing/logic/line.h"
+#include "game/drawing/logic/picture_saver.h"
 #include "game/drawing/logic/rules/picture_table.h"
 #include "game/drawing/logic/shape_part.h"
 #include "game/drawing/logic/shapes_manager.h"
@@ -99,11 +100,22 @@ void GameManager::PageTo(int (*step)(int current, int count)) {
   ShapesManager* s = Shapes();
   if (!s || s->shapes.empty()) return;
   EndLineWithoutRelease();
-  ShowCurrentShape(false);
-  s->lastSelectedShape = step(s->lastSelectedShape, static_cast<int>(s->shapes.size()));
-  LoadCurrentShape();
-  // The page left lets go of its art; only the page on screen holds pictures.
-  if (auto* resources = gameObject().world().Get<engine::Resources>()) resources->UnloadUnused();
+  auto turn = [self = engine::Ref<GameManager>(*this), step](bool) {
+    ShapesManager* shapes = self ? self->Shapes() : nullptr;
+    if (!shapes || shapes->shapes.empty()) return;
+    self->ShowCurrentShape(false);
+    shapes->lastSelectedShape =
+        step(shapes->lastSelectedShape, static_cast<int>(shapes->shapes.size()));
+    self->LoadCurrentShape();
+    // The page left lets go of its art; only the page on screen holds pictures.
+    if (auto* resources = self->gameObject().world().Get<engine::Resources>())
+      resources->UnloadUnused();
+  };
+  // The picture left is saved first (the page turns at the end of this frame, once it is), so
+  // a drawing never waits unsaved on a page the child cannot see.
+  auto* saver = gameObject().GetComponent<PictureSaver>();
+  if (saver && saver->saving()) return;
+  if (!saver || !saver->SaveCurrent(turn)) turn(false);
 }
 
 void GameManager::NextShape() {
@@ -367,8 +379,10 @@ void GameManager::CleanShapes() {
 }
 
 bool GameManager::CurrentShapeScreenEmpty() const {
-  const DrawingContents* record = CurrentRecord();
-  return !record || record->gameObject().children().empty();
+  // Every stroke, stamp and fill is in the history, and an undone one shows nothing: the
+  // picture differs from what was last saved (or emptied) exactly while one is applied.
+  const History* history = CurrentHistory();
+  return !history || history->GetPointer() < 0;
 }
 
 void GameManager::OnDestroy() {

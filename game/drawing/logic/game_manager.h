@@ -76,6 +76,8 @@ class GameManager : public engine::Component {
   engine::Vec3 GetCurrentPlatformClickPosition(const engine::Camera* camera) const;
   void CleanCurrentShapeScreen();
   void CleanShapes();
+  /// Nothing to save: no stroke, stamp or fill is applied since the picture shown was last
+  /// saved or emptied.
   bool CurrentShapeScreenEmpty() const;
 
   /// Undo and redo of the picture shown; a stroke still being drawn is finished first, so

@@ -13,6 +13,8 @@
 #include "game/drawing/logic/history.h"
 #include "game/drawing/logic/picture_art.h"
 #include "game/drawing/logic/shape_part.h"
+#include "game/drawing/logic/web_print.h"
+#include "game/drawing/utility/saved_picture.h"
 
 namespace Fernhollow::Brushvale::Logic {
 
@@ -83,6 +85,18 @@ DrawingContents& BuildRecord(engine::World& world, const engine::GameObject& ins
   return contents;
 }
 
+// A save cut short (the game killed mid-write) leaves its temporary file beside the pictures;
+// the first drawing scene of a run, before anything is saved, clears them away.
+void RemoveUnfinishedSaves(engine::World& world) {
+  const std::filesystem::path folder = Utility::SavedPicturesFolder(world);
+  if (folder.empty()) return;
+  const int removed = Utility::RemoveUnfinishedSaves(folder) +
+                      Utility::RemoveUnfinishedSaves(folder / WebPrint::PRINT_FOLDER);
+  if (removed > 0)
+    engine::Log::Info("Drawing: removed " + std::to_string(removed) +
+                      " temporary file(s) left by an interrupted save");
+}
+
 }  // namespace
 
 ShapesManager* ShapesManager::Instance(engine::World& world) {
@@ -112,6 +126,7 @@ ShapesManager& ShapesManager::FindOrCreate(engine::World& world) {
     made->SetShapes();
   });
   world.RunState<CatalogueSlot>().manager = made;
+  RemoveUnfinishedSaves(world);
   return *made;
 }
 

@@ -13,6 +13,7 @@
 #include "game/drawing/logic/drawing_flags.h"
 #include "game/drawing/logic/drawing_scenes.h"
 #include "game/drawing/logic/game_manager.h"
+#include "game/drawing/logic/picture_saver.h"
 #include "game/drawing/logic/saved_drawing.h"
 #include "game/drawing/logic/scroll_slider.h"
 #include "game/drawing/logic/shapes_manager.h"
@@ -103,8 +104,15 @@ void UIEvents::ShowTrashConfirmDialog() {
 void UIEvents::TrashConfirmDialogEvent(bool yes) {
   engine::Log::Info(yes ? "Trash Confirm Dialog : Yes button clicked"
                         : "Trash Confirm Dialog : No button clicked");
-  if (yes && gameManager) gameManager->CleanCurrentShapeScreen();
-  if (yes && savedDrawing) savedDrawing->Hide();
+  if (yes) {
+    if (gameManager) gameManager->CleanCurrentShapeScreen();
+    // Out of the album and off the page for good, but never deleted: a parent finds it in the
+    // kept drawings folder.
+    const std::string name = ChosenPictureName(gameObject().world());
+    if (!name.empty())
+      Utility::SetSavedPictureAside(Utility::SavedPicturesFolder(gameObject().world()), name);
+    if (savedDrawing) savedDrawing->Hide();
+  }
   if (trashConfirmDialog) trashConfirmDialog->Hide();
   Flags(*this).interactable = true;
   AskForAd(gameObject().world(), AdEvent::ON_LOAD_GAME_SCENE);
@@ -158,38 +166,17 @@ void UIEvents::PointerButtonEvent(Pointer* pointer) {
   ClickSound();
 }
 
-engine::Camera* UIEvents::PageCamera() const {
-  engine::GameObject* holder = gameObject().world().FindWithTag("RenderTextureCamera");
-  auto* camera = holder ? holder->GetComponent<engine::Camera>() : nullptr;
-  return camera && camera->targetTexture ? camera : nullptr;
-}
-
 void UIEvents::LoadAlbumScene() {
   engine::World& world = gameObject().world();
-  engine::Camera* camera = PageCamera();
-  const std::string name = ChosenPictureName(world);
-  if (camera && gameManager && !gameManager->CurrentShapeScreenEmpty() && !name.empty()) {
-    // The page camera draws only in the frame of a save: this one, before the scene goes.
-    camera->SetEnabled(true);
-    StartCoroutine(SaveForAlbum(camera, name));
-  }
+  // The save is made at the end of this frame; the scene goes after it.
+  if (pictureSaver)
+    pictureSaver->SaveCurrent([&world](bool saved) {
+      if (!saved) return;
+      if (engine::GameObject* holder = world.FindWithTag(game::AppReviewManager::TAG))
+        if (auto* review = holder->GetComponent<game::AppReviewManager>()) review->RequireRate();
+    });
   world.LoadScene(ALBUM_SCENE);
   ClickSound();
-}
-
-engine::Routine UIEvents::SaveForAlbum(engine::Ref<engine::Camera> camera, std::string name) {
-  co_await engine::EndOfFrame();
-  if (!camera) co_return;
-  camera->SetEnabled(false);
-  engine::World& world = gameObject().world();
-  if (!Utility::SaveRenderTargetJpeg(*camera->targetTexture, Utility::SavedPicturesFolder(world),
-                                     name))
-    co_return;  // nothing saved: the drawing stays as it is, to be saved another time
-  if (engine::GameObject* holder = world.FindWithTag(game::AppReviewManager::TAG))
-    if (auto* review = holder->GetComponent<game::AppReviewManager>()) review->RequireRate();
-  // The saved picture now stands for this picture's strokes. The other pictures keep theirs:
-  // they were not saved, and clearing them would lose what the child drew on them.
-  if (gameManager) gameManager->CleanCurrentShapeScreen();
 }
 
 void UIEvents::LoadGameScene() {
@@ -200,12 +187,13 @@ void UIEvents::LoadGameScene() {
 }
 
 void UIEvents::LoadFirstPageScene() {
+  if (pictureSaver) pictureSaver->SaveCurrent();
   gameObject().world().LoadScene(FIRST_PAGE_SCENE);
   ClickSound();
 }
 
 void UIEvents::PrintClickEvent() {
-  engine::Camera* camera = PageCamera();
+  engine::Camera* camera = PageCamera(gameObject().world());
   const std::string name = ChosenPictureName(gameObject().world());
   if (!webPrint) return;
   if (!camera || name.empty()) {
@@ -214,9 +202,14 @@ void UIEvents::PrintClickEvent() {
   }
   ClickSound();
   // The page is rendered for the printer only once the gate is passed, so a child's tap on the
-  // print button alone never sends anything out of the game.
+  // print button alone never sends anything out of the game. Without a printer nothing is
+  // written at all: the grown-up is told so where the gate was.
   auto print = [this, target = engine::Ref<engine::Camera>(camera), name] {
-    if (!target) return;
+    if (!target || !webPrint) return;
+    if (!webPrint->CanPrint()) {
+      webPrint->PrintScreen();
+      return;
+    }
     target->SetEnabled(true);
     StartCoroutine(PrintPage(target, name));
   };
@@ -228,15 +221,23 @@ void UIEvents::PrintClickEvent() {
 
 engine::Routine UIEvents::PrintPage(engine::Ref<engine::Camera> camera, std::string name) {
   co_await engine::EndOfFrame();
-  if (!camera) co_return;
+  if (!camera || !webPrint) co_return;
   camera->SetEnabled(false);
   // Printed from a file of its own, so printing never touches the picture's saved drawing.
   const std::filesystem::path folder =
       Utility::SavedPicturesFolder(gameObject().world()) / WebPrint::PRINT_FOLDER;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!Utility::SaveRenderTargetJpeg(*camera->targetTexture, folder, name)) co_return;
-  if (webPrint) webPrint->PrintFile(*Utility::SavedPicturePath(folder, name));
+  const auto file = Utility::SavedPicturePath(folder, webPrint->NextPrintName(name));
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  std::string error;
+  if (!file || !Utility::WriteRenderTargetJpeg(*camera->targetTexture, *file, error)) {
+    engine::Log::Error("Print: the page could not be written to " + folder.string() + ": " +
+                       (file ? error : "the picture name cannot be a file name"));
+    std::filesystem::remove(folder, made);  // only when empty
+    webPrint->Tell(WebPrint::PRINT_FAILED);
+    co_return;
+  }
+  webPrint->PrintFile(*file);
 }
 
 }  // namespace Fernhollow::Brushvale::Logic

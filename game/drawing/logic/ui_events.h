@@ -20,6 +20,7 @@ namespace Fernhollow::Brushvale::Logic {
 
 class ConfirmDialog;
 class GameManager;
+class PictureSaver;
 class Pointer;
 class SavedDrawing;
 class ScrollSlider;
@@ -40,6 +41,8 @@ class UIEvents : public engine::Component {
   /// Printing leaves the game for the system's printer: a grown-up passes this first.
   engine::Ref<game::ParentGate> parentGate;
   engine::Ref<SavedDrawing> savedDrawing;
+  /// Saves the picture shown when the child leaves the drawing screen; none outside it.
+  engine::Ref<PictureSaver> pictureSaver;
 
   void UndoClickEvent();
   void RedoClickEvent();
@@ -49,7 +52,8 @@ class UIEvents : public engine::Component {
   void ToolContentClickEvent(ToolContent* content);
   void ThicknessSizeEvent(ThicknessSize* thicknessSize);
   void ShowTrashConfirmDialog();
-  /// The trash dialog answered: yes empties the picture, no keeps it.
+  /// The trash dialog answered: yes empties the picture and moves its saved drawing aside into
+  /// the kept drawings folder (the album then shows the line art), no keeps it.
   void TrashConfirmDialogEvent(bool yes);
   void OnPointerEnterDrawArea();
   void OnPointerExitDrawArea();
@@ -64,18 +68,17 @@ class UIEvents : public engine::Component {
   /// An album page dot pressed: the album moves to its page.
   void PointerButtonEvent(Pointer* pointer);
   /// Leaves the drawing for the album; a picture drawn on is saved first, at the end of this
-  /// frame, before the scene goes.
+  /// frame, before the scene goes, and a saved one asks for a rating.
   void LoadAlbumScene();
   void LoadGameScene();
+  /// Leaves for the section's first page; from the drawing screen, a picture drawn on is saved
+  /// first, as for the album.
   void LoadFirstPageScene();
   /// Prints the picture as it is on the page now.
   void PrintClickEvent();
 
  private:
   void ClickSound();
-  /// The camera tagged "RenderTextureCamera" with its render texture, or null.
-  engine::Camera* PageCamera() const;
-  engine::Routine SaveForAlbum(engine::Ref<engine::Camera> camera, std::string name);
   engine::Routine PrintPage(engine::Ref<engine::Camera> camera, std::string name);
 };
 

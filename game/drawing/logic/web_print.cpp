@@ -4,11 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/core/parent_gate/parent_gate.h"
 
 extern char** environ;
 
@@ -19,6 +25,8 @@ namespace {
 constexpr const char* kNoPrinting =
     "Print feature works only in the online web application, \nyou need to export your web "
     "application and deploy it online to your server and test";
+// How often a frame looks whether a running print has ended (the window otherwise sleeps).
+constexpr double kJobCheckSeconds = 0.1;
 
 // Whether `command` names an executable file on PATH (or is a path to one).
 bool OnPath(const std::string& command) {
@@ -36,10 +44,44 @@ bool OnPath(const std::string& command) {
   return false;
 }
 
+void RemovePrintFile(const std::filesystem::path& picture) {
+  std::error_code error;
+  std::filesystem::remove(picture, error);
+}
+
+// The print folder goes with its last picture (a folder still in use is not empty, and only
+// the main thread writes there).
+void RemoveFolderIfEmpty(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_empty(folder, error)) std::filesystem::remove(folder, error);
+}
+
 }  // namespace
+
+struct WebPrint::Job {
+  enum State { Running, Printed, Failed };
+  std::atomic<int> state{Running};
+  std::filesystem::path file;
+};
+
+WebPrint::~WebPrint() = default;
+
+bool WebPrint::CanPrint() const {
+  return OnPath(printCommand);
+}
+
+void WebPrint::Tell(const char* message) {
+  engine::Log::Info(std::string("Print: ") + message);
+  if (game::ParentGate* gate = parentGate.Get()) gate->Tell(message);
+}
 
 void WebPrint::PrintScreen() {
   engine::Log::Error(kNoPrinting);
+  Tell(NO_PRINTER);
+}
+
+std::string WebPrint::NextPrintName(const std::string& picture) {
+  return picture + "-" + std::to_string(++printed_);
 }
 
 std::vector<std::string> WebPrint::PrintArguments(const std::filesystem::path& picture) const {
@@ -48,7 +90,9 @@ std::vector<std::string> WebPrint::PrintArguments(const std::filesystem::path& p
 }
 
 bool WebPrint::PrintFile(const std::filesystem::path& picture) {
-  if (!OnPath(printCommand)) {
+  if (!CanPrint()) {
+    RemovePrintFile(picture);
+    RemoveFolderIfEmpty(picture.parent_path());
     PrintScreen();
     return false;
   }
@@ -59,16 +103,42 @@ bool WebPrint::PrintFile(const std::filesystem::path& picture) {
   pid_t child = 0;
   if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
     engine::Log::Error("Print: " + printCommand + " could not be started");
+    RemovePrintFile(picture);
+    RemoveFolderIfEmpty(picture.parent_path());
+    Tell(PRINT_FAILED);
     return false;
   }
-  // The print command hands the file to the spooler and ends; it is collected off the main
-  // thread, so the frame never waits for a printer.
-  std::thread([child] {
+  auto job = std::make_shared<Job>();
+  job->file = picture;
+  jobs_.push_back(job);
+  // The print command hands the file to the spooler and ends; it is waited for off the main
+  // thread, so the frame never waits for a printer. The file goes once the command is done.
+  std::thread([child, job] {
     int status = 0;
-    ::waitpid(child, &status, 0);
+    const bool ended = ::waitpid(child, &status, 0) == child;
+    RemovePrintFile(job->file);
+    job->state =
+        ended && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Job::Printed : Job::Failed;
   }).detach();
-  engine::Log::Info("Print: " + picture.string() + " sent to " + printCommand);
+  engine::Log::Info("Print: " + picture.string() + " handed to " + printCommand);
   return true;
+}
+
+void WebPrint::Update() {
+  if (jobs_.empty()) return;
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    const int state = (*it)->state;
+    if (state == Job::Running) {
+      ++it;
+      continue;
+    }
+    if (state == Job::Failed)
+      engine::Log::Error("Print: " + printCommand + " did not print " + (*it)->file.string());
+    Tell(state == Job::Printed ? PRINT_SENT : PRINT_FAILED);
+    RemoveFolderIfEmpty((*it)->file.parent_path());
+    it = jobs_.erase(it);
+  }
+  if (!jobs_.empty()) gameObject().world().frames().WakeAt(engine::Time::time() + kJobCheckSeconds);
 }
 
 }  // namespace Fernhollow::Brushvale::Logic

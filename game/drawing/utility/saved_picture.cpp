@@ -1,5 +1,7 @@
 #include "game/drawing/utility/saved_picture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/jpeg_codec.h"
 #include "engine/io/settings_store.h"
+#include "engine/io/utc_stamp.h"
 #include "engine/render/render_system.h"
 
 namespace Fernhollow::Brushvale::Utility {
@@ -29,6 +32,44 @@ bool SafeName(std::string_view name) {
   return true;
 }
 
+constexpr std::string_view kUnfinishedMark = ".jpg.tmp-";
+constexpr std::size_t kTemporaryLetters = 6;  // the XXXXXX of the atomic writer's temporary
+constexpr int kMostKeptInOneSecond = 99;
+
+bool IsUnfinishedSave(std::string_view file) {
+  if (file.size() <= kUnfinishedMark.size() + kTemporaryLetters) return false;
+  return file.substr(file.size() - kTemporaryLetters - kUnfinishedMark.size(),
+                     kUnfinishedMark.size()) == kUnfinishedMark;
+}
+
+// A name free in `kept` for the picture trashed now: "<UTC time>-<nn>-<name>.jpg", so the names
+// sort oldest first.
+std::filesystem::path KeptName(const std::filesystem::path& kept, std::string_view name) {
+  const std::string stamp = engine::UtcStamp();
+  std::filesystem::path candidate;
+  for (int n = 1; n <= kMostKeptInOneSecond; ++n) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", n);
+    candidate = kept / (stamp + "-" + number + "-" + std::string(name) + ".jpg");
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) break;
+  }
+  return candidate;
+}
+
+// Only the newest kKeptDrawings pictures stay; anything else in the folder is left alone.
+void PruneKeptDrawings(const std::filesystem::path& kept) {
+  std::vector<std::filesystem::path> pictures;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(kept, error))
+    if (entry.is_regular_file(error) && entry.path().extension() == ".jpg")
+      pictures.push_back(entry.path());
+  if (pictures.size() <= static_cast<std::size_t>(kKeptDrawings)) return;
+  std::sort(pictures.begin(), pictures.end());
+  for (std::size_t i = 0; i + kKeptDrawings < pictures.size(); ++i)
+    std::filesystem::remove(pictures[i], error);
+}
+
 }  // namespace
 
 std::filesystem::path SavedPicturesFolder(engine::World& world) {
@@ -42,6 +83,22 @@ std::optional<std::filesystem::path> SavedPicturePath(const std::filesystem::pat
   return folder / (std::string(name) + ".jpg");
 }
 
+namespace {
+
+// Encodes the pixels as the JPEG of a saved drawing and writes it whole or not at all.
+bool WriteJpeg(const engine::Texture& pixels, const std::filesystem::path& file,
+               std::string& error) {
+  const std::vector<std::uint8_t> jpeg = engine::EncodeJpeg444(pixels, kSavedPictureQuality);
+  if (jpeg.empty()) {
+    error = "the picture could not be encoded";
+    return false;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
+  return engine::WriteFileAtomically(file, bytes, &error);
+}
+
+}  // namespace
+
 bool SavePictureJpeg(const engine::Texture& pixels, const std::filesystem::path& folder,
                      std::string_view name) {
   const auto path = folder.empty() ? std::nullopt : SavedPicturePath(folder, name);
@@ -50,14 +107,9 @@ bool SavePictureJpeg(const engine::Texture& pixels, const std::filesystem::path&
                        "\" cannot be a file name in the data folder");
     return false;
   }
-  const std::vector<std::uint8_t> jpeg = engine::EncodeJpeg444(pixels, kSavedPictureQuality);
-  if (jpeg.empty()) {
-    engine::Log::Error("Drawing not saved: " + path->string() + " could not be encoded");
-    return false;
-  }
-  const std::string_view bytes(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
-  if (!engine::WriteFileAtomically(*path, bytes)) {
-    engine::Log::Error("Drawing not saved: " + path->string());
+  std::string error;
+  if (!WriteJpeg(pixels, *path, error)) {
+    engine::Log::Error("Drawing not saved: " + path->string() + ": " + error);
     return false;
   }
   engine::Log::Info("Drawing saved: " + path->string());
@@ -71,6 +123,45 @@ bool SaveRenderTargetJpeg(engine::Texture& target, const std::filesystem::path& 
     return false;
   }
   return SavePictureJpeg(target, folder, name);
+}
+
+bool WriteRenderTargetJpeg(engine::Texture& target, const std::filesystem::path& file,
+                           std::string& error) {
+  if (!engine::ReadPixels(target)) {
+    error = "the picture could not be read back";
+    return false;
+  }
+  return WriteJpeg(target, file, error);
+}
+
+bool SetSavedPictureAside(const std::filesystem::path& folder, std::string_view name) {
+  const auto path = folder.empty() ? std::nullopt : SavedPicturePath(folder, name);
+  std::error_code error;
+  // A name that cannot be a file was never saved; what is not a file is no drawing of ours.
+  if (!path || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, error)))
+    return true;
+  const std::filesystem::path kept = folder / kKeptDrawingsFolder;
+  std::filesystem::create_directories(kept, error);
+  const std::filesystem::path target = KeptName(kept, name);
+  std::filesystem::rename(*path, target, error);
+  if (error) {
+    engine::Log::Error("Trashed drawing " + path->string() + " stays where it was: it could not " +
+                       "be moved to " + kept.string() + " (" + error.message() + ")");
+    return false;
+  }
+  engine::Log::Info("Trashed drawing kept as " + target.string());
+  PruneKeptDrawings(kept);
+  return true;
+}
+
+int RemoveUnfinishedSaves(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (IsUnfinishedSave(entry.path().filename().string()) && entry.is_regular_file(error) &&
+        std::filesystem::remove(entry.path(), error))
+      ++removed;
+  return removed;
 }
 
 engine::TexturePtr LoadSavedPicture(const std::filesystem::path& folder, std::string_view name) {

@@ -223,3 +223,35 @@ TEST(World, KeptObjectsStartBeforeTheScenesOwn) {
   h.StepFrames(1);
   EXPECT_EQ(calls, (Calls{"kept.Start", "scene.Start", "scene.Update", "kept.Update"}));
 }
+
+namespace {
+// Keeps its work at the end of the frame it is told the game ends in.
+struct KeepsAtQuit : Recorder {
+  using Recorder::Recorder;
+  void OnApplicationQuit() override {
+    Note("OnApplicationQuit");
+    StartCoroutine(KeepAtFrameEnd());
+  }
+  Routine KeepAtFrameEnd() {
+    co_await EndOfFrame();
+    Note("kept");
+  }
+};
+}  // namespace
+
+TEST(World, QuitTellsTheLiveComponentsAndRunsOneLastFrameForWhatTheyStart) {
+  Calls calls;  // outlives the harness, whose teardown still reports
+  SceneHarness h;
+  h.LoadScene("S", [&](World& w) {
+    w.CreateObject("live").AddComponent<KeepsAtQuit>(&calls, "live");
+    GameObject& hidden = w.CreateObject("hidden");
+    hidden.AddComponent<KeepsAtQuit>(&calls, "hidden");
+    hidden.SetActive(false);
+  });
+  h.StepFrames(1);
+  calls.clear();
+  const double time = h.world().clock().time;
+  h.world().Quit();
+  EXPECT_EQ(calls, (Calls{"live.OnApplicationQuit", "live.Update", "live.kept"}));
+  EXPECT_DOUBLE_EQ(h.world().clock().time, time);  // the last frame takes no time
+}
