@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/services/ads/ad_cover.h"
 
 namespace game {
 
@@ -42,14 +43,25 @@ void HintManager::StopHint() {
 }
 
 void HintManager::PauseHint() {
+  _pausedByDialog = true;
   SetSortingOrder(HIDDEN_SORTING_ORDER);
   if (_handTweenDesc) engine::Tween::Pause(_handTweenDesc);
 }
 
 void HintManager::ResumeHint() {
+  _pausedByDialog = false;
   if (!_handTweenDesc) return;
   SetSortingOrder(_maxZSortingOrder);
   engine::Tween::Resume(_handTweenDesc);
+}
+
+void HintManager::Update() {
+  const bool covered = AdCoversScreen(world());
+  // A hint started while the card shows is held too; the card's canvas lies above the hand.
+  if (covered && _handTweenDesc) engine::Tween::Pause(_handTweenDesc);
+  if (_underCard && !covered && _handTweenDesc && !_pausedByDialog)
+    engine::Tween::Resume(_handTweenDesc);
+  _underCard = covered;
 }
 
 bool HintManager::IsPlaying() const {
