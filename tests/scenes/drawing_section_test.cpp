@@ -460,6 +460,44 @@ TEST_F(DrawingSection, TrashAskedAndAnsweredNoKeepsTheStrokeAndAsksForTheGameAd)
   EXPECT_TRUE(run.shapes().CurrentContents()->gameObject().children().empty());
 }
 
+// With the ad moments the game ships (the trash dialog's is an interstitial), the trash dialog
+// is answered with one tap and its answer carried out before its ad comes; the card never opens
+// over the dialog.
+TEST_F(DrawingSection, TheTrashDialogIsAnsweredWithOneTapAndItsAdComesAfterTheAnswer) {
+  const engine::ServiceSettings shipped = engine::LoadServiceSettings(PG_SERVICES_CONFIG);
+  ASSERT_NE(shipped.drawingAds.dump().find(R"("evt":"ON_SHOW_TRASH_DIALOG","isEnabled":true,)"
+                                           R"("type":"INTERSTITIAL")"),
+            std::string::npos)
+      << shipped.drawingAds.dump();
+  GameRun run(folder.path(), codec, shipped);
+  run.OpenAlbum();
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  run.Stroke();
+  util::NetworkAds& ads = *util::AdsManager::instance(run.world())->networkAds;
+  auto* network = run.world().Get<engine::AdNetwork>();
+  auto& dialog = *run.Named("TrashConfirmDialog").GetComponent<draw::ConfirmDialog>();
+  const auto pictureEmpty = [&] {
+    return run.shapes().CurrentContents()->gameObject().children().empty();
+  };
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    ASSERT_TRUE(
+        run.h.RunUntil([&] { return ads.interstitialAd && ads.interstitialAd->IsLoaded(); }, 8));
+    run.h.Tap(run.Named("TrashButton"));
+    EXPECT_TRUE(dialog.visible);
+    EXPECT_EQ(network->showingInterstitial(), nullptr) << "no card over the dialog";
+    run.h.Tap(run.Named(yes ? "YesButton" : "NoButton"));
+    EXPECT_FALSE(dialog.visible) << "one tap answers the dialog";
+    EXPECT_EQ(pictureEmpty(), yes) << "the answer is carried out";
+    EXPECT_NE(network->showingInterstitial(), nullptr) << "then the trash dialog's ad";
+    ASSERT_TRUE(run.h.RunUntil([&] { return network->showingInterstitial() == nullptr; }, 6));
+    run.h.StepFrames(2);
+    EXPECT_FALSE(dialog.visible);
+    EXPECT_EQ(pictureEmpty(), yes) << "the card changed nothing under it";
+  }
+}
+
 TEST_F(DrawingSection, PrintHandsThePictureFileToThePrintCommandAsAnArgument) {
   GameRun run(folder.path(), codec);
   run.OpenAlbum();
