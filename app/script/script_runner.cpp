@@ -141,6 +141,9 @@ ScriptRunner::Frame ScriptRunner::Feed(float deltaTime) {
       return a.phase++ == 0 ? Frame::Runs : Frame::RunsLast;
     case Command::Kind::Screenshot:
       device_.RequestScreenshot(c.path);
+      // The shot is read as a frame is presented; a still screen (a card waiting, a paused
+      // level) presents none of its own.
+      world_.frames().MarkDirty();
       return Frame::RunsLast;
     case Command::Kind::DumpScene:
       SnapshotNextFrame();
