@@ -20,6 +20,7 @@ void HintManager::PlayClickHint(engine::Vec2 position) {
   PlaceHand(position);
   _handTweenDesc =
       engine::Tween::Scale(*hand, PULSE_SCALE, PULSE_SECONDS).PingPong(engine::REPEAT_FOREVER);
+  HoldWhileCovered();
 }
 
 void HintManager::PlayMoveHint(engine::Vec2 startPosition, engine::Vec2 endPosition,
@@ -31,6 +32,7 @@ void HintManager::PlayMoveHint(engine::Vec2 startPosition, engine::Vec2 endPosit
   PlaceHand(startPosition);
   const engine::Vec3 end{endPosition.x, endPosition.y, hand->transform().position().z};
   _handTweenDesc = engine::Tween::Move(*hand, end, tweenTime).Repeat(engine::REPEAT_FOREVER);
+  HoldWhileCovered();
 }
 
 void HintManager::StopHint() {
@@ -56,12 +58,16 @@ void HintManager::ResumeHint() {
 }
 
 void HintManager::Update() {
+  HoldWhileCovered();
   const bool covered = AdCoversScreen(world());
-  // A hint started while the card shows is held too; the card's canvas lies above the hand.
-  if (covered && _handTweenDesc) engine::Tween::Pause(_handTweenDesc);
   if (_underCard && !covered && _handTweenDesc && !_pausedByDialog)
     engine::Tween::Resume(_handTweenDesc);
   _underCard = covered;
+}
+
+void HintManager::HoldWhileCovered() const {
+  // The card's canvas lies above the hand; only its motion has to wait.
+  if (_handTweenDesc && AdCoversScreen(world())) engine::Tween::Pause(_handTweenDesc);
 }
 
 bool HintManager::IsPlaying() const {

@@ -43,6 +43,8 @@ class HintManager : public engine::Component {
 
  private:
   void SetSortingOrder(int order) const;
+  /// A hint started or running under an interstitial stands still until the card goes.
+  void HoldWhileCovered() const;
   /// Puts the hand at the point, keeping its depth.
   void PlaceHand(engine::Vec2 position) const;
 

@@ -148,3 +148,20 @@ TEST_F(AdsOverPlay, NoCardOpensWhileAPressIsHeld) {
   EXPECT_TRUE(shell.interstetialAds->interstitial->IsLoaded()) << "kept for a later moment";
   h.PointerUp({40, 700});
 }
+
+// A hint begun while the card shows (a first tap shown a frame after its level was built) waits
+// for the card too, from its first frame.
+TEST_F(AdsOverPlay, AHintBegunUnderTheCardStartsWhenTheCardGoes) {
+  OpenWithAdLoaded(0);
+  Tap(shell.pauseButton);
+  Tap(shell.pauseReplayButton);
+  ASSERT_TRUE(CardShown());
+  h.StepFrames(1);
+  shell.hintManager->PlayClickHint({0, 0});
+  const engine::Transform& hand = shell.hintManager->handImage->transform();
+  h.StepSeconds(1);
+  EXPECT_EQ(hand.localScale.x, 1.0f) << "no pulse under the card";
+  ASSERT_TRUE(h.RunUntil([&] { return !CardShown(); }, 6));
+  h.StepSeconds(0.2);
+  EXPECT_LT(hand.localScale.x, 1.0f) << "the pulse, once the card has gone";
+}
