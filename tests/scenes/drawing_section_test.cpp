@@ -498,6 +498,33 @@ TEST_F(DrawingSection, TheTrashDialogIsAnsweredWithOneTapAndItsAdComesAfterTheAn
   }
 }
 
+// The album's moment set to an interstitial (the layer allows any kind at any moment): its card
+// comes only once the picture the child left has been saved.
+TEST_F(DrawingSection, AnInterstitialAtTheAlbumComesOnlyOnceThePictureLeftIsSaved) {
+  engine::ServiceSettings settings;
+  settings.drawingAds = nlohmann::json::parse(R"({
+    "networkAds": {"androidInterstitialAdUnitID": "i"},
+    "adPackages": [{"package": "MOBILE_ADS", "isEnabled": true, "adEvents": [
+      {"evt": "ON_LOAD_ALBUM_SCENE", "type": "INTERSTITIAL", "isEnabled": true}]}]})");
+  GameRun run(folder.path(), codec, settings);
+  run.OpenAlbum();
+  auto* network = run.world().Get<engine::AdNetwork>();
+  // The first visit of the album has its card already; it goes by itself.
+  ASSERT_TRUE(run.h.RunUntil([&] { return network->showingInterstitial() == nullptr; }, 6));
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  const std::string name = run.shapes().CurrentInstance()->name;
+  run.Stroke();
+  util::NetworkAds& ads = *util::AdsManager::instance(run.world())->networkAds;
+  ASSERT_TRUE(
+      run.h.RunUntil([&] { return ads.interstitialAd && ads.interstitialAd->IsLoaded(); }, 8));
+  run.h.Tap(run.Named("AlbumButton"));
+  ASSERT_TRUE(run.h.RunUntil([&] { return network->showingInterstitial() != nullptr; }, 2));
+  EXPECT_EQ(run.world().activeSceneName(), "Album");
+  EXPECT_TRUE(std::filesystem::exists(JpegOf(folder.path(), name)))
+      << "the picture is saved before the card comes";
+}
+
 TEST_F(DrawingSection, PrintHandsThePictureFileToThePrintCommandAsAnArgument) {
   GameRun run(folder.path(), codec);
   run.OpenAlbum();
