@@ -141,7 +141,8 @@ ScriptRunner::Frame ScriptRunner::Feed(float deltaTime) {
       return a.phase++ == 0 ? Frame::Runs : Frame::RunsLast;
     case Command::Kind::Screenshot:
       device_.RequestScreenshot(c.path);
-      // A still screen is not presented again, and the picture is taken when it is.
+      // The shot is read as a frame is presented; a still screen (a card waiting, a paused
+      // level) presents none of its own.
       world_.frames().MarkDirty();
       return Frame::RunsLast;
     case Command::Kind::DumpScene:

@@ -65,8 +65,25 @@ void AdNetwork::BeginFrame(World& world) {
               [filled](Ad& target) { target.LoadFinished(filled, filled ? "" : "ads are off"); });
     return true;
   });
+}
 
-  if (cardShown_ && (showing_.expired() || now + 1e-9 >= closeAt_)) CloseShowing();
+void AdNetwork::AfterLateUpdate(World& world) {
+  // The card's time is checked after the frame's input has been handed out, so a tap in the
+  // frame it closes still lands on the card, never on what lies under it.
+  if (cardShown_ && (showing_.expired() || world.clock().time + 1e-9 >= closeAt_)) CloseShowing();
+}
+
+void AdNetwork::ReportPending(const World& /*world*/, FrameSchedule& schedule) const {
+  // A still screen sleeps until something is due: the card must wake it to close itself.
+  if (cardShown_) schedule.WakeAt(closeAt_);
+}
+
+bool AdNetwork::CardCovers() const {
+  return cardShown_ || takenDownInFrame_ == world_.clock().frameCount;
+}
+
+double AdNetwork::SecondsUnderCards() const {
+  return secondsUnderClosedCards_ + (cardShown_ ? world_.clock().time - shownAt_ : 0);
 }
 
 bool AdNetwork::BeginShow(InterstitialAd& ad) {
@@ -75,7 +92,8 @@ bool AdNetwork::BeginShow(InterstitialAd& ad) {
     return false;
   }
   showing_ = std::static_pointer_cast<InterstitialAd>(ad.shared_from_this());
-  closeAt_ = world_.clock().time + options_.autoCloseSeconds;
+  shownAt_ = world_.clock().time;
+  closeAt_ = shownAt_ + options_.autoCloseSeconds;
   cardShown_ = true;
   if (presenter_) presenter_->ShowInterstitialCard([this] { PressClose(); });
   Deliver(ad, [](Ad& target) {
@@ -89,11 +107,17 @@ void AdNetwork::PressClose() {
   if (cardShown_) CloseShowing();
 }
 
-void AdNetwork::CloseShowing() {
-  auto ad = showing_.lock();
+void AdNetwork::TakeCardDown() {
+  secondsUnderClosedCards_ += world_.clock().time - shownAt_;
+  takenDownInFrame_ = world_.clock().frameCount;
   showing_.reset();
   cardShown_ = false;
   if (presenter_) presenter_->HideInterstitialCard();
+}
+
+void AdNetwork::CloseShowing() {
+  auto ad = showing_.lock();
+  TakeCardDown();
   if (!ad) return;
   ad->Closed();
   Deliver(*ad, [](Ad& target) {
@@ -104,11 +128,7 @@ void AdNetwork::CloseShowing() {
 
 void AdNetwork::Forget(Ad& ad) {
   // From an ad's destructor showing_ has already expired; BeginFrame takes that card down.
-  if (auto current = showing_.lock(); current.get() == &ad) {
-    showing_.reset();
-    cardShown_ = false;
-    if (presenter_) presenter_->HideInterstitialCard();
-  }
+  if (auto current = showing_.lock(); current.get() == &ad) TakeCardDown();
 }
 
 }  // namespace engine

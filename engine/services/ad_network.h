@@ -56,7 +56,17 @@ class AdNetwork : public System {
   /// The close button of the shown card (the presenter calls it; tests may too).
   void PressClose();
 
+  /// Whether an interstitial card covers the screen in this frame, the frame it is taken down
+  /// included (it is drawn until that frame ends). What plays against the clock stands still
+  /// under it.
+  bool CardCovers() const;
+  /// Game time spent under cards so far, the card on the screen now included: the game clock
+  /// minus this is the time the child could see the game.
+  double SecondsUnderCards() const;
+
   void BeginFrame(World& world) override;
+  void AfterLateUpdate(World& world) override;
+  void ReportPending(const World& world, FrameSchedule& schedule) const override;
 
  private:
   friend class Ad;
@@ -65,6 +75,7 @@ class AdNetwork : public System {
   void RequestLoad(Ad& ad);
   bool BeginShow(InterstitialAd& ad);
   void CloseShowing();
+  void TakeCardDown();
   void Forget(Ad& ad);
   /// Runs the action on the main thread at the start of the next frame, if the ad still exists.
   void Deliver(Ad& ad, std::function<void(Ad&)> action);
@@ -83,7 +94,10 @@ class AdNetwork : public System {
   std::vector<PendingLoad> loads_;
   std::weak_ptr<InterstitialAd> showing_;
   bool cardShown_ = false;  // stays true if the shown ad is dropped, until the card is taken down
+  double shownAt_ = 0;
   double closeAt_ = 0;
+  double secondsUnderClosedCards_ = 0;
+  int takenDownInFrame_ = -1;
   // Cleared when the network goes, so answers still queued for the main thread are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

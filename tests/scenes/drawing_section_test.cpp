@@ -574,6 +574,71 @@ TEST_F(DrawingSection, TrashAskedAndAnsweredNoKeepsTheStrokeAndAsksForTheGameAd)
   EXPECT_TRUE(run.shapes().CurrentContents()->gameObject().children().empty());
 }
 
+// With the ad moments the game ships (the trash dialog's is an interstitial), the trash dialog
+// is answered with one tap and its answer carried out before its ad comes; the card never opens
+// over the dialog.
+TEST_F(DrawingSection, TheTrashDialogIsAnsweredWithOneTapAndItsAdComesAfterTheAnswer) {
+  const engine::ServiceSettings shipped = engine::LoadServiceSettings(PG_SERVICES_CONFIG);
+  ASSERT_NE(shipped.drawingAds.dump().find(R"("evt":"ON_SHOW_TRASH_DIALOG","isEnabled":true,)"
+                                           R"("type":"INTERSTITIAL")"),
+            std::string::npos)
+      << shipped.drawingAds.dump();
+  GameRun run(folder.path(), codec, shipped);
+  run.OpenAlbum();
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  run.Stroke();
+  util::NetworkAds& ads = *util::AdsManager::instance(run.world())->networkAds;
+  auto* network = run.world().Get<engine::AdNetwork>();
+  auto& dialog = *run.Named("TrashConfirmDialog").GetComponent<draw::ConfirmDialog>();
+  const auto pictureEmpty = [&] {
+    return run.shapes().CurrentContents()->gameObject().children().empty();
+  };
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    ASSERT_TRUE(
+        run.h.RunUntil([&] { return ads.interstitialAd && ads.interstitialAd->IsLoaded(); }, 8));
+    run.h.Tap(run.Named("TrashButton"));
+    EXPECT_TRUE(dialog.visible);
+    EXPECT_EQ(network->showingInterstitial(), nullptr) << "no card over the dialog";
+    run.h.Tap(run.Named(yes ? "YesButton" : "NoButton"));
+    EXPECT_FALSE(dialog.visible) << "one tap answers the dialog";
+    EXPECT_EQ(pictureEmpty(), yes) << "the answer is carried out";
+    EXPECT_NE(network->showingInterstitial(), nullptr) << "then the trash dialog's ad";
+    ASSERT_TRUE(run.h.RunUntil([&] { return network->showingInterstitial() == nullptr; }, 6));
+    run.h.StepFrames(2);
+    EXPECT_FALSE(dialog.visible);
+    EXPECT_EQ(pictureEmpty(), yes) << "the card changed nothing under it";
+  }
+}
+
+// The album's moment set to an interstitial (the layer allows any kind at any moment): its card
+// comes only once the picture the child left has been saved.
+TEST_F(DrawingSection, AnInterstitialAtTheAlbumComesOnlyOnceThePictureLeftIsSaved) {
+  engine::ServiceSettings settings;
+  settings.drawingAds = nlohmann::json::parse(R"({
+    "networkAds": {"androidInterstitialAdUnitID": "i"},
+    "adPackages": [{"package": "MOBILE_ADS", "isEnabled": true, "adEvents": [
+      {"evt": "ON_LOAD_ALBUM_SCENE", "type": "INTERSTITIAL", "isEnabled": true}]}]})");
+  GameRun run(folder.path(), codec, settings);
+  run.OpenAlbum();
+  auto* network = run.world().Get<engine::AdNetwork>();
+  // The first visit of the album has its card already; it goes by itself.
+  ASSERT_TRUE(run.h.RunUntil([&] { return network->showingInterstitial() == nullptr; }, 6));
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  const std::string name = run.shapes().CurrentInstance()->name;
+  run.Stroke();
+  util::NetworkAds& ads = *util::AdsManager::instance(run.world())->networkAds;
+  ASSERT_TRUE(
+      run.h.RunUntil([&] { return ads.interstitialAd && ads.interstitialAd->IsLoaded(); }, 8));
+  run.h.Tap(run.Named("AlbumButton"));
+  ASSERT_TRUE(run.h.RunUntil([&] { return network->showingInterstitial() != nullptr; }, 2));
+  EXPECT_EQ(run.world().activeSceneName(), "Album");
+  EXPECT_TRUE(std::filesystem::exists(JpegOf(folder.path(), name)))
+      << "the picture is saved before the card comes";
+}
+
 // A print command of our own: writes its arguments and whether the file was there, then ends
 // with `status`.
 std::filesystem::path FakePrintCommand(const std::filesystem::path& folder, const char* name,

@@ -264,6 +264,52 @@ TEST_P(EveryActivity, TheLastLevelIsPlayedThroughInputAndEndsTheActivitysRun) {
   EXPECT_EQ(record.starCollected, 3 * last + stars);
 }
 
+// Next in the win dialog of level 1, with the visit's interstitial loaded, brings the card up
+// over level 2, which waits under it: its timer stays full, no hint starts or moves, and the
+// card closes by itself on time. The level's time starts when the child can see it.
+TEST_P(EveryActivity, TheNextLevelWaitsUnderTheInterstitialUntilItClosesItself) {
+  const game::ActivityID id = GetParam().id;
+  const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
+  ASSERT_NE(solve, nullptr);
+  Random::Seed(20240612);
+  testing_support::TempFolder folder;
+  SdlImageCodec codec;
+  GameRun run(folder.path(), codec);
+  run.OpenMenu();
+  run.OpenLevelPages(id);
+  run.Tap("Level0");
+  run.WaitFor(scenes::kPlayScene);
+  run.h.StepFrames(2);
+  solve(run.h);
+  ASSERT_FALSE(HasFatalFailure());
+  game::WinDialogManager& win = *run.world().FindObjectOfType<game::DialogManager>()->winDialog;
+  ASSERT_TRUE(run.h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 6));
+  run.h.StepSeconds(3);
+
+  run.h.Tap(run.Named("NextButton", &win.gameObject()));
+  auto* network = run.world().Get<AdNetwork>();
+  ASSERT_NE(network->showingInterstitial(), nullptr) << "the visit's interstitial after next";
+  const double shownAt = run.h.time();
+  const auto* starBar = run.world().FindObjectOfType<game::StarsManager>();
+  const auto* hint = run.world().FindObjectOfType<game::HintManager>();
+  ASSERT_TRUE(starBar && hint);
+  const float atStart = starBar->fillImage->fillAmount();
+  EXPECT_EQ(atStart, 1.0f);
+  const bool hintAtStart = hint->IsPlaying();
+  const Vec3 handAtStart = hint->handImage->transform().position();
+
+  ASSERT_TRUE(run.h.RunUntil([&] { return network->showingInterstitial() == nullptr; }, 6));
+  EXPECT_NEAR(run.h.time() - shownAt, ServiceSettings{}.adAutoCloseSeconds, 0.05);
+  EXPECT_EQ(starBar->fillImage->fillAmount(), atStart) << "the timer when the card closes";
+  EXPECT_EQ(hint->IsPlaying(), hintAtStart) << "no hint came due under the card";
+  const Vec3 hand = hint->handImage->transform().position();
+  EXPECT_EQ(hand.x, handAtStart.x);
+  EXPECT_EQ(hand.y, handAtStart.y);
+  EXPECT_EQ(hint->handImage->transform().localScale.x, 1.0f) << "no pulse under the card";
+  run.h.StepSeconds(1);
+  EXPECT_LT(starBar->fillImage->fillAmount(), atStart) << "the level's time runs once it is seen";
+}
+
 // Left alone on level 1 with its star bar standing, every activity settles into frames that wait
 // (for its hint, or for nothing) instead of drawing on, so the window sleeps; only a hint hand
 // on show, which a child must see move, keeps the frames coming. Paused, a level waits for

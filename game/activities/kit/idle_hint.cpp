@@ -1,6 +1,7 @@
 #include "game/activities/kit/idle_hint.h"
 
 #include "engine/core/world.h"
+#include "game/services/ads/ad_cover.h"
 
 namespace game {
 
@@ -10,13 +11,15 @@ void IdleHint::Arm(const engine::World& world) {
 }
 
 void IdleHint::Touch(const engine::World& world) {
-  since_ = world.clock().time;
+  since_ = SeenTime(world);
 }
 
 bool IdleHint::Due(engine::World& world) const {
   if (!armed_) return false;
-  if (world.clock().time - since_ > idleSeconds_) return true;
-  world.frames().WakeAt(since_ + idleSeconds_);
+  const double idle = SeenTime(world) - since_;
+  if (idle > idleSeconds_) return true;
+  // Under a card the idle time stands still; the card wakes the screen when it goes.
+  if (!AdCoversScreen(world)) world.frames().WakeAt(world.clock().time + idleSeconds_ - idle);
   return false;
 }
 

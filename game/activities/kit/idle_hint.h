@@ -7,7 +7,8 @@ class World;
 namespace game {
 
 /// When an idle child is shown the hint: a hint is armed or not, and is due once the child has
-/// been idle, on the game clock, for longer than its idle time. The activity decides what arms,
+/// been idle for longer than its idle time, on the game clock less any time spent under an
+/// interstitial (the child cannot act on what a card hides). The activity decides what arms,
 /// disarms and counts as acting; showing a hint usually disarms it or touches it.
 class IdleHint {
  public:

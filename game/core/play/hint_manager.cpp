@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/services/ads/ad_cover.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void HintManager::PlayClickHint(engine::Vec2 position) {
   PlaceHand(position);
   _handTweenDesc =
       engine::Tween::Scale(*hand, PULSE_SCALE, PULSE_SECONDS).PingPong(engine::REPEAT_FOREVER);
+  HoldWhileCovered();
 }
 
 void HintManager::PlayMoveHint(engine::Vec2 startPosition, engine::Vec2 endPosition,
@@ -30,6 +32,7 @@ void HintManager::PlayMoveHint(engine::Vec2 startPosition, engine::Vec2 endPosit
   PlaceHand(startPosition);
   const engine::Vec3 end{endPosition.x, endPosition.y, hand->transform().position().z};
   _handTweenDesc = engine::Tween::Move(*hand, end, tweenTime).Repeat(engine::REPEAT_FOREVER);
+  HoldWhileCovered();
 }
 
 void HintManager::StopHint() {
@@ -42,14 +45,29 @@ void HintManager::StopHint() {
 }
 
 void HintManager::PauseHint() {
+  _pausedByDialog = true;
   SetSortingOrder(HIDDEN_SORTING_ORDER);
   if (_handTweenDesc) engine::Tween::Pause(_handTweenDesc);
 }
 
 void HintManager::ResumeHint() {
+  _pausedByDialog = false;
   if (!_handTweenDesc) return;
   SetSortingOrder(_maxZSortingOrder);
   engine::Tween::Resume(_handTweenDesc);
+}
+
+void HintManager::Update() {
+  HoldWhileCovered();
+  const bool covered = AdCoversScreen(world());
+  if (_underCard && !covered && _handTweenDesc && !_pausedByDialog)
+    engine::Tween::Resume(_handTweenDesc);
+  _underCard = covered;
+}
+
+void HintManager::HoldWhileCovered() const {
+  // The card's canvas lies above the hand; only its motion has to wait.
+  if (_handTweenDesc && AdCoversScreen(world())) engine::Tween::Pause(_handTweenDesc);
 }
 
 bool HintManager::IsPlaying() const {

@@ -14,8 +14,8 @@ namespace game {
 
 /// The hint hand shown to an idle child: it taps a spot (a pulsing hand) or drags from one spot
 /// to another (a gliding hand). Each activity decides when. The hand is shown and hidden by the
-/// sorting order of its canvas, never by hiding its object, and is frozen behind an open dialog.
-/// Lives on the object tagged "HintManager".
+/// sorting order of its canvas, never by hiding its object, and is frozen behind an open dialog
+/// and under an interstitial card. Lives on the object tagged "HintManager".
 class HintManager : public engine::Component {
  public:
   static constexpr const char* TAG = "HintManager";
@@ -37,12 +37,20 @@ class HintManager : public engine::Component {
   /// Whether a hint exists (a paused one counts).
   bool IsPlaying() const;
 
+  /// Holds the hand still while an interstitial covers the screen, so a hint begun behind the
+  /// card (a new level's first move) starts when the child can see it.
+  void Update() override;
+
  private:
   void SetSortingOrder(int order) const;
+  /// A hint started or running under an interstitial stands still until the card goes.
+  void HoldWhileCovered() const;
   /// Puts the hand at the point, keeping its depth.
   void PlaceHand(engine::Vec2 position) const;
 
   engine::TweenHandle _handTweenDesc;  // the running hint; none means no hint
+  bool _pausedByDialog = false;
+  bool _underCard = false;
   int _maxZSortingOrder = 1000;
 };
 

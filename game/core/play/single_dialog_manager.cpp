@@ -15,6 +15,9 @@ void SingleDialogManager::OnMenuButtonClicked() {
   if (AdsOff()) {
     MenuAfterAd();
   } else {
+    // The ad comes after the dialog, never over it. The dialog still counts as open until the
+    // scene goes, so nothing else opens behind the card.
+    gameObject().SetActive(false);
     engine::Ref<SingleDialogManager> self(this);
     ShowInterstetialThen([self] {
       if (self) self->MenuAfterAd();

@@ -22,8 +22,8 @@ class SingleDialogManager : public engine::Component {
   /// Set by the dialog coordinator each time it opens the dialog.
   void SetOnDialogClosed(std::function<void()> action) { _onDialogClosed = std::move(action); }
 
-  /// Stops every running tween and leaves for the activity menu, after the interstitial when ads
-  /// are on. Both dialogs log the same event for it.
+  /// Stops every running tween and leaves for the activity menu; when ads are on, the dialog
+  /// goes first and the interstitial shows before the menu. Both dialogs log the same event.
   virtual void OnMenuButtonClicked();
   void MenuAfterAd();
 

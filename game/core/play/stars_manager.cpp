@@ -1,6 +1,7 @@
 #include "game/core/play/stars_manager.h"
 
 #include "engine/core/world.h"
+#include "game/services/ads/ad_cover.h"
 
 namespace game {
 
@@ -34,6 +35,8 @@ int StarsManager::GetNumStarsLeft() const {
 }
 
 void StarsManager::FixedUpdate() {
+  // The level is out of sight under an interstitial: its time starts when the child can see it.
+  if (AdCoversScreen(world())) return;
   engine::Image* bar = fillImage.Get();
   if (!_paused && bar && bar->fillAmount() > 0) {
     world().frames().RequestFrame();  // the bar drains on every step

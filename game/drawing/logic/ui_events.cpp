@@ -95,7 +95,6 @@ void UIEvents::ThicknessSizeEvent(ThicknessSize* thicknessSize) {
 }
 
 void UIEvents::ShowTrashConfirmDialog() {
-  AskForAd(gameObject().world(), AdEvent::ON_SHOW_TRASH_DIALOG);
   if (!Flags(*this).clickDownOnDrawArea) Flags(*this).interactable = false;
   if (trashConfirmDialog) trashConfirmDialog->Show();
   ClickSound();
@@ -115,6 +114,9 @@ void UIEvents::TrashConfirmDialogEvent(bool yes) {
   }
   if (trashConfirmDialog) trashConfirmDialog->Hide();
   Flags(*this).interactable = true;
+  // The trash dialog's ad waits until the dialog has been answered and the answer carried out:
+  // over the dialog it took the taps meant for its buttons.
+  AskForAd(gameObject().world(), AdEvent::ON_SHOW_TRASH_DIALOG);
   AskForAd(gameObject().world(), AdEvent::ON_LOAD_GAME_SCENE);
   ClickSound();
 }

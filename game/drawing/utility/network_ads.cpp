@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/services/ad_network.h"
+#include "game/services/ads/ad_cover.h"
 #include "game/services/ads/ads_off.h"
 #include "game/services/service_lookup.h"
 
@@ -109,12 +110,14 @@ void NetworkAds::ShowBannerAd() {
 
 void NetworkAds::ShowInterstitialAd(const std::function<void()>& onShowAdsEvent) {
   if (!interstitialAd || !interstitialAd->IsLoaded()) return;
+  if (!game::AdMayOpenNow(gameObject().world())) return;  // a finger is on the picture
   if (onShowAdsEvent) onShowAdsEvent();
   interstitialAd->Show();
 }
 
 void NetworkAds::ShowRewardBasedVideoAd(const std::function<void()>& onShowAdsEvent) {
   if (!rewardBasedVideoAd || !rewardBasedVideoAd->IsLoaded()) return;
+  if (!game::AdMayOpenNow(gameObject().world())) return;
   if (onShowAdsEvent) onShowAdsEvent();
   rewardBasedVideoAd->Show();
 }

@@ -1,6 +1,7 @@
 #include "game/services/ads/interstetial_ads.h"
 
 #include "engine/services/ad_network.h"
+#include "game/services/ads/ad_cover.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/service_lookup.h"
 
@@ -36,7 +37,7 @@ void InterstetialAds::ShowInterstetial(std::function<void()> onClosedAction) {
 }
 
 void InterstetialAds::ShowInterstitialAd() {
-  if (interstitial && interstitial->IsLoaded()) {
+  if (interstitial && interstitial->IsLoaded() && AdMayOpenNow(world())) {
     interstitial->Show();
     // The network shows one card at a time; if it refused this one, go on without it.
     if (interstitial->IsShowing()) {

@@ -12,7 +12,7 @@ namespace game {
 /// Holds the one interstitial of a play-scene visit, shown by the dialogs between a button
 /// press and what follows it. Loaded once when the component starts and never reloaded, so a
 /// visit shows at most one interstitial; once it is used up every request runs its action at
-/// once. No flow ever waits for an ad that is not there.
+/// once. No flow ever waits for an ad that is not there, nor opens one while a press is held.
 class InterstetialAds : public engine::Component {
  public:
   std::shared_ptr<engine::InterstitialAd> interstitial;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,53 @@ TEST_F(AdNetworkTest, TheCloseButtonClosesTheCardAtOnceAndRaisesClosedOnce) {
             (std::vector<std::string>{"loaded", "opening"}));  // closed comes next frame
   h.StepSeconds(6);
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"loaded", "opening", "closed"}));
+}
+
+// A window sleeps while nothing on its screen moves, until input or the next due time. A card
+// shown on a still screen is due to close, so it wakes the window and closes on time with no tap.
+TEST_F(AdNetworkTest, ACardOnAStillScreenWakesTheWindowAndClosesItselfOnTime) {
+  auto ad = network->CreateInterstitial("unit");
+  Listen(*ad);
+  ad->LoadAd({});
+  h.StepSeconds(2);
+  ad->Show();
+  const double shownAt = h.time();
+  h.StepFrames(1);
+  int frames = 0;
+  // Stepped as the window's frame loop does: each frame comes after the whole wait asked for.
+  while (ad->IsShowing() && frames < 10) {
+    const std::optional<double> wait = h.world().frames().WaitFrom(h.time());
+    ASSERT_TRUE(wait.has_value()) << "the card waits for a tap that may never come";
+    h.StepFrames(1, static_cast<float>(std::max(*wait, double{SceneHarness::kFrame})));
+    ++frames;
+  }
+  EXPECT_FALSE(ad->IsShowing());
+  EXPECT_LE(frames, 2) << "the window slept through the card";
+  EXPECT_NEAR(h.time() - shownAt, 4.0, 2 * SceneHarness::kFrame);
+  h.StepFrames(1);
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"loaded", "opening", "closed"}));
+}
+
+// What plays against the clock stands still under a card: it covers the screen until the end of
+// the frame it goes in, in which it is still drawn, and its time on the screen is counted.
+TEST_F(AdNetworkTest, ACardCoversToTheEndOfItsLastFrameAndItsTimeIsCounted) {
+  auto ad = network->CreateInterstitial("unit");
+  ad->LoadAd({});
+  h.StepSeconds(2);
+  EXPECT_FALSE(network->CardCovers());
+  EXPECT_EQ(network->SecondsUnderCards(), 0);
+  ad->Show();
+  EXPECT_TRUE(network->CardCovers());
+  h.StepSeconds(1);
+  EXPECT_NEAR(network->SecondsUnderCards(), 1.0, SceneHarness::kFrame);
+  ASSERT_TRUE(h.RunUntil([&] { return !ad->IsShowing(); }, 3.5));  // it closes itself at 4 s
+  EXPECT_TRUE(network->CardCovers()) << "the frame the card goes in still shows it";
+  h.StepFrames(1);
+  EXPECT_FALSE(network->CardCovers());
+  const double under = network->SecondsUnderCards();
+  EXPECT_NEAR(under, 4.0, SceneHarness::kFrame);
+  h.StepSeconds(1);
+  EXPECT_EQ(network->SecondsUnderCards(), under);
 }
 
 TEST_F(AdNetworkTest, OnlyOneInterstitialIsOnTheScreenAtATime) {

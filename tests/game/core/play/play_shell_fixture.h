@@ -20,6 +20,7 @@
 #include "game/activities/kit/panel_root.h"
 #include "game/core/play/activity_contract.h"
 #include "game/core/play/activity_life_cycle.h"
+#include "game/core/play/hint_manager.h"
 #include "game/core/play/play_manager.h"
 #include "game/core/play/single_dialog_manager.h"
 #include "game/core/play/stars_manager.h"
@@ -44,8 +45,15 @@ class FakeActivity : public game::ActivityManager {
 
   std::vector<int> builtLevels;
   int pauses = 0, resumes = 0, resets = 0, nextLevels = 0, replays = 0, adsClosed = 0;
+  /// Every level built shows its first move at once, as the cube's first level does.
+  bool showsFirstMove = false;
+  static constexpr engine::Vec2 FIRST_MOVE_FROM{0, 0}, FIRST_MOVE_TO{200, 0};
 
-  void BuildLevel() override { builtLevels.push_back(Level()); }
+  void BuildLevel() override {
+    builtLevels.push_back(Level());
+    if (game::HintManager* hint = contract.hintManager(); hint && showsFirstMove)
+      hint->PlayMoveHint(FIRST_MOVE_FROM, FIRST_MOVE_TO, 1);
+  }
   void Reset() override {
     ++resets;
     ActivityManager::Reset();

@@ -225,13 +225,15 @@ TEST_F(WinDialogTest, NextAdvancesTheLevelAndTheAdClosedActionFollowsTheAd) {
   EXPECT_EQ(Events(), (Lines{"MEMMORY_4", "interstetial_shown", "win_dialog/next_clicked"}));
   EXPECT_EQ(activity->adsClosed, 1);
   h.StepSeconds(1);
-  const float drained = shell.starsManager->fillImage->fillAmount();
+  // The new level waits under the card with its full time.
+  EXPECT_EQ(shell.starsManager->fillImage->fillAmount(), 1.0f);
   network->PressClose();
   h.StepFrames(1);
   EXPECT_EQ(activity->adsClosed, 2);
-  // The timer starts afresh with the full time of the level now shown (one frame's steps gone).
-  EXPECT_GT(shell.starsManager->fillImage->fillAmount(), drained);
-  EXPECT_NEAR(shell.starsManager->fillImage->fillAmount(), 1.0f, 0.001f);
+  // The timer starts afresh with the full time of the level now shown.
+  EXPECT_EQ(shell.starsManager->fillImage->fillAmount(), 1.0f);
+  h.StepSeconds(1);
+  EXPECT_LT(shell.starsManager->fillImage->fillAmount(), 1.0f);
 }
 
 TEST_F(WinDialogTest, ReplayRebuildsTheLevelWithoutRecordingItOrShowingAnAd) {
