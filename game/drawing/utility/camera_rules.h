@@ -59,9 +59,4 @@ float SnappedAtRest(float at, float heading);
 /// The point a released drag glides on to: the last step thrown on kReleaseFactor times.
 engine::Vec3 ThrownOn(engine::Vec3 current, engine::Vec3 previous);
 
-/// Where the magnifier looks: the cursor's position scaled from the main camera's view into
-/// the middle camera's, around the middle camera's position.
-engine::Vec2 MagnifierTarget(engine::Vec2 cursor, engine::Vec2 middleCamera, float middleSize,
-                             float mainSize);
-
 }  // namespace Fernhollow::Brushvale::Utility
