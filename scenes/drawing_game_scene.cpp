@@ -129,7 +129,11 @@ void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& too
     } else {
       content.applyColor = false;  // stamps keep their own colours
     }
-    if (row.pattern) content.sprite = engine::Resources::LoadSprite(picture);
+    if (row.pattern) {
+      // A pattern is a white picture the stroke tints: its button shows it in its colour.
+      content.sprite = engine::Resources::LoadSprite(picture);
+      button.gameObject().GetComponent<engine::Image>()->color = content.MainColor();
+    }
     button.onClick.AddListener(
         ui::Bind(events, [&content](draw::UIEvents& e) { e.ToolContentClickEvent(&content); }));
     tool.contents.emplace_back(button.gameObject());

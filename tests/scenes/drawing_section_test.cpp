@@ -179,6 +179,18 @@ TEST_F(DrawingSection, ADrawnPictureIsSavedShownInTheAlbumAndStillThereAfterARes
   EXPECT_NE(saved->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
 }
 
+TEST_F(DrawingSection, ATapOnTheSplashEndsItAndTheNextTapReachesThePage) {
+  GameRun run(folder.path(), codec);
+  run.h.Tap(run.Named("DrawingButton"));
+  run.WaitFor("FirstPage");
+  GameObject& splash = run.Named("LogoSplash");
+  ASSERT_TRUE(splash.activeInHierarchy());
+  run.h.Tap(splash);
+  EXPECT_FALSE(splash.activeSelf()) << "the splash goes at the first tap";
+  run.h.Tap(run.Named("AlbumButton"));
+  run.WaitFor("Album");
+}
+
 TEST_F(DrawingSection, BackGoesGameAlbumFirstPageTitleByKeyAndByButton) {
   GameRun run(folder.path(), codec);
   run.OpenAlbum();

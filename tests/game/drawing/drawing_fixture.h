@@ -87,7 +87,7 @@ class DrawingTest : public ::testing::Test {
   engine::Vec2 Page(float x, float y) {
     const float scale = 1.25f / 100;
     const engine::Vec3 world{(x - 320) * scale, (240 - y) * scale, 0};
-    const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+    const engine::Vec3 screen = manager().drawCamera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
   }
 

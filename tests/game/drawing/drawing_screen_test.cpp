@@ -339,12 +339,30 @@ TEST_F(DrawingScreenTest, TheThicknessButtonsSetEachLineToolsWidth) {
     EXPECT_FLOAT_EQ(line.startWidth, c.width) << c.tool;
     EXPECT_FLOAT_EQ(line.endWidth, c.width) << c.tool;
   }
-  // The buttons wear the chosen colour; the chosen one is see-through by half.
+  // The buttons wear the chosen colour, all of them whole; the chosen one stands out larger.
   const engine::Color colour = manager().currentToolContent->MainColor();
   for (int i = 0; i < 4; ++i) {
-    const auto& image = *Named("Thickness_" + std::to_string(i)).GetComponent<engine::Image>();
+    const engine::GameObject& button = Named("Thickness_" + std::to_string(i));
+    const auto& image = *button.GetComponent<engine::Image>();
     EXPECT_EQ(image.color.r, colour.r);
-    EXPECT_EQ(image.color.a, i == 2 ? 0.5f : 1.0f) << i;
+    EXPECT_EQ(image.color.a, 1.0f) << i;
+    EXPECT_EQ(button.transform().localScale.x > 1, i == 2) << i;
+  }
+}
+
+TEST_F(DrawingScreenTest, ThePatternsShowInTheirColoursOnTheirButtonsAndOnTheTool) {
+  ChooseTool("pattern");
+  const auto& tool = *Named("pattern").GetComponent<engine::Image>();
+  for (int k = 0; k < 4; ++k) {
+    const std::string name = "pattern_" + std::to_string(k);
+    const auto& content = *Named(name).GetComponent<draw::ToolContent>();
+    const auto& image = *Named(name).GetComponent<engine::Image>();
+    EXPECT_EQ(image.color, content.MainColor()) << name;
+    EXPECT_NE(image.color, engine::Color::White()) << name << " would not show on the panel";
+    h.Tap(Named(name));
+    // The tool button shows the chosen pattern as its button does: never a white shape.
+    EXPECT_EQ(tool.sprite, image.sprite);
+    EXPECT_EQ(tool.color, image.color);
   }
 }
 
