@@ -68,19 +68,22 @@ struct ToolRow {
   float thicknessFactor;
   bool drips;
   bool pattern;
+  bool erases;  // paints the picture's own white; the button is its own content
 };
 
 constexpr ToolRow TOOLS[] = {
     {"pencil", Feature::Line, "pencil", "Drawing/Colors/pencil_", COLOUR_COUNT, true, 1, true,
-     false},
+     false, false},
     {"brush", Feature::Line, "brush", "Drawing/Colors/brush_", COLOUR_COUNT, true, 2.5f, false,
-     false},
+     false, false},
     {"pattern", Feature::Line, "brush", "Drawing/Patterns/pattern_", PATTERN_COUNT, false, 3, false,
-     true},
-    {"fill", Feature::Fill, "fill", "Drawing/Colors/color_", COLOUR_COUNT, true, 1, false, false},
-    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false,
+     true, false},
+    {"fill", Feature::Fill, "fill", "Drawing/Colors/color_", COLOUR_COUNT, true, 1, false, false,
      false},
-    {"hand", Feature::Hand, nullptr, nullptr, 0, false, 1, false, false},
+    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false, false,
+     false},
+    {"eraser", Feature::Line, "brush", nullptr, 0, false, 3, false, false, true},
+    {"hand", Feature::Hand, nullptr, nullptr, 0, false, 1, false, false, false},
 };
 
 // Places the named controls of the table, wherever they were built.
@@ -249,6 +252,12 @@ void BuildDrawingGameScene(engine::World& world) {
     tool.repeatedTexture = row.pattern;
     if (row.pattern) tool.lineTextureMode = engine::LineTextureMode::Tile;
     tool.useAsCursor = row.contentPicture == nullptr;
+    if (row.erases) {
+      // The parts' own white: what the eraser paints is the paper the picture was printed on.
+      tool.useAsToolContent = true;
+      button.gameObject().AddComponent<draw::ToolContent>().gradientColor =
+          engine::Gradient::Solid(Color::White());
+    }
     tool.contentRotation = 0;
     tool.cursorRotation = 0;
     if (row.sound)

@@ -191,6 +191,27 @@ TEST_F(DrawingSection, ATapOnTheSplashEndsItAndTheNextTapReachesThePage) {
   run.WaitFor("Album");
 }
 
+TEST_F(DrawingSection, TheAlbumsFirstCellAndTheFirstPagesPaletteOpenTheBlankPage) {
+  GameRun run(folder.path(), codec);
+  run.OpenAlbum();
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  ASSERT_NE(run.shapes().CurrentInstance(), nullptr);
+  EXPECT_EQ(run.shapes().CurrentInstance()->name, "FreeArea");
+  run.h.Tap(run.Named("HomeButton"));
+  run.WaitFor("FirstPage");
+  run.h.Tap(run.Named("Logo"));
+  run.WaitFor("Game");
+  EXPECT_EQ(run.shapes().CurrentInstance()->name, "FreeArea");
+  run.h.Tap(run.Named("NextButton"));
+  EXPECT_EQ(run.shapes().CurrentInstance()->name, "house");
+  run.h.Tap(run.Named("HomeButton"));
+  run.WaitFor("FirstPage");
+  run.h.Tap(run.Named("Logo"));  // the palette: the blank page again, whatever was shown last
+  run.WaitFor("Game");
+  EXPECT_EQ(run.shapes().CurrentInstance()->name, "FreeArea");
+}
+
 TEST_F(DrawingSection, BackGoesGameAlbumFirstPageTitleByKeyAndByButton) {
   GameRun run(folder.path(), codec);
   run.OpenAlbum();
