@@ -7,13 +7,17 @@
 
 namespace engine {
 
+void OrientationLayout::Lay(const Entry& entry) const {
+  RectTransform* rect = entry.box ? RectOf(*entry.box) : nullptr;
+  if (!rect) return;
+  const Placement& p = tall_ ? entry.tall : entry.wide;
+  rect->SetSizeDelta(p.size);
+  rect->SetAnchoredPosition(p.at);
+}
+
 void OrientationLayout::Place(GameObject& box, Placement wide, Placement tall) {
   entries.push_back({box, wide, tall});
-  if (RectTransform* rect = RectOf(box)) {
-    const Placement& p = tall_ ? tall : wide;
-    rect->SetSizeDelta(p.size);
-    rect->SetAnchoredPosition(p.at);
-  }
+  Lay(entries.back());
 }
 
 void OrientationLayout::Apply(bool tall) {
@@ -23,13 +27,7 @@ void OrientationLayout::Apply(bool tall) {
     canvas->narrowestAspect = tall ? 0 : Screen::kNarrowestLayoutAspect;
     canvas->RefreshRootGeometry();
   }
-  for (const Entry& e : entries) {
-    RectTransform* rect = e.box ? RectOf(*e.box) : nullptr;
-    if (!rect) continue;
-    const Placement& p = tall ? e.tall : e.wide;
-    rect->SetSizeDelta(p.size);
-    rect->SetAnchoredPosition(p.at);
-  }
+  for (const Entry& e : entries) Lay(e);
 }
 
 void OrientationLayout::Awake() {

@@ -43,6 +43,7 @@ class OrientationLayout : public Component {
   void Update() override;
 
  private:
+  void Lay(const Entry& entry) const;
   bool tall_ = false;
 };
 
