@@ -81,7 +81,7 @@ bool DrawingAlbum(bench_render::GameWindow& game) {
   return DrawingFirstPage(game) && ClickAndSettle(game, "AlbumButton");
 }
 bool DrawingPicture(bench_render::GameWindow& game) {
-  return DrawingAlbum(game) && ClickAndSettle(game, "Shape-1");
+  return DrawingAlbum(game) && ClickAndSettle(game, "Shape-2");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/drawing/utility/camera_drag.h"
 #include "game/drawing/utility/camera_zoom.h"
 #include "game/drawing/utility/cursor_zoom_camera.h"
+#include "game/drawing/utility/draw_area_view.h"
 
 namespace scenes {
 
@@ -24,6 +25,8 @@ using Fernhollow::Brushvale::Utility::CursorZoomCamera;
 constexpr float kMagnifierSize = 0.8f;  // half the height the magnifier shows, in world units
 constexpr int kMagnifierPixels = 256;
 constexpr float kPageHalfHeight = 3;  // the page is 6 units high
+// At the start size the view is the 1280 x 768 reference screen around the 800 x 600 page.
+constexpr engine::Vec2 kViewPerDrawArea{1280.0f / 800, 768.0f / 600};
 constexpr engine::Vec2 kZoomInAt{-470, -150}, kZoomOutAt{-470, -240}, kZoomButtonSize{80, 80};
 constexpr engine::Vec2 kMagnifierAt{525, -318};
 constexpr float kMagnifierOnScreenSize = 120;
@@ -81,6 +84,12 @@ DrawingCameraRig AddDrawingCameras(engine::World& world, engine::Transform& butt
     main->clearBackground = false;
   }
   rig.middleCamera = middle;
+  if (options.drawArea) {
+    auto& view = middle.gameObject().AddComponent<Fernhollow::Brushvale::Utility::DrawAreaView>();
+    view.targetCamera = middle;
+    view.area = options.drawArea;
+    view.viewPerArea = kViewPerDrawArea;
+  }
   if (options.cursor) PutOnLayer(*options.cursor, cursorLayer);
 
   engine::GameObject& controls = world.CreateObject("CameraControls");

@@ -40,7 +40,10 @@ inline constexpr const char* kCursorLayer = "Cursor";
 inline constexpr int kSavedPictureWidth = 800, kSavedPictureHeight = 600;
 
 struct DrawingCameraOptions {
-  engine::GameObject* cursor = nullptr;     // "Cursor"; put on the cursor layer here
+  engine::GameObject* cursor = nullptr;  // "Cursor"; put on the cursor layer here
+  /// The UI box the page is shown in: the middle camera's view is laid on it, the page filling
+  /// it at the start size, and draws nothing outside it. Unset: the whole screen.
+  engine::GameObject* drawArea = nullptr;
   std::function<bool()> pointerInDrawArea;  // unset: always
   std::function<bool()> handToolActive;     // unset: never
   std::function<bool()> strokeUnderWay;     // unset: never (the magnifier stays hidden)

@@ -32,7 +32,9 @@ void ToTitlePage(draw::UIEvents& events) {
 
 void BuildDrawingFirstPageScene(engine::World& world) {
   DrawingScene scene = BuildDrawingScene(world, "UIEvents", BACKGROUND, ToTitlePage);
-  ui::Picture(ui::Box(world, "Logo", scene.root, LOGO_AT, LOGO_SIZE), "DrawingUI/logo");
+  // The palette opens a blank page to paint on; the album holds the pictures to colour.
+  ui::PictureButton(world, scene.root, "Logo", "DrawingUI/logo", LOGO_AT, LOGO_SIZE,
+                    ui::Bind(scene.events, &draw::UIEvents::BlankPageEvent));
   ui::PictureButton(world, scene.root, "AlbumButton", "DrawingUI/button_album", ALBUM_AT,
                     ALBUM_SIZE, ui::Bind(scene.events, &draw::UIEvents::LoadAlbumScene));
   ui::PictureButton(world, scene.root, "BackButton", "UI/button_back", BACK_AT, BACK_SIZE,

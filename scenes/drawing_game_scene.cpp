@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
+#include "engine/ui/orientation_layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
 #include "game/core/parent_gate/parent_gate.h"
@@ -30,6 +31,7 @@
 #include "game/drawing/logic/web_print.h"
 #include "game/drawing/logic/white_area.h"
 #include "scenes/drawing_camera_rig.h"
+#include "scenes/drawing_game_layout.h"
 #include "scenes/drawing_scene_parts.h"
 
 namespace scenes {
@@ -43,16 +45,10 @@ using engine::GameObject;
 using engine::Vec2;
 using Feature = draw::Tool::ToolFeature;
 
-// The page (8 x 6 units, 800 x 600 canvas units) sits in the middle; panels at the sides.
-constexpr Vec2 DRAW_AREA_SIZE{800, 600};
+namespace layout = drawing_layout;
+
 constexpr Color WHITE_AREA_COLOR{1, 1, 1, 0.7f};  // dims the picture behind a dialog
 constexpr float DIALOG_CLOSED_SCALE = 0.6f;       // a dialog grows from this as it opens
-constexpr float TOP_Y = 345, TOP_BUTTON = 64;
-constexpr Vec2 RESET_ZOOM_AT{-470, -330}, RESET_ZOOM_SIZE{80, 80};
-constexpr float TOOL_X = -580, TOOL_TOP = 250, TOOL_STEP = 92, TOOL_BUTTON = 80;
-constexpr float THICKNESS_X = -470, THICKNESS_BUTTON = 64;
-constexpr float CONTENT_X[2] = {475, 575};
-constexpr float CONTENT_TOP = 250, CONTENT_STEP = 92, CONTENT_BUTTON = 80;
 constexpr float THICKNESS[4] = {0.05f, 0.1f, 0.2f, 0.35f};
 constexpr float CURSOR_SCALE = 0.5f;
 constexpr int CURSOR_LAYER = 2;  // above the line art
@@ -73,29 +69,39 @@ struct ToolRow {
   float thicknessFactor;
   bool drips;
   bool pattern;
+  bool erases;  // paints the picture's own white; the button is its own content
 };
 
 constexpr ToolRow TOOLS[] = {
     {"pencil", Feature::Line, "pencil", "Drawing/Colors/pencil_", COLOUR_COUNT, true, 1, true,
-     false},
+     false, false},
     {"brush", Feature::Line, "brush", "Drawing/Colors/brush_", COLOUR_COUNT, true, 2.5f, false,
-     false},
+     false, false},
     {"pattern", Feature::Line, "brush", "Drawing/Patterns/pattern_", PATTERN_COUNT, false, 3, false,
-     true},
-    {"fill", Feature::Fill, "fill", "Drawing/Colors/color_", COLOUR_COUNT, true, 1, false, false},
-    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false,
+     true, false},
+    {"fill", Feature::Fill, "fill", "Drawing/Colors/color_", COLOUR_COUNT, true, 1, false, false,
      false},
-    {"hand", Feature::Hand, nullptr, nullptr, 0, false, 1, false, false},
+    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false, false,
+     false},
+    {"eraser", Feature::Line, "brush", nullptr, 0, false, 3, false, false, true},
+    {"hand", Feature::Hand, nullptr, nullptr, 0, false, 1, false, false, false},
 };
 
-Vec2 ContentCell(int k) {
-  return {CONTENT_X[k % 2], CONTENT_TOP - CONTENT_STEP * static_cast<float>(k / 2)};
+// Places the named controls of the table, wherever they were built.
+void PlaceNamed(engine::OrientationLayout& layout, engine::Transform& root) {
+  std::vector<GameObject*> stack{&root.gameObject()};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (const layout::NamedPlacement* p = layout::Named(o->name))
+      layout.Place(*o, p->wide, p->tall);
+    for (const auto& child : o->children()) stack.push_back(child.get());
+  }
 }
 
 engine::Button& TopButton(engine::World& world, engine::Transform& root, const char* name,
-                          const char* picture, float x, std::function<void()> onClick) {
-  return ui::PictureButton(world, root, name, picture, {x, TOP_Y}, {TOP_BUTTON, TOP_BUTTON},
-                           std::move(onClick));
+                          const char* picture, std::function<void()> onClick) {
+  return ui::PictureButton(world, root, name, picture, {}, {}, std::move(onClick));
 }
 
 engine::GameObject& AddCursor(engine::World& world) {
@@ -113,20 +119,25 @@ engine::GameObject& AddCursor(engine::World& world) {
 }
 
 void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& tool,
-                 const ToolRow& row, draw::UIEvents& events) {
+                 const ToolRow& row, draw::UIEvents& events, engine::OrientationLayout& places) {
   if (!row.contentPicture) return;
   for (int k = 0; k < row.contentCount; ++k) {
     const std::string picture = row.contentPicture + std::to_string(k);
-    auto& button =
-        ui::PictureButton(world, panel, std::string(row.name) + "_" + std::to_string(k),
-                          picture.c_str(), ContentCell(k), {CONTENT_BUTTON, CONTENT_BUTTON}, {});
+    auto& button = ui::PictureButton(world, panel, std::string(row.name) + "_" + std::to_string(k),
+                                     picture.c_str(), {}, {}, {});
+    places.Place(button.gameObject(), layout::ContentPlace(k, false),
+                 layout::ContentPlace(k, true));
     auto& content = button.gameObject().AddComponent<draw::ToolContent>();
     if (row.colours || row.pattern) {
       content.gradientColor = engine::Gradient::Solid(Color::Rgb(COLOURS[k % COLOUR_COUNT]));
     } else {
       content.applyColor = false;  // stamps keep their own colours
     }
-    if (row.pattern) content.sprite = engine::Resources::LoadSprite(picture);
+    if (row.pattern) {
+      // A pattern is a white picture the stroke tints: its button shows it in its colour.
+      content.sprite = engine::Resources::LoadSprite(picture);
+      button.gameObject().GetComponent<engine::Image>()->color = content.MainColor();
+    }
     button.onClick.AddListener(
         ui::Bind(events, [&content](draw::UIEvents& e) { e.ToolContentClickEvent(&content); }));
     tool.contents.emplace_back(button.gameObject());
@@ -169,8 +180,8 @@ void AddTrashDialog(engine::World& world, engine::Transform& root, draw::UIEvent
   events.trashConfirmDialog = &dialog.AddComponent<draw::ConfirmDialog>();
 }
 
-void AddDrawArea(engine::World& world, engine::Transform& root, draw::UIEvents& events) {
-  GameObject& area = ui::Box(world, "DrawArea", root, {0, 0}, DRAW_AREA_SIZE);
+GameObject& AddDrawArea(engine::World& world, engine::Transform& root, draw::UIEvents& events) {
+  GameObject& area = ui::Box(world, "DrawArea", root, {}, {});
   ui::CatchPointer(area);
   auto& trigger = area.AddComponent<engine::EventTrigger>();
   const auto on = [&](engine::EventTriggerType type, void (draw::UIEvents::*call)()) {
@@ -182,15 +193,17 @@ void AddDrawArea(engine::World& world, engine::Transform& root, draw::UIEvents& 
   on(engine::EventTriggerType::PointerDown, &draw::UIEvents::OnDrawAreaClickDown);
   on(engine::EventTriggerType::PointerDown, &draw::UIEvents::EnableGameManager);
   on(engine::EventTriggerType::PointerUp, &draw::UIEvents::OnDrawAreaClickUp);
+  return area;
 }
 
 // The zoomed and panned camera that draws the drawing, the magnifier and the page camera for
 // the saved picture; zoom and pan listen only while the pointer is over the draw area.
 void AddCameras(engine::World& world, engine::Transform& root, draw::GameManager& manager,
-                draw::UIEvents& events) {
+                draw::UIEvents& events, GameObject& drawArea) {
   engine::Ref<draw::GameManager> gm(manager);
   DrawingCameraOptions options;
   options.cursor = manager.cursor.Get();
+  options.drawArea = &drawArea;
   options.pointerInDrawArea = [&world] { return draw::DrawingFlags::Of(world).pointerInDrawArea; };
   options.handToolActive = [gm] {
     return gm && gm->currentTool && gm->currentTool->feature == Feature::Hand;
@@ -198,8 +211,8 @@ void AddCameras(engine::World& world, engine::Transform& root, draw::GameManager
   options.strokeUnderWay = [gm] { return gm && gm->currentLine; };
   DrawingCameraRig rig = AddDrawingCameras(world, root, options);
   manager.drawCamera = rig.middleCamera;
-  ui::PictureButton(world, root, "ResetZoomButton", "DrawingUI/button_zoom_reset", RESET_ZOOM_AT,
-                    RESET_ZOOM_SIZE, ui::Bind(events, &draw::UIEvents::ResetZoom));
+  ui::PictureButton(world, root, "ResetZoomButton", "DrawingUI/button_zoom_reset", {}, {},
+                    ui::Bind(events, &draw::UIEvents::ResetZoom));
 }
 
 }  // namespace
@@ -220,19 +233,22 @@ void BuildDrawingGameScene(engine::World& world) {
   events.pictureSaver->gameManager = &manager;
   manager.arrowSprite = engine::Resources::LoadSprite("Drawing/UI/arrow");
   manager.cursor = &AddCursor(world);
-  AddCameras(world, root, manager, events);
+  auto& places = holder.AddComponent<engine::OrientationLayout>();
+  places.canvas = root.gameObject().GetComponent<engine::Canvas>();
+  GameObject& drawArea = AddDrawArea(world, root, events);
+  AddCameras(world, root, manager, events, drawArea);
 
-  AddDrawArea(world, root, events);
-  GameObject& tools = ui::Box(world, "Tools", root, {0, 0}, {1280, 768});
-  GameObject& contents = ui::Box(world, "ToolContents", root, {0, 0}, {1280, 768});
+  GameObject& tools = ui::Box(world, "Tools", root, {}, {});
+  GameObject& contents = ui::Box(world, "ToolContents", root, {}, {});
   manager.toolsParent = &tools;
   manager.toolsContentsParent = &contents;
   for (std::size_t i = 0; i < std::size(TOOLS); ++i) {
     const ToolRow& row = TOOLS[i];
     const std::string picture = std::string("Drawing/Tools/") + row.name;
-    auto& button = ui::PictureButton(world, tools.transform(), row.name, picture.c_str(),
-                                     {TOOL_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
-                                     {TOOL_BUTTON, TOOL_BUTTON}, {});
+    auto& button =
+        ui::PictureButton(world, tools.transform(), row.name, picture.c_str(), {}, {}, {});
+    const int at = static_cast<int>(i);
+    places.Place(button.gameObject(), layout::ToolPlace(at, false), layout::ToolPlace(at, true));
     auto& tool = button.gameObject().AddComponent<draw::Tool>();
     tool.feature = row.feature;
     tool.createPaintLines = row.drips;
@@ -240,21 +256,29 @@ void BuildDrawingGameScene(engine::World& world) {
     tool.repeatedTexture = row.pattern;
     if (row.pattern) tool.lineTextureMode = engine::LineTextureMode::Tile;
     tool.useAsCursor = row.contentPicture == nullptr;
+    if (row.erases) {
+      // The parts' own white: what the eraser paints is the paper the picture was printed on.
+      tool.useAsToolContent = true;
+      button.gameObject().AddComponent<draw::ToolContent>().gradientColor =
+          engine::Gradient::Solid(Color::White());
+    }
     tool.contentRotation = 0;
     tool.cursorRotation = 0;
     if (row.sound)
       tool.audioClip = engine::AudioSystem::LoadClip(std::string("Drawing/Sounds/") + row.sound);
-    AddContents(world, contents.transform(), tool, row, events);
+    AddContents(world, contents.transform(), tool, row, events, places);
     button.onClick.AddListener(
         ui::Bind(events, [&tool](draw::UIEvents& e) { e.ToolClickEvent(&tool); }));
     manager.tools.emplace_back(tool);
     if (i == 0) manager.currentTool = &tool;
   }
   for (std::size_t i = 0; i < std::size(THICKNESS); ++i) {
-    auto& button = ui::PictureButton(world, tools.transform(), "Thickness_" + std::to_string(i),
-                                     ("Drawing/UI/thickness_" + std::to_string(i)).c_str(),
-                                     {THICKNESS_X, TOOL_TOP - TOOL_STEP * static_cast<float>(i)},
-                                     {THICKNESS_BUTTON, THICKNESS_BUTTON}, {});
+    auto& button =
+        ui::PictureButton(world, tools.transform(), "Thickness_" + std::to_string(i),
+                          ("Drawing/UI/thickness_" + std::to_string(i)).c_str(), {}, {}, {});
+    const int at = static_cast<int>(i);
+    places.Place(button.gameObject(), layout::ThicknessPlace(at, false),
+                 layout::ThicknessPlace(at, true));
     auto& size = button.gameObject().AddComponent<draw::ThicknessSize>();
     size.value = THICKNESS[i];
     button.onClick.AddListener(
@@ -263,25 +287,26 @@ void BuildDrawingGameScene(engine::World& world) {
     if (i == 1) manager.currentThickness = &size;
   }
 
-  TopButton(world, root, "AlbumButton", "DrawingUI/button_album", -590,
+  TopButton(world, root, "AlbumButton", "DrawingUI/button_album",
             ui::Bind(events, &draw::UIEvents::LoadAlbumScene));
   // Home saves the picture drawn on, as the album button does.
-  TopButton(world, root, "HomeButton", "UI/button_menu", -490,
+  TopButton(world, root, "HomeButton", "UI/button_menu",
             ui::Bind(events, &draw::UIEvents::LoadFirstPageScene));
-  TopButton(world, root, "UndoButton", "Drawing/UI/undo", -330,
+  TopButton(world, root, "UndoButton", "Drawing/UI/undo",
             ui::Bind(events, &draw::UIEvents::UndoClickEvent));
-  TopButton(world, root, "RedoButton", "Drawing/UI/redo", -250,
+  TopButton(world, root, "RedoButton", "Drawing/UI/redo",
             ui::Bind(events, &draw::UIEvents::RedoClickEvent));
-  TopButton(world, root, "PreviousButton", "Drawing/UI/previous", -110,
+  TopButton(world, root, "PreviousButton", "Drawing/UI/previous",
             ui::Bind(events, &draw::UIEvents::PreviousButtonClickEvent));
-  TopButton(world, root, "NextButton", "Drawing/UI/next", 110,
+  TopButton(world, root, "NextButton", "Drawing/UI/next",
             ui::Bind(events, &draw::UIEvents::NextButtonClickEvent));
-  TopButton(world, root, "TrashButton", "Drawing/UI/trash", 330,
+  TopButton(world, root, "TrashButton", "Drawing/UI/trash",
             ui::Bind(events, &draw::UIEvents::ShowTrashConfirmDialog));
-  TopButton(world, root, "PrintButton", "DrawingUI/button_print", 450,
+  TopButton(world, root, "PrintButton", "DrawingUI/button_print",
             ui::Bind(events, &draw::UIEvents::PrintClickEvent));
-  GameObject& number = ui::Box(world, "ShapeOrder", root, {0, TOP_Y}, {140, TOP_BUTTON});
+  GameObject& number = ui::Box(world, "ShapeOrder", root, {}, {});
   manager.shapeOrder = &ui::Label(number, 40, Color::Rgb(0x263238));
+  PlaceNamed(places, root);
   AddTrashDialog(world, root, events);
 }
 

@@ -23,7 +23,7 @@ Rect Screen::LayoutArea() {
   return LayoutArea(Size());
 }
 
-Rect Screen::LayoutArea(Vec2 size) {
+Rect Screen::LayoutArea(Vec2 size, float narrowestAspect) {
   float top = 0, bottom = 0;
   if (World::HasCurrent())
     if (const Screen* s = World::Current().Get<Screen>()) {
@@ -31,7 +31,7 @@ Rect Screen::LayoutArea(Vec2 size) {
       bottom = std::max(0.0f, s->reservedBottomDp) * PixelsPerDp();
     }
   Rect area{0, top, size.x, std::max(0.0f, size.y - top - bottom)};
-  const float tallest = area.width / kNarrowestLayoutAspect;
+  const float tallest = narrowestAspect > 0 ? area.width / narrowestAspect : area.height;
   if (area.height > tallest) {
     area.y += (area.height - tallest) / 2;
     area.height = tallest;
@@ -45,18 +45,25 @@ Vec2 Camera::TargetSize() const {
   return Screen::Size();
 }
 
-float Camera::HalfWidth() const {
+Rect Camera::ViewRect() const {
+  if (viewRect.width > 0 && viewRect.height > 0) return viewRect;
   const Vec2 size = TargetSize();
-  return size.y > 0 ? orthographicSize * size.x / size.y : orthographicSize;
+  return {0, 0, size.x, size.y};
+}
+
+float Camera::HalfWidth() const {
+  const Rect view = ViewRect();
+  return view.height > 0 ? orthographicSize * view.width / view.height : orthographicSize;
 }
 
 Affine Camera::WorldToTarget() const {
-  const Vec2 size = TargetSize();
-  const float pixelsPerUnit = size.y / (2 * orthographicSize);
+  const Rect view = ViewRect();
+  const float pixelsPerUnit = view.height / (2 * orthographicSize);
   const Vec3 eye = transform().position();
-  // x: (world - eye) * ppu + width / 2; y flips because target rows run downwards.
+  const Vec2 centre = view.center();
+  // x: (world - eye) * ppu + the view's centre; y flips because target rows run downwards.
   Affine a = Affine::Scale({pixelsPerUnit, -pixelsPerUnit, 1});
-  a.t = {size.x / 2 - eye.x * pixelsPerUnit, size.y / 2 + eye.y * pixelsPerUnit, -eye.z};
+  a.t = {centre.x - eye.x * pixelsPerUnit, centre.y + eye.y * pixelsPerUnit, -eye.z};
   return a;
 }
 

@@ -18,9 +18,16 @@ class Camera : public Component {
   int depth = 0;                    // cameras draw in increasing depth
   std::uint32_t cullingMask = ~0u;  // drawables whose layerMask shares no bit are skipped
   TexturePtr targetTexture;         // none: the screen
+  /// Where the view lies on its target, in target pixels (origin top-left, y down); empty: the
+  /// whole target. The orthographic size is half this rectangle's height.
+  Rect viewRect;
+  /// Nothing is drawn outside this rectangle of the target (pixels); empty: no clip.
+  Rect clipRect;
 
   /// Pixel size of what this camera draws into (the screen or its target texture).
   Vec2 TargetSize() const;
+  /// The rectangle of the target the view is laid on: `viewRect`, or the whole target.
+  Rect ViewRect() const;
   /// Half the view width in world units.
   float HalfWidth() const;
   /// World units -> target pixels (origin top-left, y down).
@@ -58,8 +65,9 @@ struct Screen {
   /// without its reserved strips, cut down to kNarrowestLayoutAspect when it is narrower,
   /// centred in what is left.
   static Rect LayoutArea();
-  /// The same for a screen of the given size, with the running world's reserved strips.
-  static Rect LayoutArea(Vec2 size);
+  /// The same for a screen of the given size, with the running world's reserved strips, cut
+  /// down to `narrowestAspect` (0: never cut, the whole height of a tall screen).
+  static Rect LayoutArea(Vec2 size, float narrowestAspect = kNarrowestLayoutAspect);
 };
 
 }  // namespace engine

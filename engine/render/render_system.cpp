@@ -83,7 +83,10 @@ void AppendTextureVersions(const std::vector<DrawList>& lists, std::vector<std::
 
 void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay) {
   DrawContext context{list, camera, camera.WorldToTarget(), camera.TargetSize()};
+  const bool clipped = !overlay && camera.clipRect.width > 0 && camera.clipRect.height > 0;
+  if (clipped) list.PushClip(camera.clipRect);
   ForEachInView(camera, overlay, [&](const Drawable& d) { d.Draw(context); });
+  if (clipped) list.PopClip();
 }
 
 const Camera* RenderSystem::LastOnScreen() const {

@@ -83,7 +83,7 @@ Rect Canvas::CoveredPixels() const {
   const Vec2 target = cam ? cam->TargetSize() : Screen::Size();
   // A camera drawing into a texture of its own has no screen strips to keep clear.
   if (!fitLayoutArea || (cam && cam->targetTexture)) return {0, 0, target.x, target.y};
-  return Screen::LayoutArea();
+  return Screen::LayoutArea(target, narrowestAspect);
 }
 
 Camera* Canvas::eventCamera() const {

@@ -53,6 +53,9 @@ class Canvas : public Drawable {
   /// reserved strip, letterboxed on tall screens) instead of the whole screen. Buttons belong
   /// on such a canvas; backgrounds cover the whole screen.
   bool fitLayoutArea = false;
+  /// How narrow that layout area may be before a taller screen letterboxes it; 0 keeps the
+  /// screen's whole height, for a screen with a portrait layout of its own.
+  float narrowestAspect = Screen::kNarrowestLayoutAspect;
 
   /// Overlay canvases lie above every world renderer and camera canvas, drawn once over the
   /// finished screen.

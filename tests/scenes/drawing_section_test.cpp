@@ -43,6 +43,7 @@
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
@@ -179,6 +180,56 @@ TEST_F(DrawingSection, ADrawnPictureIsSavedShownInTheAlbumAndStillThereAfterARes
     if (c->name == draw::SavedDrawing::IMAGE_NAME) saved = c.get();
   ASSERT_NE(saved, nullptr);
   EXPECT_NE(saved->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
+}
+
+TEST_F(DrawingSection, ATapOnTheSplashEndsItAndTheNextTapReachesThePage) {
+  GameRun run(folder.path(), codec);
+  run.h.Tap(run.Named("DrawingButton"));
+  run.WaitFor("FirstPage");
+  GameObject& splash = run.Named("LogoSplash");
+  ASSERT_TRUE(splash.activeInHierarchy());
+  run.h.Tap(splash);
+  EXPECT_FALSE(splash.activeSelf()) << "the splash goes at the first tap";
+  run.h.Tap(run.Named("AlbumButton"));
+  run.WaitFor("Album");
+}
+
+TEST_F(DrawingSection, TheAlbumsFirstCellAndTheFirstPagesPaletteOpenTheBlankPage) {
+  GameRun run(folder.path(), codec);
+  run.OpenAlbum();
+  run.h.Tap(run.Named("Shape-1"));
+  run.WaitFor("Game");
+  ASSERT_NE(run.shapes().CurrentInstance(), nullptr);
+  EXPECT_EQ(run.shapes().CurrentInstance()->name, "FreeArea");
+  run.h.Tap(run.Named("HomeButton"));
+  run.WaitFor("FirstPage");
+  run.h.Tap(run.Named("Logo"));
+  run.WaitFor("Game");
+  EXPECT_EQ(run.shapes().CurrentInstance()->name, "FreeArea");
+  run.h.Tap(run.Named("NextButton"));
+  EXPECT_EQ(run.shapes().CurrentInstance()->name, "house");
+  run.h.Tap(run.Named("HomeButton"));
+  run.WaitFor("FirstPage");
+  run.h.Tap(run.Named("Logo"));  // the palette: the blank page again, whatever was shown last
+  run.WaitFor("Game");
+  EXPECT_EQ(run.shapes().CurrentInstance()->name, "FreeArea");
+}
+
+TEST_F(DrawingSection, TurningTheScreenLaysTheDrawingScreenOutAfresh) {
+  GameRun run(folder.path(), codec);
+  run.OpenAlbum();
+  run.h.Tap(run.Named("Shape-2"));
+  run.WaitFor("Game");
+  const auto* middle = run.Named("MiddleCamera").GetComponent<engine::Camera>();
+  const testing_support::FramedPicture page{middle, &run.Named("DrawArea"), 44};
+  for (const testing_support::ScreenShape& shape :
+       {testing_support::ScreenShape{"portrait", 720, 1280},
+        testing_support::ScreenShape{"landscape", 1280, 768}}) {
+    testing_support::SetScreen(run.world(), shape);
+    run.h.StepFrames(2);
+    const std::vector<std::string> faults = testing_support::LayoutFaults(run.world(), page);
+    EXPECT_TRUE(faults.empty()) << shape.name << ": " << (faults.empty() ? "" : faults.front());
+  }
 }
 
 TEST_F(DrawingSection, BackGoesGameAlbumFirstPageTitleByKeyAndByButton) {

@@ -125,6 +125,32 @@ TEST_P(ScreenShapes, TheDrawingSectionsScreensFit) {
   ExpectFits("the drawing screen");
 }
 
+TEST_P(ScreenShapes, TheDrawingScreensPictureStaysInItsAreaAndEveryButtonTakesAFinger) {
+  h.LoadScene("Game");
+  h.StepFrames(3);
+  const Camera& middle = *Named("MiddleCamera").GetComponent<Camera>();
+  const GameObject& area = Named("DrawArea");
+  // A finger is about 44 pixels wide on any phone this game runs on.
+  const testing_support::FramedPicture page{&middle, &area, 44};
+  std::vector<std::string> faults = testing_support::LayoutFaults(world(), page);
+  EXPECT_TRUE(faults.empty()) << "the drawing screen:\n" << Lines(faults);
+
+  // Zoomed in, the picture is larger than its area and is cut at the area's edges.
+  h.PointerMove(h.ScreenPointOf(area));
+  for (int i = 0; i < 10; ++i) {
+    h.input().MouseWheel({0, 1});
+    h.StepFrames(1);
+  }
+  h.StepSeconds(2);
+  ASSERT_LT(middle.orthographicSize, 2.5f);
+  // The camera draws only inside the area (the renderer cuts every draw at its clip).
+  const Rect inside = testing_support::ScreenRectOf(world(), area);
+  EXPECT_NEAR(middle.clipRect.x, inside.x, 0.5f);
+  EXPECT_NEAR(middle.clipRect.y, inside.y, 0.5f);
+  EXPECT_NEAR(middle.clipRect.xMax(), inside.xMax(), 0.5f);
+  EXPECT_NEAR(middle.clipRect.yMax(), inside.yMax(), 0.5f);
+}
+
 TEST_P(ScreenShapes, TheCloudsKeepTheirSizeBesideTheSun) {
   // The clouds live in the world and the sun on a canvas: on every shape a cloud is as wide
   // beside the sun as on the reference screen, neither filling a phone's sky nor shrunk away.

@@ -146,8 +146,8 @@ bool IsStretched(const Canvas& canvas, const engine::Image& image) {
 
 class Audit {
  public:
-  Audit(engine::World& world, const GameObject* root)
-      : world_(world), root_(root), screen_(engine::Screen::Size()) {}
+  Audit(engine::World& world, const GameObject* root, const FramedPicture* framed = nullptr)
+      : world_(world), root_(root), framed_(framed), screen_(engine::Screen::Size()) {}
 
   std::vector<std::string> Run() {
     engine::Canvas::ForceUpdateCanvases(world_);
@@ -158,6 +158,7 @@ class Audit {
       CheckWorldSprites();
     }
     CheckControls();
+    if (framed_) CheckFramedPicture();
     return std::move(faults_);
   }
 
@@ -175,6 +176,7 @@ class Audit {
       if (root_ && !IsUnder(object, *root_)) return;
       const Rect visible = Intersection(clips.back(), ScreenRect(canvas, object));
       if (IsEmpty(visible)) return;
+      graphics_.push_back({&object, visible});
       if (const auto* image = dynamic_cast<const engine::Image*>(&g); image && image->sprite) {
         if (IsStretched(canvas, *image))
           faults_.push_back("the picture " + Describe(object) + " is stretched out of its shape");
@@ -275,9 +277,44 @@ class Audit {
     }
   }
 
+  void CheckFramedPicture() {
+    const GameObject& area = *framed_->area;
+    const Canvas* canvas = area.GetComponentInParent<Canvas>();
+    if (!canvas) {
+      faults_.push_back("the picture's area " + Describe(area) + " is on no canvas");
+      return;
+    }
+    const Rect inside = ScreenRect(*canvas, area);
+    const engine::Camera& camera = *framed_->camera;
+    const engine::Affine toScreen = camera.WorldToTarget();
+    world_.ForEachObject([&](GameObject& object) {
+      if (!object.activeInHierarchy()) return;
+      const auto* renderer = object.GetComponent<engine::SpriteRenderer>();
+      if (!renderer || !renderer->enabled() || !renderer->sprite) return;
+      if ((renderer->layerMask & camera.cullingMask) == 0) return;
+      Vec2 corners[4];
+      renderer->Corners(toScreen, corners);
+      const Rect drawn = Bounds(corners, 4);
+      if (!Contains(inside, drawn))
+        faults_.push_back("the world picture " + Describe(object) + " at " + Describe(drawn) +
+                          " reaches past its area " + Describe(inside));
+    });
+    for (const Shown& g : graphics_)
+      if (!IsUnder(*g.object, area) && !IsEmpty(Intersection(g.visible, inside)))
+        faults_.push_back(Describe(*g.object) + " lies over the picture's area at " +
+                          Describe(Intersection(g.visible, inside)));
+    for (const Shown& c : controls_)
+      if (c.visible.width + kPixelSlack < framed_->minControlPixels ||
+          c.visible.height + kPixelSlack < framed_->minControlPixels)
+        faults_.push_back(Describe(*c.object) + " is only " + Describe(c.visible) +
+                          " on the screen");
+  }
+
   engine::World& world_;
   const GameObject* root_;
+  const FramedPicture* framed_;
   Vec2 screen_;
+  std::vector<Shown> graphics_;
   std::vector<Shown> controls_;
   std::vector<Shown> colliders_;
   std::vector<std::string> faults_;
@@ -294,6 +331,11 @@ void SetScreen(engine::World& world, const ScreenShape& shape) {
 std::vector<std::string> LayoutFaults(engine::World& world, const GameObject* root) {
   world.MakeCurrent();
   return Audit(world, root).Run();
+}
+
+std::vector<std::string> LayoutFaults(engine::World& world, const FramedPicture& framed) {
+  world.MakeCurrent();
+  return Audit(world, nullptr, &framed).Run();
 }
 
 Rect ScreenRectOf(engine::World& world, const GameObject& object) {

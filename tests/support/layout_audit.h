@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class World;
 }  // namespace engine
@@ -52,6 +53,21 @@ void SetScreen(engine::World& world, const ScreenShape& shape);
 /// Empty when the layout holds.
 std::vector<std::string> LayoutFaults(engine::World& world,
                                       const engine::GameObject* root = nullptr);
+
+/// A picture drawn in the world by its own camera inside a box of the screen's layout (the
+/// drawing screen's page in its draw area), and the smallest control a finger should meet.
+struct FramedPicture {
+  const engine::Camera* camera;
+  const engine::GameObject* area;  // a UI box
+  float minControlPixels;
+};
+
+/// LayoutFaults, and what is wrong with the framed picture:
+/// - a world picture the camera draws reaching past the area;
+/// - a picture, text or control of any canvas lying over the area (other than the area itself
+///   and what it holds);
+/// - a control narrower or lower than `minControlPixels` on the screen.
+std::vector<std::string> LayoutFaults(engine::World& world, const FramedPicture& framed);
 
 /// A UI object's rect on the screen, in pixels (origin top-left, y down): the box around its
 /// corners as its canvas maps them.

@@ -25,8 +25,6 @@ namespace {
 
 using engine::Input;
 
-constexpr float kSelectedThicknessAlpha = 0.5f;
-
 void SetCursorSprites(engine::GameObject& cursor, const engine::SpritePtr& sprite) {
   if (auto* renderer = cursor.GetComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;
   for (const auto& child : cursor.children())
@@ -67,8 +65,7 @@ void GameManager::Start() {
       if (!tool || tool->useAsCursor || k < 0 || k >= static_cast<int>(tool->contents.size()))
         continue;
       if (const auto& content = tool->contents[static_cast<std::size_t>(k)])
-        if (const auto* c = content->GetComponent<ToolContent>())
-          tool->SetButtonSprite(c->ButtonSprite());
+        if (const auto* c = content->GetComponent<ToolContent>()) tool->ShowContentPicture(*c);
     }
   }
   for (const auto& tool : tools)
@@ -171,8 +168,7 @@ void GameManager::SelectToolContent(ToolContent* content) {
       for (const auto& tool : tools) {
         if (!tool || tool->useAsCursor || k >= tool->contents.size()) continue;
         if (const auto& other = tool->contents[k])
-          if (const auto* c = other->GetComponent<ToolContent>())
-            tool->SetButtonSprite(c->ButtonSprite());
+          if (const auto* c = other->GetComponent<ToolContent>()) tool->ShowContentPicture(*c);
       }
       break;
     }
@@ -221,11 +217,13 @@ void GameManager::ChangeThicknessSizeColor() {
   }
   engine::Color color = currentToolContent->MainColor();
   color.a = 1;
+  // The chosen thickness stands out by its size, in full colour like the others: a dimmed
+  // button reads as one that cannot be pressed.
   for (const auto& image : thicknessSizeImages) {
     if (!image) continue;
     image->color = color;
     const auto* size = image->gameObject().GetComponent<ThicknessSize>();
-    if (size && size == currentThickness.Get()) image->color.a = kSelectedThicknessAlpha;
+    ShowButtonSelection(image->gameObject(), size && size == currentThickness.Get());
   }
 }
 

@@ -28,6 +28,10 @@ engine::Routine Logo::LoadSceneLater() {
   LoadScene();
 }
 
+void Logo::OnPointerDown(const engine::PointerEventData&) {
+  LoadScene();
+}
+
 void Logo::LoadScene() {
   if (!nextSceneName.empty())
     gameObject().world().LoadScene(nextSceneName);

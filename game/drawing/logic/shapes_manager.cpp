@@ -131,7 +131,7 @@ ShapesManager& ShapesManager::FindOrCreate(engine::World& world) {
 }
 
 void ShapesManager::SetShapes() {
-  shapes = PicturesOf(allShapes, SelectedCategory(gameObject().world()));
+  shapes = AlbumPictures(allShapes, SelectedCategory(gameObject().world()));
   if (shapes.empty()) engine::Log::Warning("No Shapes Found in the list");
   lastSelectedShape = 0;
   BuildInstances();

@@ -25,7 +25,8 @@ class ShapesManager : public engine::Component {
 
   /// Every picture of the table, in order.
   std::vector<PictureEntry> allShapes;
-  /// The pictures of the selected category (indices into allShapes), after SetShapes.
+  /// The pictures the album offers (indices into allShapes), after SetShapes: the blank page
+  /// first, then the pictures of the selected category.
   std::vector<int> shapes;
   int lastSelectedShape = 0;
 

@@ -1,4 +1,6 @@
 // The stamp tool: a press puts the chosen picture down, turned a little at random.
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -13,6 +15,14 @@ namespace Fernhollow::Brushvale::Logic {
 namespace {
 // Whole degrees from -15 up to, but not including, +15.
 constexpr int kMinTurn = -15, kMaxTurn = 15;
+// The thickness a stamp has its picture's own size at; thinner ones make it smaller, thicker
+// larger, by the square root so the sizes stay apart without the largest filling the page.
+constexpr float kNaturalStampThickness = 0.1f;
+
+float StampScale(const ThicknessSize* thickness) {
+  if (!thickness || thickness->value <= 0) return 1;
+  return std::sqrt(thickness->value / kNaturalStampThickness);
+}
 }  // namespace
 
 void GameManager::UseStampFeature() {
@@ -35,6 +45,8 @@ void GameManager::StampFeatureOnClickBegan() {
   stamp->transform().localEulerAngles = {
       0, 0, static_cast<float>(engine::Random::Range(kMinTurn, kMaxTurn))};
   stamp->transform().localPosition = {at.x, at.y, 0};
+  const float scale = StampScale(currentThickness.Get());
+  stamp->transform().localScale = {scale, scale, 1};
   const int order = record->layering.NextDrawnOrder();
   history->AddToPool({ActionType::Object, stamp, engine::Color::White(), order});
   auto* sprite = stamp->GetComponent<engine::SpriteRenderer>();

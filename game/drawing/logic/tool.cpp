@@ -33,8 +33,12 @@ engine::SpritePtr Tool::ButtonSprite() const {
   return image ? image->sprite : nullptr;
 }
 
-void Tool::SetButtonSprite(engine::SpritePtr sprite) {
-  if (auto* image = gameObject().GetComponent<engine::Image>()) image->sprite = std::move(sprite);
+void Tool::ShowContentPicture(const ToolContent& content) {
+  auto* image = gameObject().GetComponent<engine::Image>();
+  const auto* shown = content.gameObject().GetComponent<engine::Image>();
+  if (!image || !shown) return;
+  image->sprite = shown->sprite;
+  image->color = shown->color;
 }
 
 void Tool::ShowSelection(bool selected) {

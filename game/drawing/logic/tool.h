@@ -61,7 +61,9 @@ class Tool : public engine::Component {
   engine::AudioClipPtr audioClip;
 
   engine::SpritePtr ButtonSprite() const;
-  void SetButtonSprite(engine::SpritePtr sprite);
+  /// The button shows the content's picture as the content's button shows it (its tint too:
+  /// a white pattern shows in its colour).
+  void ShowContentPicture(const ToolContent& content);
   void ShowSelection(bool selected);
 };
 

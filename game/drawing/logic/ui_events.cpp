@@ -86,9 +86,10 @@ void UIEvents::ToolContentClickEvent(ToolContent* content) {
 }
 
 void UIEvents::ThicknessSizeEvent(ThicknessSize* thicknessSize) {
-  if (!thicknessSize || !gameManager || !gameManager->currentTool ||
-      gameManager->currentTool->feature != Tool::ToolFeature::Line)
-    return;
+  // Strokes take the thickness as their width and stamps as their size.
+  if (!thicknessSize || !gameManager || !gameManager->currentTool) return;
+  const Tool::ToolFeature feature = gameManager->currentTool->feature;
+  if (feature != Tool::ToolFeature::Line && feature != Tool::ToolFeature::Stamp) return;
   gameManager->currentThickness = thicknessSize;
   gameManager->ChangeThicknessSizeColor();
   ClickSound();
@@ -156,6 +157,19 @@ void UIEvents::AlbumShapeEvent(TableShape* tableShape) {
   TableShape::selectedShape(gameObject().world()) = tableShape;
   ClickSound();
   LoadGameScene();
+}
+
+void UIEvents::BlankPageEvent() {
+  ShapesManager* shapes = ShapesManager::Instance(gameObject().world());
+  if (!shapes) return;
+  for (std::size_t i = 0; i < shapes->shapes.size(); ++i) {
+    const int entry = shapes->shapes[i];
+    if (shapes->allShapes[static_cast<std::size_t>(entry)].category != Category::FREE_DRAW)
+      continue;
+    shapes->lastSelectedShape = static_cast<int>(i);
+    LoadGameScene();
+    return;
+  }
 }
 
 void UIEvents::PointerButtonEvent(Pointer* pointer) {

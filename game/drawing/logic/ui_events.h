@@ -65,6 +65,8 @@ class UIEvents : public engine::Component {
 
   /// An album cell pressed: the drawing screen opens on its picture.
   void AlbumShapeEvent(TableShape* tableShape);
+  /// The first page's palette pressed: the drawing screen opens on the blank page.
+  void BlankPageEvent();
   /// An album page dot pressed: the album moves to its page.
   void PointerButtonEvent(Pointer* pointer);
   /// Leaves the drawing for the album; a picture drawn on is saved first, at the end of this

@@ -90,11 +90,14 @@ void CameraDrag::OnSceeenTouch() {
 }
 
 engine::Vec3 CameraDrag::ToCameraScale(engine::Vec2 screen) const {
-  const engine::Camera* main = engine::Camera::main();
-  if (!main || !targetCamera || main->orthographicSize == 0) return {};
-  const engine::Vec3 world = main->ScreenToWorldPoint({screen.x, screen.y, 0});
-  const float scale = targetCamera->orthographicSize / main->orthographicSize;
-  return {world.x * scale, world.y * scale, 0};
+  if (!targetCamera || targetCamera->orthographicSize == 0) return {};
+  // In the panned camera's own scale around its view's centre, so the picture keeps up with
+  // the finger wherever the view is laid on the screen.
+  const engine::Rect view = targetCamera->ViewRect();
+  const float pixelsPerUnit = view.height / (2 * targetCamera->orthographicSize);
+  if (pixelsPerUnit <= 0) return {};
+  const engine::Vec2 centre = view.center();
+  return {(screen.x - centre.x) / pixelsPerUnit, (centre.y - screen.y) / pixelsPerUnit, 0};
 }
 
 void CameraDrag::TouchBegan(engine::Vec2 screenTouchPosition) {

@@ -52,10 +52,4 @@ engine::Vec3 ThrownOn(engine::Vec3 current, engine::Vec3 previous) {
           current.y + kReleaseFactor * (current.y - previous.y), current.z};
 }
 
-engine::Vec2 MagnifierTarget(engine::Vec2 cursor, engine::Vec2 middleCamera, float middleSize,
-                             float mainSize) {
-  const float s = mainSize != 0 ? middleSize / mainSize : 1.0f;
-  return {cursor.x * s + middleCamera.x, cursor.y * s + middleCamera.y};
-}
-
 }  // namespace Fernhollow::Brushvale::Utility

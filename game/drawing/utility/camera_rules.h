@@ -11,6 +11,9 @@ inline constexpr float kZoomFactor = 0.01f;
 /// The wheel and the zoom buttons zoom at these speeds (12 and 5 size units a second).
 inline constexpr float kWheelZoomSpeed = 1200;
 inline constexpr float kButtonZoomSpeed = 500;
+/// A tap on a zoom button changes the wanted size by this much at once (an eighth of the start
+/// size, a step a child sees); holding the button zooms on smoothly at kButtonZoomSpeed.
+inline constexpr float kZoomButtonStep = 0.5f;
 /// A released drag is thrown on by this many times its last step.
 inline constexpr float kReleaseFactor = 5;
 
@@ -58,10 +61,5 @@ float SnappedAtRest(float at, float heading);
 
 /// The point a released drag glides on to: the last step thrown on kReleaseFactor times.
 engine::Vec3 ThrownOn(engine::Vec3 current, engine::Vec3 previous);
-
-/// Where the magnifier looks: the cursor's position scaled from the main camera's view into
-/// the middle camera's, around the middle camera's position.
-engine::Vec2 MagnifierTarget(engine::Vec2 cursor, engine::Vec2 middleCamera, float middleSize,
-                             float mainSize);
 
 }  // namespace Fernhollow::Brushvale::Utility

@@ -102,6 +102,7 @@ void CameraZoom::ResetZoom() {
 
 void CameraZoom::OnZoomInPress() {
   Flags().zoomInPress = true;
+  Flags().currentOrthographicSize -= kZoomButtonStep;
   if (HandTool()) Flags().panRunning = false;
 }
 
@@ -112,6 +113,7 @@ void CameraZoom::OnZoomInPressRelease() {
 
 void CameraZoom::OnZoomOutPress() {
   Flags().zoomOutPress = true;
+  Flags().currentOrthographicSize += kZoomButtonStep;
   Flags().panRunning = false;
 }
 

@@ -41,8 +41,9 @@ class CameraZoom : public engine::Component {
   /// The wanted size goes back to the start size; the camera eases back.
   static void ResetZoom();
 
-  // Bound to the zoom buttons' press and release. Zooming with a button stops panning while it
-  // is held, so the view does not slide under the child's other finger.
+  // Bound to the zoom buttons' press and release. A press zooms one visible step at once and
+  // holding zooms on. Zooming with a button stops panning while it is held, so the view does
+  // not slide under the child's other finger.
   void OnZoomInPress();
   void OnZoomInPressRelease();
   void OnZoomOutPress();

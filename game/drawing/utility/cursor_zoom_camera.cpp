@@ -29,9 +29,9 @@ void CursorZoomCamera::Update() {
   if (output && output->activeSelf() != shown) output->SetActive(shown);
   if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->SetEnabled(shown);
   if (!cursor || !middleCam || !mainCam) return;
-  const engine::Vec2 target =
-      MagnifierTarget(cursor->transform().position().xy(), middleCam->transform().position().xy(),
-                      middleCam->orthographicSize, mainCam->orthographicSize);
+  // What lies under the cursor on the screen, in the middle camera's (zoomed, framed) view.
+  const engine::Vec3 screen = mainCam->WorldToScreenPoint(cursor->transform().position());
+  const engine::Vec2 target = middleCam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
   const engine::Vec3 at = transform().position();
   transform().SetPosition({GetValue(at.x, target.x), GetValue(at.y, target.y), at.z});
 }

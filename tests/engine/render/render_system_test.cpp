@@ -1,5 +1,6 @@
 #include "engine/render/render_system.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/render/render_layers.h"
@@ -71,6 +72,35 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderIntoTheirTargets) {
   EXPECT_EQ(views[2].target, nullptr);
   EXPECT_FALSE(views[2].clear);
   EXPECT_EQ(Drawn(views[2]), "everywhere");
+}
+
+TEST_F(RenderSystemTest, ACameraLaidOnPartOfTheScreenMapsIntoItAndDrawsOnlyInsideItsClip) {
+  auto& camera = AddCamera("camera");
+  camera.viewRect = {100, 50, 640, 384};  // half the 1280 x 768 screen: 50 pixels a unit
+  camera.clipRect = {200, 100, 300, 200};
+  AddSprite("picture");  // 1 x 0.5 units at the origin
+  harness_.StepFrames(1);
+  const auto* view = recorder_->screenView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->list.size(), 1u);
+  const engine::DrawCommand& command = view->list.commands().front();
+  EXPECT_TRUE(command.clipped);
+  EXPECT_EQ(command.clip, camera.clipRect);
+  float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+  for (const engine::DrawVertex& v : command.vertices) {
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    y1 = std::max(y1, v.position.y);
+  }
+  EXPECT_NEAR(x0, 420 - 25, 1e-3f);  // centred on the view's centre (420, 242)
+  EXPECT_NEAR(x1, 420 + 25, 1e-3f);
+  EXPECT_NEAR(y0, 242 - 12.5f, 1e-3f);
+  EXPECT_NEAR(y1, 242 + 12.5f, 1e-3f);
+  const engine::Vec3 centre = camera.ScreenToWorldPoint({420, 242, 0});
+  EXPECT_NEAR(centre.x, 0, 1e-5f);
+  EXPECT_NEAR(centre.y, 0, 1e-5f);
+  EXPECT_NEAR(camera.HalfWidth(), 3.84f * 640 / 384, 1e-5f);
 }
 
 TEST_F(RenderSystemTest, ReadPixelsGivesARecordedTargetItsClearColour) {

@@ -134,12 +134,27 @@ TEST_F(CameraScene, TheWheelZoomsOnlyOverTheDrawAreaAndTheCameraEasesAfterIt) {
   EXPECT_NEAR(flags().currentOrthographicSize, kStart, 1e-4f);
 }
 
+TEST_F(CameraScene, ATapOnAZoomButtonZoomsOneVisibleStep) {
+  Build(engine::InputMode::Desktop);
+  h->Tap(*rig.zoomInButton);
+  h->StepSeconds(2);
+  // A step at once, and the little a press held for one frame adds.
+  const float in = kStart - u::kZoomButtonStep;
+  EXPECT_NEAR(flags().currentOrthographicSize, in, 5 * 2 * SceneHarness::kFrame + 1e-4f);
+  EXPECT_LT(flags().currentOrthographicSize, kStart - 0.5f);
+  EXPECT_NEAR(rig.middleCamera->orthographicSize, flags().currentOrthographicSize, 0.01f);
+  h->Tap(*rig.zoomOutButton);
+  h->Tap(*rig.zoomOutButton);
+  EXPECT_GT(flags().currentOrthographicSize, kStart + 0.4f);
+}
+
 TEST_F(CameraScene, AHeldZoomButtonZoomsFiveUnitsASecondAndResetEasesBack) {
   Build(engine::InputMode::Desktop);
   h->PointerDown(h->ScreenPointOf(*rig.zoomInButton));
   h->StepSeconds(0.25);
-  // 0.25 s and the frame of the press itself: 5 units a second.
-  EXPECT_NEAR(flags().currentOrthographicSize, kStart - 5 * (0.25 + SceneHarness::kFrame), 0.01f);
+  // The press's step, then 0.25 s and the frame of the press itself: 5 units a second.
+  EXPECT_NEAR(flags().currentOrthographicSize,
+              kStart - u::kZoomButtonStep - 5 * (0.25 + SceneHarness::kFrame), 0.01f);
   h->PointerUp(h->ScreenPointOf(*rig.zoomInButton));
   const float wanted = flags().currentOrthographicSize;
   h->StepSeconds(1);

@@ -52,7 +52,12 @@ class DrawingTest : public ::testing::Test {
     OpenDrawing();
   }
 
+  /// The drawing screen on the house (the album's second cell: the first is the blank page).
   void OpenDrawing() {
+    draw::ShapesManager& catalogue = draw::ShapesManager::FindOrCreate(h.world());
+    for (std::size_t i = 0; i < catalogue.shapes.size(); ++i)
+      if (catalogue.allShapes[static_cast<std::size_t>(catalogue.shapes[i])].name == "house")
+        catalogue.lastSelectedShape = static_cast<int>(i);
     h.LoadScene(scenes::kDrawingGameScene);
     h.StepFrames(1);
   }
@@ -87,7 +92,7 @@ class DrawingTest : public ::testing::Test {
   engine::Vec2 Page(float x, float y) {
     const float scale = 1.25f / 100;
     const engine::Vec3 world{(x - 320) * scale, (240 - y) * scale, 0};
-    const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+    const engine::Vec3 screen = manager().drawCamera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
   }
 

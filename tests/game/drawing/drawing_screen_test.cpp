@@ -187,7 +187,10 @@ TEST_F(DrawingScreenTest, NextAndPreviousComeRoundAndTheArrowKeysPage) {
   const int count = static_cast<int>(shapes().shapes.size());
   ASSERT_GE(count, 25);
   auto& number = *Named("ShapeOrder").GetComponent<engine::Text>();
+  EXPECT_EQ(number.text, "2/" + std::to_string(count)) << "the house, after the blank page";
+  h.Tap(Named("PreviousButton"));
   EXPECT_EQ(number.text, "1/" + std::to_string(count));
+  EXPECT_EQ(instance().name, "FreeArea");
   h.Tap(Named("PreviousButton"));
   EXPECT_EQ(number.text, std::to_string(count) + "/" + std::to_string(count));
   // The keys act while the pointer is over the picture.
@@ -243,10 +246,39 @@ TEST_F(DrawingScreenTest, StampsTurnLessThanFifteenDegreesEitherWay) {
     EXPECT_NE(stamp->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
   }
   EXPECT_EQ(history().GetPoolSize(), 30);
-  // A thickness button does nothing for stamps.
-  draw::ThicknessSize* before = manager().currentThickness.Get();
+}
+
+TEST_F(DrawingScreenTest, TheThicknessButtonsSizeTheStamps) {
+  ChooseTool("stamp");
+  float last = 0;
+  for (int i = 0; i < 4; ++i) {
+    h.Tap(Named("Thickness_" + std::to_string(i)));
+    h.TapAt(Page(320, 240));
+    const float scale = Drawn().back()->transform().localScale.x;
+    EXPECT_GT(scale, last) << "thickness " << i;
+    last = scale;
+  }
+  EXPECT_FLOAT_EQ(Drawn()[1]->transform().localScale.x, 1) << "the middle thin one: as drawn";
+}
+
+TEST_F(DrawingScreenTest, TheEraserPaintsThePagesWhiteOverAFillAndUndoesLikeAStroke) {
+  h.Tap(Named("fill"));
+  h.TapAt(Page(300, 290));  // the wall
+  ASSERT_NE(Part("wall").targetColor, engine::Color::White());
+  ChooseTool("eraser");
   h.Tap(Named("Thickness_3"));
-  EXPECT_EQ(manager().currentThickness.Get(), before);
+  StrokeOnWall();
+  ASSERT_EQ(Drawn().size(), 1u);
+  engine::LineRenderer& line = LineOf(*Drawn().back());
+  EXPECT_EQ(line.colorGradient.colorKeys.front().color, engine::Color::White());
+  EXPECT_FLOAT_EQ(line.startWidth, 0.35f * 3);
+  // Over the fill, so the wall shows white where it went.
+  EXPECT_GT(line.sortingOrder,
+            Part("wall").gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder);
+  h.Tap(Named("UndoButton"));
+  EXPECT_EQ(Shown(), 0);
+  h.Tap(Named("RedoButton"));
+  EXPECT_EQ(Shown(), 1);
 }
 
 TEST_F(DrawingScreenTest, APencilsDripsRunDownAndSettle) {
@@ -339,12 +371,30 @@ TEST_F(DrawingScreenTest, TheThicknessButtonsSetEachLineToolsWidth) {
     EXPECT_FLOAT_EQ(line.startWidth, c.width) << c.tool;
     EXPECT_FLOAT_EQ(line.endWidth, c.width) << c.tool;
   }
-  // The buttons wear the chosen colour; the chosen one is see-through by half.
+  // The buttons wear the chosen colour, all of them whole; the chosen one stands out larger.
   const engine::Color colour = manager().currentToolContent->MainColor();
   for (int i = 0; i < 4; ++i) {
-    const auto& image = *Named("Thickness_" + std::to_string(i)).GetComponent<engine::Image>();
+    const engine::GameObject& button = Named("Thickness_" + std::to_string(i));
+    const auto& image = *button.GetComponent<engine::Image>();
     EXPECT_EQ(image.color.r, colour.r);
-    EXPECT_EQ(image.color.a, i == 2 ? 0.5f : 1.0f) << i;
+    EXPECT_EQ(image.color.a, 1.0f) << i;
+    EXPECT_EQ(button.transform().localScale.x > 1, i == 2) << i;
+  }
+}
+
+TEST_F(DrawingScreenTest, ThePatternsShowInTheirColoursOnTheirButtonsAndOnTheTool) {
+  ChooseTool("pattern");
+  const auto& tool = *Named("pattern").GetComponent<engine::Image>();
+  for (int k = 0; k < 4; ++k) {
+    const std::string name = "pattern_" + std::to_string(k);
+    const auto& content = *Named(name).GetComponent<draw::ToolContent>();
+    const auto& image = *Named(name).GetComponent<engine::Image>();
+    EXPECT_EQ(image.color, content.MainColor()) << name;
+    EXPECT_NE(image.color, engine::Color::White()) << name << " would not show on the panel";
+    h.Tap(Named(name));
+    // The tool button shows the chosen pattern as its button does: never a white shape.
+    EXPECT_EQ(tool.sprite, image.sprite);
+    EXPECT_EQ(tool.color, image.color);
   }
 }
 

@@ -44,6 +44,14 @@ std::vector<int> PicturesOf(const std::vector<PictureEntry>& all, Category categ
   return indices;
 }
 
+std::vector<int> AlbumPictures(const std::vector<PictureEntry>& all, Category category) {
+  std::vector<int> indices = PicturesOf(all, Category::FREE_DRAW);
+  if (category == Category::FREE_DRAW) return indices;
+  const std::vector<int> pictures = PicturesOf(all, category);
+  indices.insert(indices.end(), pictures.begin(), pictures.end());
+  return indices;
+}
+
 int NextPicture(int index, int count) {
   return count <= 0 ? 0 : (index + 1) % count;
 }

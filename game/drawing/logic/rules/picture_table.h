@@ -26,6 +26,11 @@ std::vector<PictureEntry> ParsePictureTable(std::string_view text,
 /// The indices of the pictures in the category, in table order.
 std::vector<int> PicturesOf(const std::vector<PictureEntry>& all, Category category);
 
+/// The pictures a visit to the section offers, in album order: for colouring, the blank pages
+/// first (the album's first cell, to draw freely), then the colouring pictures; for free
+/// drawing, the blank pages only.
+std::vector<int> AlbumPictures(const std::vector<PictureEntry>& all, Category category);
+
 /// One step through `count` pictures, coming round at either end.
 int NextPicture(int index, int count);
 int PreviousPicture(int index, int count);

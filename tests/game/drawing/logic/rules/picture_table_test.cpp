@@ -22,6 +22,10 @@ TEST(PictureTable, ReadsPicturesAndSkipsTheBrokenOnes) {
   EXPECT_EQ(problems.size(), 2u);
   EXPECT_EQ(PicturesOf(pictures, Category::PICTURES), (std::vector<int>{1, 2}));
   EXPECT_EQ(PicturesOf(pictures, Category::FREE_DRAW), (std::vector<int>{0}));
+  // The album starts with the blank page, wherever the table lists it.
+  const std::vector<PictureEntry> blankLast{pictures[1], pictures[2], pictures[0]};
+  EXPECT_EQ(AlbumPictures(blankLast, Category::PICTURES), (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(AlbumPictures(blankLast, Category::FREE_DRAW), (std::vector<int>{2}));
 
   problems.clear();
   EXPECT_TRUE(ParsePictureTable("not json", problems).empty());
