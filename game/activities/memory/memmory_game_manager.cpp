@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/activities/memory/memmory_card_handler.h"
 #include "game/activities/memory/memory_deal.h"
 #include "game/activities/memory/memory_layout.h"
@@ -73,7 +74,10 @@ bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
     case MemoryClick::TurnedBack:
       return true;
     case MemoryClick::Mismatch:
-      bursts.PlayDislike(card.transform());
+      // Both cards of the try wobble before they turn back: their sides do, as the card itself
+      // turns by its rotation.
+      for (MemmoryCardHandler* up : currFlippedCards())
+        for (const auto& side : up->gameObject().children()) WrongMoveCue::Wobble(*side);
       if (sounds) sounds->PlayLoseStarSound();
       _flipAll = StartCoroutine(FlipAll());
       return true;

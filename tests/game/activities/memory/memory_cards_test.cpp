@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/effects/camera_shake.h"
 #include "tests/game/activities/memory/memory_scene_fixture.h"
 
 using memory_test::Card;
@@ -149,7 +150,10 @@ TEST_F(MemoryCardsTest, AWrongPairTurnsBackAfterASecondAndIgnoresClicksMeanwhile
   Tap(second);
   const double t0 = h.time();
   EXPECT_EQ(OneShotTimes("lose_star"), std::vector<double>{t0});
-  EXPECT_TRUE(manager->bursts.dislikeParticle->isPlaying());
+  for (const Card* up : {first, second}) {
+    const auto* wobble = up->transform().GetChild(0).gameObject().GetComponent<game::CameraShake>();
+    EXPECT_TRUE(wobble && wobble->shakeDuration > 0) << "both cards of the wrong pair wobble";
+  }
   EXPECT_EQ(manager->currPairsFound(), 0);
 
   Tap(third);
