@@ -16,8 +16,8 @@ struct WrongMoveCue {
   static constexpr float WOBBLE_SECONDS = 0.4f;
   static constexpr float WOBBLE_DEGREES = 8;
   static constexpr const char* MARK_PICTURE = "Feedback/miss_mark";
-  static constexpr float MARK_SECONDS = 0.5f;
-  static constexpr float MARK_SIDE = 90;  // canvas units
+  static constexpr float MARK_SECONDS = 0.6f;
+  static constexpr float MARK_SIDE = 120;  // canvas units: wider than a fingertip
 
   /// Wobbles the object. Tapped again mid-wobble, it wobbles on from where it is, so quick taps
   /// never leave it turned.
