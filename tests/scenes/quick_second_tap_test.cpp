@@ -23,11 +23,6 @@ using engine::GameObject;
 using game::ActivityID;
 using testing_support::SceneHarness;
 
-template <class T>
-T* Find(SceneHarness& h) {
-  return h.world().FindObjectOfType<T>();
-}
-
 struct Row {
   ActivityID id;
   int level;
@@ -40,25 +35,34 @@ struct Row {
 const Row ROWS[] = {
     {ActivityID::BLOCKS, 1,
      [](SceneHarness& h) {
-       return Find<game::BlocksActivityManager>(h)->correctSolution()->parent();
+       return h.world()
+           .FindObjectOfType<game::BlocksActivityManager>()
+           ->correctSolution()
+           ->parent();
      },
-     [](SceneHarness& h) { return Find<game::BlocksActivityManager>(h)->stagesLeft(); }},
+     [](SceneHarness& h) {
+       return h.world().FindObjectOfType<game::BlocksActivityManager>()->stagesLeft();
+     }},
     {ActivityID::SUM, 1,
-     [](SceneHarness& h) { return Find<game::SumActivitManager>(h)->correctAnswer(); },
-     [](SceneHarness& h) { return Find<game::SumActivitManager>(h)->stagesLeft(); }},
+     [](SceneHarness& h) {
+       return h.world().FindObjectOfType<game::SumActivitManager>()->correctAnswer();
+     },
+     [](SceneHarness& h) {
+       return h.world().FindObjectOfType<game::SumActivitManager>()->stagesLeft();
+     }},
     {ActivityID::FIND_ODD, 1,
      [](SceneHarness& h) -> GameObject* {
-       for (game::ImageData* image : Find<game::PlayPanelManager>(h)->Images())
+       for (game::ImageData* image : h.world().FindObjectOfType<game::PlayPanelManager>()->Images())
          if (image->isOdd) return &image->gameObject();
        return nullptr;
      },
      [](SceneHarness& h) {
-       const auto* panel = Find<game::PlayPanelManager>(h);
+       const auto* panel = h.world().FindObjectOfType<game::PlayPanelManager>();
        return 2 * panel->currPuzzleInLevel() + (panel->gamePaused() ? 1 : 0);
      }},
     {ActivityID::MATH_MAZE, 0,
      [](SceneHarness& h) -> GameObject* {
-       auto* maze = Find<game::MathMazeManager>(h);
+       auto* maze = h.world().FindObjectOfType<game::MathMazeManager>();
        if (!h.RunUntil([&] { return maze->goal() != nullptr; }, 2)) return nullptr;
        for (const auto& child : maze->mazePanel->children())
          if (auto* tile = child->GetComponent<game::MazeNumber>();
@@ -66,7 +70,9 @@ const Row ROWS[] = {
            return child.get();
        return nullptr;
      },
-     [](SceneHarness& h) { return Find<game::MathMazeManager>(h)->lastNumberClicked(); }},
+     [](SceneHarness& h) {
+       return h.world().FindObjectOfType<game::MathMazeManager>()->lastNumberClicked();
+     }},
 };
 
 class QuickSecondTap : public play_test::PlayShellTest,

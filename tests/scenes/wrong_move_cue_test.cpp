@@ -62,11 +62,6 @@ using engine::Vec2;
 using game::ActivityID;
 using testing_support::SceneHarness;
 
-template <class T>
-T* Find(SceneHarness& h) {
-  return h.world().FindObjectOfType<T>();
-}
-
 // A drop that is no right one: the piece a little way off its home, where nothing takes it.
 Vec2 DropAside(SceneHarness& h, const GameObject& piece) {
   const Vec2 from = testing_support::GrabPoint(h, piece).value_or(h.ScreenPointOf(piece));
@@ -87,7 +82,8 @@ struct Case {
 const Case CASES[] = {
     {ActivityID::DIFF, 0,
      [](SceneHarness& h) {
-       game::DiffActivityManager* level = Find<game::DiffCanvasManager>(h)->activeManager();
+       game::DiffActivityManager* level =
+           h.world().FindObjectOfType<game::DiffCanvasManager>()->activeManager();
        const GameObject& picture = level->leftImage->gameObject();
        const engine::Rect r = engine::RectOf(picture)->rect();
        // A point of the picture that no difference covers.
@@ -106,14 +102,14 @@ const Case CASES[] = {
      }},
     {ActivityID::CROSSWORD, 0,
      [](SceneHarness& h) {
-       const auto cells = Find<game::CrosswordManager>(h)->LetterCells();
+       const auto cells = h.world().FindObjectOfType<game::CrosswordManager>()->LetterCells();
        const Vec2 first = h.ScreenPointOf(cells[0]->gameObject());
        h.Drag(first, h.ScreenPointOf(cells[1]->gameObject()), 6);  // two letters: no word
        return first;
      }},
     {ActivityID::MATH_MAZE, 0,
      [](SceneHarness& h) {
-       auto* maze = Find<game::MathMazeManager>(h);
+       auto* maze = h.world().FindObjectOfType<game::MathMazeManager>();
        EXPECT_TRUE(h.RunUntil([&] { return maze->goal() != nullptr; }, 2));
        for (const auto& child : maze->mazePanel->children())
          if (auto* tile = child->GetComponent<game::MazeNumber>();
@@ -126,7 +122,8 @@ const Case CASES[] = {
     {ActivityID::MEMMORY, 0,
      [](SceneHarness& h) {
        std::vector<game::MemmoryCardHandler*> cards;
-       for (const auto& child : Find<game::MemmoryGameManager>(h)->currGamePanel()->children())
+       for (const auto& child :
+            h.world().FindObjectOfType<game::MemmoryGameManager>()->currGamePanel()->children())
          if (auto* card = child->GetComponent<game::MemmoryCardHandler>()) cards.push_back(card);
        const auto of = [&](int pair) {
          return *std::find_if(cards.begin(), cards.end(), [&](auto* c) { return c->name == pair; });
@@ -138,11 +135,13 @@ const Case CASES[] = {
      }},
     {ActivityID::SQUARE_PUZZLE, 0,
      [](SceneHarness& h) {
-       return DropAside(h, Find<game::SquarePuzzleManager>(h)->Slots().front()->gameObject());
+       return DropAside(
+           h,
+           h.world().FindObjectOfType<game::SquarePuzzleManager>()->Slots().front()->gameObject());
      }},
     {ActivityID::VERTICAL_PUZZLE, 0,
      [](SceneHarness& h) {
-       for (const auto& strip : Find<game::PuzzlePanelManager>(h)->pieces())
+       for (const auto& strip : h.world().FindObjectOfType<game::PuzzlePanelManager>()->pieces())
          if (strip && strip->num != strip->index) {
            const Vec2 at = h.ScreenPointOf(strip->gameObject());
            h.Drag(at, at + Vec2{6, -30}, 6);  // back into its own, wrong, slot
@@ -152,11 +151,15 @@ const Case CASES[] = {
      }},
     {ActivityID::SHADOW, 0,
      [](SceneHarness& h) {
-       return DropAside(h, Find<game::ShadowActivityManager>(h)->Pictures().front()->gameObject());
+       return DropAside(h, h.world()
+                               .FindObjectOfType<game::ShadowActivityManager>()
+                               ->Pictures()
+                               .front()
+                               ->gameObject());
      }},
     {ActivityID::CUBE, 0,
      [](SceneHarness& h) {
-       auto* cube = Find<game::CubeActivityManager>(h);
+       auto* cube = h.world().FindObjectOfType<game::CubeActivityManager>();
        game::CubeSolutionImageHandler* piece = cube->Pieces().front();
        const Vec2 home = h.ScreenPointOf(piece->gameObject());
        for (const game::CubeSolutionImageHandler* other : cube->Pieces())
@@ -168,7 +171,7 @@ const Case CASES[] = {
      }},
     {ActivityID::BLOCKS, 1,
      [](SceneHarness& h) {
-       auto* blocks = Find<game::BlocksActivityManager>(h);
+       auto* blocks = h.world().FindObjectOfType<game::BlocksActivityManager>();
        for (int i = 0; i < game::BlocksActivityManager::ANSWERS; ++i)
          if (blocks->Solution(i) != blocks->correctSolution()) {
            h.Tap(*blocks->Solution(i)->parent());
@@ -178,7 +181,7 @@ const Case CASES[] = {
      }},
     {ActivityID::SUM, 1,
      [](SceneHarness& h) {
-       auto* sums = Find<game::SumActivitManager>(h);
+       auto* sums = h.world().FindObjectOfType<game::SumActivitManager>();
        for (const auto& answer : sums->answersPanel->children())
          if (answer.get() != sums->correctAnswer()) {
            h.Tap(*answer);
@@ -188,7 +191,7 @@ const Case CASES[] = {
      }},
     {ActivityID::FIND_ODD, 1,
      [](SceneHarness& h) {
-       for (game::ImageData* image : Find<game::PlayPanelManager>(h)->Images())
+       for (game::ImageData* image : h.world().FindObjectOfType<game::PlayPanelManager>()->Images())
          if (!image->isOdd) {
            h.Tap(image->gameObject());
            return h.ScreenPointOf(image->gameObject());
@@ -197,12 +200,12 @@ const Case CASES[] = {
      }},
     {ActivityID::MATCH, 0,
      [](SceneHarness& h) {
-       const auto* match = Find<game::MatchColorActivity>(h);
+       const auto* match = h.world().FindObjectOfType<game::MatchColorActivity>();
        return DropAside(h, *match->bottomPanel->children().front());
      }},
     {ActivityID::IMAGE_MATCH, 1,
      [](SceneHarness& h) {
-       auto* canvas = Find<game::ImageMatchCanvas>(h);
+       auto* canvas = h.world().FindObjectOfType<game::ImageMatchCanvas>();
        game::LoadPanelHandler* machine = canvas->loadPanelHandler.Get();
        EXPECT_TRUE(h.RunUntil(
            [&] {
