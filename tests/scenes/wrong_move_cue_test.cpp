@@ -131,7 +131,8 @@ const Case CASES[] = {
        h.Tap(of(0)->gameObject());
        h.StepSeconds(2 * game::MemmoryCardHandler::FLIP_TIME + SceneHarness::kFrame);
        h.Tap(of(1)->gameObject());
-       return h.ScreenPointOf(of(0)->gameObject());  // the card already up
+       h.StepSeconds(game::MemmoryGameManager::WRONG_PAIR_WOBBLE_AFTER);  // the second card is up
+       return h.ScreenPointOf(of(1)->gameObject());
      }},
     {ActivityID::SQUARE_PUZZLE, 0,
      [](SceneHarness& h) {

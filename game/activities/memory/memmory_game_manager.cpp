@@ -74,10 +74,6 @@ bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
     case MemoryClick::TurnedBack:
       return true;
     case MemoryClick::Mismatch:
-      // Both cards of the try wobble before they turn back: their sides do, as the card itself
-      // turns by its rotation.
-      for (MemmoryCardHandler* up : currFlippedCards())
-        for (const auto& side : up->gameObject().children()) WrongMoveCue::Wobble(*side);
       if (sounds) sounds->PlayLoseStarSound();
       _flipAll = StartCoroutine(FlipAll());
       return true;
@@ -114,7 +110,13 @@ void MemmoryGameManager::CheckGameFinished() {
 }
 
 engine::Routine MemmoryGameManager::FlipAll() {
-  auto shown = engine::Wait(WRONG_PAIR_TIME);
+  // Once the second card is face up both wobble, then they turn back. Their sides wobble: the
+  // card itself turns by its rotation.
+  auto up = engine::Wait(WRONG_PAIR_WOBBLE_AFTER);
+  co_await up;
+  for (MemmoryCardHandler* card : currFlippedCards())
+    for (const auto& side : card->gameObject().children()) WrongMoveCue::Wobble(*side);
+  auto shown = engine::Wait(WRONG_PAIR_TIME - WRONG_PAIR_WOBBLE_AFTER);
   co_await shown;
   for (MemmoryCardHandler* card : currFlippedCards()) card->Flip();
   _turns.ClearTry();
