@@ -39,9 +39,11 @@ void CameraShake::Update() {
     target.localEulerAngles = {originalRot.x + p.x * shakeAmount, originalRot.y + p.y * shakeAmount,
                                originalRot.z + p.z * shakeAmount};
     shakeDuration -= world().clock().deltaTime * decreaseFactor;
+    world().frames().RequestFrame();  // the next frame shakes on, or draws it back at rest
   } else {
     shakeDuration = 0;
     target.localEulerAngles = originalRot;
+    if (stopWhenStill) SetEnabled(false);
   }
 }
 

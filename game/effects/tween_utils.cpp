@@ -1,6 +1,5 @@
 #include "game/effects/tween_utils.h"
 
-#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -15,14 +14,6 @@ void TweenUtils::TweenImageAlpha(engine::Image* image, float from) {
                          if (engine::Image* i = target.Get()) i->color.a = alpha;
                        })
       .Ease(engine::Ease::Linear);
-}
-
-void TweenUtils::ShakeWrongAnswer(engine::GameObject& object, float distance) {
-  if (engine::Tween::IsTweening(object)) return;
-  const engine::Vec3 at = object.transform().position();
-  engine::Tween::Move(object, at + engine::Vec3{distance, distance, 0}, SHAKE_SECONDS)
-      .Ease(engine::Ease::InElastic)
-      .PingPong(2);
 }
 
 }  // namespace game

@@ -259,6 +259,8 @@ void SolveSums(SceneHarness& h) {
     ASSERT_NE(manager->correctAnswer(), nullptr);
     h.Tap(*manager->correctAnswer());
     ASSERT_EQ(manager->stagesLeft(), left - 1) << "the right answer did not count";
+    if (left > 1)
+      ASSERT_TRUE(h.RunUntil([&] { return !manager->gamePaused(); }, 2)) << "no next sum";
   }
 }
 

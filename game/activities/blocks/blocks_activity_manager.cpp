@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "game/activities/blocks/blocks_activity_data.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/sound/sounds_player.h"
 #include "game/effects/tween_utils.h"
@@ -122,10 +123,10 @@ void BlocksActivityManager::ClearObjects() {
 }
 
 void BlocksActivityManager::OnSolutionClicked(engine::GameObject& solution) {
-  if (&solution != _correctSolutionPanel.Get() || _gamePaused) {
-    bursts.PlayDislike(solution.transform());
+  if (_gamePaused) return;  // the right answer is on show, the next grid not yet
+  if (&solution != _correctSolutionPanel.Get()) {
     PlayClip(_clickSound);
-    TweenUtils::ShakeWrongAnswer(solution);
+    WrongMoveCue::Wobble(solution);
     return;
   }
   _gamePaused = true;

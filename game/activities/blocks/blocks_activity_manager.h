@@ -19,7 +19,8 @@ namespace game {
 
 /// Runs a level of blocks: a grid with some cells empty, and four answer grids below, of which
 /// exactly one fills the gaps. The right one turns the gaps green and brings the next grid a
-/// second later; a wrong one shakes. After the level's last grid the win dialog opens.
+/// second later, taps ignored meanwhile; a wrong one wobbles. After the level's last grid the win
+/// dialog opens.
 class BlocksActivityManager : public ActivityManager {
  public:
   static constexpr const char* COMPLETED_BLOCK = "BlocksActivity/block_0";

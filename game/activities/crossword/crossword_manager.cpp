@@ -16,6 +16,7 @@
 #include "game/activities/crossword/crossword_creator.h"
 #include "game/activities/crossword/crossword_letter_handler.h"
 #include "game/activities/crossword/html_color.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/progress/game_data.h"
 #include "game/core/sound/sounds_player.h"
@@ -168,7 +169,10 @@ void CrosswordManager::ReleaseSelection() {
   const auto match = std::find(_words.begin(), _words.end(), traced);
   if (match == _words.end()) {
     for (const auto& cell : selection)
-      if (cell) cell->UpdateColor(false);
+      if (cell) {
+        cell->UpdateColor(false);
+        WrongMoveCue::Wobble(cell->gameObject());
+      }
     PlayOnce(_missSound);
     return;
   }

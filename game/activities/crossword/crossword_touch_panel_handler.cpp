@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/trail_renderer.h"
 #include "game/activities/crossword/crossword_manager.h"
+#include "game/activities/kit/wrong_move_cue.h"
 
 namespace game {
 
@@ -19,9 +20,14 @@ void CrosswordTouchPanelHandler::OnPointerDown(const engine::PointerEventData&) 
   // Taking the press is what brings its release back here.
 }
 
-void CrosswordTouchPanelHandler::OnPointerUp(const engine::PointerEventData&) {
+void CrosswordTouchPanelHandler::OnPointerUp(const engine::PointerEventData& eventData) {
   ParkTrail();
-  if (CrosswordManager* manager = ManagerOn(canvasObject)) manager->ReleaseSelection();
+  CrosswordManager* manager = ManagerOn(canvasObject);
+  if (!manager) return;
+  // A release that touched no letter is a tap on the board: it is marked where it fell.
+  if (manager->letterPanelsTouched().empty())
+    WrongMoveCue::MarkTap(gameObject(), eventData.position);
+  manager->ReleaseSelection();
 }
 
 void CrosswordTouchPanelHandler::OnBeginDrag(const engine::PointerEventData& eventData) {

@@ -14,6 +14,7 @@
 #include "game/activities/find_odd/find_the_odd_manager.h"
 #include "game/activities/find_odd/image_data.h"
 #include "game/activities/find_odd/odd_group.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/sound/sounds_player.h"
 
@@ -81,7 +82,7 @@ void PlayPanelManager::OnImageClicked(engine::Image& image, bool isOdd) {
   const FindTheOddManager* manager = activity.Get();
   if (HintManager* hint = manager ? manager->contract.hintManager() : nullptr) hint->StopHint();
   if (!isOdd) {
-    bursts.PlayDislike(image.transform());
+    WrongMoveCue::Wobble(image.gameObject());
     PlayOnce(missSound);
     _showHint = true;
     _gamePaused = false;

@@ -83,9 +83,8 @@ LoadPanelHandler& BuildMachine(const PanelContext& context, engine::Transform& p
   handler.rightDoor = &Decoration(world, "RightDoor", body, HOLE_AT + Vec2{LEAF_SIZE.x / 2, 0},
                                   LEAF_SIZE, RIGHT_LEAF);
 
-  handler.likeParticles = BuildFeedbackBursts(context, panel, {.dislike = ""});
-  const FeedbackBursts splash =
-      BuildFeedbackBursts(context, panel, {.likes = {DROP}, .dislike = ""});
+  handler.likeParticles = BuildFeedbackBursts(context, panel);
+  const FeedbackBursts splash = BuildFeedbackBursts(context, panel, {.likes = {DROP}});
   handler.waterSplash = splash.likeParticles.front();
   handler._audioSource = &machine.AddComponent<engine::AudioSource>();
   handler._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);

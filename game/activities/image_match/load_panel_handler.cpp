@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
 #include "game/activities/image_match/object_handler.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/sound/sounds_player.h"
 
@@ -169,6 +170,7 @@ void LoadPanelHandler::ReturnObject(const SittingObject& sittingObject) {
     handler->initialPosition = sitting.initialPosition;
     handler->SetDraggable(true);
   }
+  WrongMoveCue::Wobble(*picture);  // no pair: each wobbles back on the pile
 }
 
 void LoadPanelHandler::Clear() {

@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_raycast.h"
+#include "game/activities/kit/wrong_move_cue.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ void DragPiece::OnEndDrag(const engine::PointerEventData& eventData) {
   FollowPointer(eventData.position);
   const bool taken = onDrop && onDrop(*this, ObjectsUnder(eventData.position));
   EndHold(taken);
+  if (!taken && wobbleWhenSentHome) WrongMoveCue::Wobble(gameObject());
 }
 
 void DragPiece::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -45,6 +45,9 @@ class DragPiece : public engine::Component,
 
   /// 0: the piece jumps home; else it glides home in this time.
   float returnSeconds = 0;
+  /// A release the activity did not take wobbles the piece on its way home: it was a wrong
+  /// move. Off where every release lands somewhere (the strip puzzle judges the landing itself).
+  bool wobbleWhenSentHome = true;
   /// While held, the piece's own canvas (when it has one) draws at this order, above the rest.
   int heldSortingOrder = 5;
   /// Where the piece goes back to: its position when the drag began.

@@ -39,13 +39,6 @@ FeedbackBursts BuildFeedbackBursts(const PanelContext& context, engine::Transfor
   for (std::size_t i = 0; i < pictures.likes.size(); ++i)
     bursts.likeParticles.emplace_back(
         &BuildBurst(context.world, panel, "Like" + std::to_string(i), pictures.likes[i], order));
-  if (!pictures.dislike.empty()) {
-    engine::ParticleBurst& dislike =
-        BuildBurst(context.world, panel, "Dislike", pictures.dislike, order);
-    dislike.count = 8;
-    dislike.gravity = 1.0f;
-    bursts.dislikeParticle = &dislike;
-  }
   return bursts;
 }
 
@@ -53,10 +46,6 @@ void FeedbackBursts::PlayLike(const engine::Transform& at) const {
   if (likeParticles.empty()) return;
   const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
   PlayBurstAt(likeParticles[static_cast<std::size_t>(pick)].Get(), at);
-}
-
-void FeedbackBursts::PlayDislike(const engine::Transform& at) const {
-  PlayBurstAt(dislikeParticle.Get(), at);
 }
 
 void PlayBurstAt(engine::ParticleBurst* burst, const engine::Transform& at) {

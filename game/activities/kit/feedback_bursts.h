@@ -18,19 +18,15 @@ struct PanelContext;
 struct BurstPictures {
   /// One of these bursts out on a right move.
   std::vector<std::string> likes{"Feedback/like_0", "Feedback/like_1", "Feedback/like_2"};
-  /// A wrong move: a soft puff, nothing that scolds. Empty: the panel has no dislike burst.
-  std::string dislike = "Feedback/dislike";
 };
 
-/// The bursts of a right and of a wrong move, placed where the move happened.
+/// The bursts of a right move, placed where the move happened. A wrong move never bursts: it
+/// wobbles (`WrongMoveCue`), so nothing about it looks like praise.
 struct FeedbackBursts {
   std::vector<engine::Ref<engine::ParticleBurst>> likeParticles;
-  engine::Ref<engine::ParticleBurst> dislikeParticle;
 
   /// A like burst, picked at random, at the object.
   void PlayLike(const engine::Transform& at) const;
-  /// The dislike burst at the object.
-  void PlayDislike(const engine::Transform& at) const;
 };
 
 /// Builds the bursts under the panel, drawn just above the panel's canvas and sized in world

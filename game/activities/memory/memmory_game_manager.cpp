@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/activities/memory/memmory_card_handler.h"
 #include "game/activities/memory/memory_deal.h"
 #include "game/activities/memory/memory_layout.h"
@@ -73,7 +74,6 @@ bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
     case MemoryClick::TurnedBack:
       return true;
     case MemoryClick::Mismatch:
-      bursts.PlayDislike(card.transform());
       if (sounds) sounds->PlayLoseStarSound();
       _flipAll = StartCoroutine(FlipAll());
       return true;
@@ -110,7 +110,13 @@ void MemmoryGameManager::CheckGameFinished() {
 }
 
 engine::Routine MemmoryGameManager::FlipAll() {
-  auto shown = engine::Wait(WRONG_PAIR_TIME);
+  // Once the second card is face up both wobble, then they turn back. Their sides wobble: the
+  // card itself turns by its rotation.
+  auto up = engine::Wait(WRONG_PAIR_WOBBLE_AFTER);
+  co_await up;
+  for (MemmoryCardHandler* card : currFlippedCards())
+    for (const auto& side : card->gameObject().children()) WrongMoveCue::Wobble(*side);
+  auto shown = engine::Wait(WRONG_PAIR_TIME - WRONG_PAIR_WOBBLE_AFTER);
   co_await shown;
   for (MemmoryCardHandler* card : currFlippedCards()) card->Flip();
   _turns.ClearTry();

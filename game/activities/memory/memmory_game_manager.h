@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "game/activities/kit/activity_manager.h"
 #include "game/activities/kit/feedback_bursts.h"
+#include "game/activities/memory/memmory_card_handler.h"
 #include "game/activities/memory/memory_turns.h"
 
 namespace engine {
@@ -13,8 +14,6 @@ class GameObject;
 }  // namespace engine
 
 namespace game {
-
-class MemmoryCardHandler;
 
 /// Runs a level of the memory cards: deals the pairs face down onto the layout of the level,
 /// follows each try of two cards, shrinks found pairs away, turns wrong pairs back after a
@@ -24,8 +23,10 @@ class MemmoryGameManager : public ActivityManager {
   MemmoryGameManager() : ActivityManager(ActivityID::MEMMORY) {}
 
   /// Folder of the card pictures: the colour-match activity's picture sets.
-  static constexpr float SHRINK_TIME = 0.5f;       // a found pair shrinking away
-  static constexpr double WRONG_PAIR_TIME = 1.0;   // a wrong pair stays up this long
+  static constexpr float SHRINK_TIME = 0.5f;      // a found pair shrinking away
+  static constexpr double WRONG_PAIR_TIME = 1.0;  // a wrong pair stays up this long
+  /// A wrong pair wobbles once its second card has turned up.
+  static constexpr double WRONG_PAIR_WOBBLE_AFTER = 2 * MemmoryCardHandler::FLIP_TIME;
   static constexpr float WIN_DIALOG_DELAY = 1.0f;  // from the last pair gone to the dialog
 
   // Set in the scene.

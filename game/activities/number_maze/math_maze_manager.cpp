@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/activities/number_maze/math_maze_activity_data.h"
 #include "game/activities/number_maze/maze_number.h"
 #include "game/core/play/hint_manager.h"
@@ -151,6 +152,10 @@ void MathMazeManager::SetCharacterSortingOrder(int order) const {
 }
 
 void MathMazeManager::OnMazeNumberClicked(MazeNumber& mazeNumber) {
+  // A tile already walked is a right answer tapped again (a quick double tap): nothing happens.
+  if (mazeNumber.IsPartOfMaze() && mazeNumber.GetNumber() >= _grid.firstNumber &&
+      mazeNumber.GetNumber() <= _lastNumberClicked)
+    return;
   if (HintManager* hint = contract.hintManager()) hint->StopHint();
   // Past the last number every tap is wrong; so are fillers and numbers out of order.
   const bool right = mazeNumber.IsPartOfMaze() &&
@@ -158,6 +163,7 @@ void MathMazeManager::OnMazeNumberClicked(MazeNumber& mazeNumber) {
                      _lastNumberClicked < _grid.lastNumber;
   if (!right) {
     PlayClip(_wrongAudioClip);
+    WrongMoveCue::Wobble(mazeNumber.gameObject());
     _hint.Rearm();
     return;
   }

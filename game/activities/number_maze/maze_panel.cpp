@@ -131,8 +131,7 @@ GameObject& BuildMathMazePanel(const PanelContext& context) {
   manager.numberTemplate = &BuildNumberTile;
 
   manager.bursts = BuildFeedbackBursts(
-      context, root.transform(),
-      {.likes = {std::begin(LIKE_PICTURES), std::end(LIKE_PICTURES)}, .dislike = ""});
+      context, root.transform(), {.likes = {std::begin(LIKE_PICTURES), std::end(LIKE_PICTURES)}});
 
   manager._audioSource = &root.AddComponent<engine::AudioSource>();
   for (const char* clip : MOTION_CLIPS)

@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/core/progress/activity_data.h"
-#include "game/effects/tween_utils.h"
 
 namespace game {
 
@@ -52,9 +52,9 @@ void DiffCanvasManager::OnResume() {
   if (DiffActivityManager* level = activeManager()) level->Resume();
 }
 
-void DiffCanvasManager::OnMissClick(engine::Image& image) {
+void DiffCanvasManager::OnMissClick(engine::Image& image, engine::Vec2 screen) {
   if (engine::AudioSource* source = _audioSource.Get()) source->PlayOneShot(_missSound);
-  TweenUtils::ShakeWrongAnswer(image.gameObject(), MISS_JOLT);
+  WrongMoveCue::MarkTap(image.gameObject(), screen);
   if (DiffActivityManager* level = activeManager()) level->OnMissClicked();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/activities/kit/activity_manager.h"
 
@@ -25,8 +26,6 @@ class DiffCanvasManager : public ActivityManager {
   static constexpr ActivityID ID = ActivityID::DIFF;
 
   DiffCanvasManager() : ActivityManager(ID) {}
-  /// How far a missed picture jolts, in world units, and for how long.
-  static constexpr float MISS_JOLT = 0.1f;
 
   // Set in the scene.
   /// Element i is the object of level i, inactive until shown; each has a DiffActivityManager.
@@ -36,8 +35,9 @@ class DiffCanvasManager : public ActivityManager {
   void BuildLevel() override { ShowCurrentLevel(); }
   void Reset() override { RestartLevel(); }
 
-  /// A tap on a picture outside its hotspots: the miss sound, a jolt, and the hint re-armed.
-  void OnMissClick(engine::Image& image);
+  /// A tap on a picture outside its hotspots, at the screen point: the miss sound, a mark where
+  /// the finger was, and the hint re-armed.
+  void OnMissClick(engine::Image& image, engine::Vec2 screen);
   /// The level's last find has settled: on to the win dialog.
   void OnLevelCompleted();
   // The win dialog's actions.

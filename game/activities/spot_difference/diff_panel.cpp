@@ -111,11 +111,12 @@ Picture BuildPicture(engine::World& world, GameObject& level, const std::string&
   GameObject& o = Box(world, name, level.transform(), {x, PICTURE_Y}, table.size);
   auto& image = o.AddComponent<engine::Image>();
   auto& miss = o.AddComponent<engine::EventTrigger>();
-  miss.AddListener(engine::EventTriggerType::PointerDown,
-                   [target = engine::Ref<DiffCanvasManager>(canvas),
-                    picture = engine::Ref<engine::Image>(image)](const engine::PointerEventData&) {
-                     if (target && picture) target->OnMissClick(*picture);
-                   });
+  miss.AddListener(
+      engine::EventTriggerType::PointerDown,
+      [target = engine::Ref<DiffCanvasManager>(canvas),
+       picture = engine::Ref<engine::Image>(image)](const engine::PointerEventData& e) {
+        if (target && picture) target->OnMissClick(*picture, e.position);
+      });
   Picture built{&image, {}};
   for (std::size_t i = 0; i < table.differences.size(); ++i) {
     const engine::Rect& r = table.differences[i];

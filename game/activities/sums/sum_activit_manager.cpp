@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/io/resources.h"
 #include "engine/ui/image.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/activities/sums/sum_activity_data.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/sound/sounds_player.h"
@@ -44,6 +45,7 @@ void SumActivitManager::Start() {
 }
 
 void SumActivitManager::BuildLevel() {
+  StopCoroutine(_nextSum);  // a sum still on its way belongs to the level before
   const auto* record = Record<SumActivityData>();
   _currStageNum = record ? record->GetStagesInLevel() : SumActivityData().GetStagesInLevel();
   SetQuizColors();
@@ -70,7 +72,7 @@ void SumActivitManager::SetAnswers() {
   _correctAnswerPanel = nullptr;
   if (!answers) return;
   const int count = answers->transform().childCount();
-  const int right = engine::Random::Range(0, std::min(RIGHT_AMONG_FIRST, count));
+  const int right = engine::Random::Range(0, count);
   for (int i = 0; i < count; ++i) {
     engine::GameObject& answer = answers->transform().GetChild(i).gameObject();
     if (i == right) _correctAnswerPanel = &answer;
@@ -100,26 +102,32 @@ void SumActivitManager::ClearPuzzlePiece(engine::GameObject& square, int index) 
 }
 
 void SumActivitManager::OnAnswerPanelClicked(engine::GameObject& answerPanel) {
-  if (&answerPanel != _correctAnswerPanel.Get() || _gamePaused) {
-    bursts.PlayDislike(answerPanel.transform());
+  if (_gamePaused) return;  // the right answer is on show, the next sum not yet
+  if (&answerPanel != _correctAnswerPanel.Get()) {
     PlayClip(_missSound);
-    TweenUtils::ShakeWrongAnswer(answerPanel);
+    WrongMoveCue::Wobble(answerPanel);
     return;
   }
   _gamePaused = true;
   --_currStageNum;
   bursts.PlayLike(answerPanel.transform());
   if (_currStageNum > 0) {
-    SetQuizColors();
-    SetAnswers();
-    _gamePaused = false;
-    if (Level() == 0) StartCoroutine(PlayHint());
+    _nextSum = StartCoroutine(NextSumLater());
   } else {
     contract.ShowWin(WIN_DIALOG_DELAY);
     if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
   }
   PlayClip(_advanceSound);
   if (HintManager* hint = contract.hintManager()) hint->StopHint();
+}
+
+engine::Routine SumActivitManager::NextSumLater() {
+  co_await engine::Wait(NEXT_SUM_SECONDS);
+  _nextSum = {};
+  SetQuizColors();
+  SetAnswers();
+  _gamePaused = false;
+  if (Level() == 0) StartCoroutine(PlayHint());
 }
 
 engine::Routine SumActivitManager::PlayHint() {

@@ -16,12 +16,12 @@ namespace game {
 
 /// Runs a level of picture sums: two squares, each showing some of the four quarters of a
 /// picture, and answers below; the child taps the answer that puts the two together. A right
-/// tap brings the next sum at once; a wrong one shakes. After the level's last sum the win
-/// dialog opens.
+/// tap is shown for a moment, with every tap ignored, before the next sum; a wrong one wobbles.
+/// After the level's last sum the win dialog opens.
 class SumActivitManager : public ActivityManager {
  public:
   static constexpr int ANSWERS = 4;
-  static constexpr int RIGHT_AMONG_FIRST = 3;  // the right answer is one of the first three
+  static constexpr double NEXT_SUM_SECONDS = 0.6;  // a right answer on show, taps ignored
   static constexpr float WIN_DIALOG_DELAY = 1.0f;
 
   SumActivitManager() : ActivityManager(ActivityID::SUM) {}
@@ -44,6 +44,8 @@ class SumActivitManager : public ActivityManager {
   // What the level is now, for the scene and its tests.
   const SumQuiz& quiz() const { return _quiz; }
   int stagesLeft() const { return _currStageNum; }
+  /// Taps are ignored: a right answer is on show.
+  bool gamePaused() const { return _gamePaused; }
   engine::GameObject* correctAnswer() const { return _correctAnswerPanel.Get(); }
   engine::GameObject* LeftSquare() const;
   engine::GameObject* RightSquare() const;
@@ -53,6 +55,7 @@ class SumActivitManager : public ActivityManager {
   void SetAnswers();
   static void SetPuzzlePiece(engine::GameObject& square, int index, std::string_view name);
   static void ClearPuzzlePiece(engine::GameObject& square, int index);
+  engine::Routine NextSumLater();
   engine::Routine PlayHint();
   void PlayClip(const engine::AudioClipPtr& clip) const;
 
@@ -60,6 +63,7 @@ class SumActivitManager : public ActivityManager {
   int _currStageNum = 0;
   bool _gamePaused = false;
   engine::Ref<engine::GameObject> _correctAnswerPanel;
+  engine::RoutineHandle _nextSum;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/activities/kit/drag_piece.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/activities/vertical_puzzle/strip_row_rules.h"
 #include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_data.h"
@@ -84,6 +85,7 @@ void PuzzlePanelManager::ClearDraggedObject() {
   if (!held) return;
   _draggedObject = nullptr;
   held->transform().SetPosition(SlotPosition(held->num));
+  if (held->num != held->index) WrongMoveCue::Wobble(held->gameObject());
   _hint.Arm(world());
   CheckDone();
 }

@@ -12,6 +12,7 @@ void VerticalPieceHanlder::Awake() {
   DragPiece* drag = piece();
   if (!drag) return;
   drag->heldSortingOrder = HELD_SORTING_ORDER;
+  drag->wobbleWhenSentHome = false;  // it always lands in a slot; the row judges the slot
   drag->canBegin = [this](DragPiece&) { return _isDragEnabled && puzzlePanelManager; };
   drag->onBegin = [this](DragPiece&) {
     engine::Tween::Cancel(gameObject());  // picked up in the middle of a slide: the finger wins

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builders.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/effects/camera_shake.h"
 #include "game/effects/fun_drag_effect.h"
 #include "game/effects/tween_utils.h"
@@ -56,15 +57,32 @@ TEST_F(MotionEffects, ImageFadesInOverTwoSecondsKeepingItsColour) {
   EXPECT_EQ(image.color, engine::Color::Rgb(0xFFCC00));
 }
 
-TEST_F(MotionEffects, AWrongAnswerShakesAndEndsWhereItBeganHoweverOftenItIsTapped) {
-  const Vec3 rest = scene.picture->transform().position();
-  game::TweenUtils::ShakeWrongAnswer(*scene.picture);
-  h.StepSeconds(0.1);
-  EXPECT_NE(scene.picture->transform().position(), rest);
-  game::TweenUtils::ShakeWrongAnswer(*scene.picture);  // a second tap mid-shake
-  h.StepSeconds(0.5);
-  EXPECT_FALSE(engine::Tween::IsTweening(*scene.picture));
-  EXPECT_EQ(scene.picture->transform().position(), rest);
+TEST_F(MotionEffects, AWrongMoveWobblesAFewDegreesAndRestsAsBeforeHoweverOftenItIsTapped) {
+  engine::Random::Seed(5);
+  const Vec3 rest{0, 0, 3};
+  scene.picture->transform().localEulerAngles = rest;
+  game::WrongMoveCue::Wobble(*scene.picture);
+  float widest = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    h.StepFrames(1);
+    const Vec3 turn = scene.picture->transform().localEulerAngles - rest;
+    EXPECT_LE(std::abs(turn.z), game::WrongMoveCue::WOBBLE_DEGREES + 1e-3f);
+    widest = std::max(widest, std::abs(turn.z));
+    EXPECT_TRUE(h.world().frames().frameNeeded()) << "a wobble asks for its frames";
+  }
+  EXPECT_GT(widest, 3) << "turned a few degrees, not a tremble";
+  game::WrongMoveCue::Wobble(*scene.picture);  // a second tap mid-wobble
+  h.StepSeconds(0.3);
+  EXPECT_NE(scene.picture->transform().localEulerAngles, rest) << "still wobbling";
+  h.StepSeconds(0.2);
+  EXPECT_EQ(scene.picture->transform().localEulerAngles, rest);
+  // At rest the shake lets go, so the piece may be turned by others; the next wobble rests there.
+  scene.picture->transform().localEulerAngles = {0, 0, -5};
+  h.StepFrames(2);
+  EXPECT_EQ(scene.picture->transform().localEulerAngles, (Vec3{0, 0, -5}));
+  game::WrongMoveCue::Wobble(*scene.picture);
+  h.StepSeconds(0.6);
+  EXPECT_EQ(scene.picture->transform().localEulerAngles, (Vec3{0, 0, -5}));
 }
 
 TEST_F(MotionEffects, AShakeThatEndsLeavesTheRestRotation) {

@@ -77,10 +77,12 @@ TEST_F(BlocksPlayTest, TheRightAnswerTurnsTheGapsGreenAndTheNextGridComesASecond
   }
   EXPECT_EQ(manager->stagesLeft(), 3);
   EXPECT_EQ(Clicks("gain"), 1);
-  // While the right answer shows, a tap, even on it, is a miss and changes nothing.
+  // While the right answer shows, a tap, even on it, is ignored: no miss, no wobble.
   h.Tap(SlotOf(right));
+  h.Tap(SlotOf(WrongAnswer()));
   EXPECT_EQ(manager->stagesLeft(), 3);
-  EXPECT_EQ(Clicks("miss"), 1);
+  EXPECT_EQ(Clicks("miss"), 0);
+  EXPECT_EQ(WrongAnswer().transform().localEulerAngles, engine::Vec3{});
   h.StepSeconds(BlocksActivityManager::NEXT_STAGE_SECONDS - 0.1);
   EXPECT_EQ(manager->puzzle(), puzzle) << "not yet";
   h.StepSeconds(0.1 + kFrame);
@@ -88,16 +90,15 @@ TEST_F(BlocksPlayTest, TheRightAnswerTurnsTheGapsGreenAndTheNextGridComesASecond
   EXPECT_FALSE(Green(manager->puzzlePanel->transform().GetChild(0).gameObject()));
 }
 
-TEST_F(BlocksPlayTest, AWrongAnswerShakesAndCostsNothingElse) {
+TEST_F(BlocksPlayTest, AWrongAnswerWobblesAndCostsNothingElse) {
   OpenBlocks(1);
   engine::GameObject& wrong = WrongAnswer();
-  const engine::Vec3 rest = wrong.transform().position();
   h.Tap(SlotOf(wrong));
-  EXPECT_TRUE(engine::Tween::IsTweening(wrong));
+  EXPECT_NE(wrong.transform().localEulerAngles, engine::Vec3{});
   EXPECT_EQ(Clicks("miss"), 1);
   EXPECT_EQ(manager->stagesLeft(), 3);
   h.StepSeconds(0.5);
-  EXPECT_EQ(wrong.transform().position(), rest);
+  EXPECT_EQ(wrong.transform().localEulerAngles, engine::Vec3{});
   // The child may try again at once, and the right answer still counts.
   h.Tap(SlotOf(*manager->correctSolution()));
   EXPECT_EQ(Clicks("gain"), 1);

@@ -248,10 +248,11 @@ TEST_F(CrosswordPlayTest, AReleaseOverTheBoardParksTheTrailAndJudgesTheSelection
   EXPECT_EQ(trail.transform().position().z, following.z);
   EXPECT_LE(renderer->positionCount(), 1);  // only the parked point; no streak to the next touch
 
-  // An empty selection released over the board is a miss too.
+  // An empty selection released over the board is a miss too, marked where the tap fell.
   h.TapAt(onBoard);
   EXPECT_EQ(OneShots("miss"), 1);
   EXPECT_EQ(manager->words(), Words{"can"});
+  EXPECT_NE(h.world().Find("MissMark"), nullptr);
 }
 
 TEST_F(CrosswordPlayTest, TheGridKeepsItsDesignedCellsOnEveryScreenHeight) {

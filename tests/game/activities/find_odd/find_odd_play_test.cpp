@@ -19,6 +19,7 @@
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
+#include "game/effects/camera_shake.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
 namespace {
@@ -142,12 +143,14 @@ TEST_F(FindOddPlayTest, ARightTapPulsesAndTheNextGroupFollows) {
 TEST_F(FindOddPlayTest, WrongTapsCostNothingButTime) {
   Open(3);
   const std::string family = panel->currFamily();
+  engine::GameObject& wrong = Wrong()->gameObject();
   for (int tap = 0; tap < 3; ++tap) {
     Tap(Wrong());
     h.StepFrames(1);
   }
   EXPECT_EQ(OneShotTimes("miss").size(), 3u);
-  EXPECT_TRUE(panel->bursts.dislikeParticle->isPlaying());
+  const auto* wobble = wrong.GetComponent<game::CameraShake>();
+  EXPECT_TRUE(wobble && wobble->shakeDuration > 0) << "the wrong picture wobbles";
   EXPECT_EQ(panel->currPuzzleInLevel(), 0);
   EXPECT_EQ(panel->currFamily(), family);
   EXPECT_EQ(Images().size(), 6u);

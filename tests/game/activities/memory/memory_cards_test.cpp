@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/effects/camera_shake.h"
 #include "tests/game/activities/memory/memory_scene_fixture.h"
 
 using memory_test::Card;
@@ -149,11 +150,16 @@ TEST_F(MemoryCardsTest, AWrongPairTurnsBackAfterASecondAndIgnoresClicksMeanwhile
   Tap(second);
   const double t0 = h.time();
   EXPECT_EQ(OneShotTimes("lose_star"), std::vector<double>{t0});
-  EXPECT_TRUE(manager->bursts.dislikeParticle->isPlaying());
+  h.StepSeconds(game::MemmoryGameManager::WRONG_PAIR_WOBBLE_AFTER + kFrame);
+  for (const Card* up : {first, second}) {
+    const auto* wobble = up->transform().GetChild(0).gameObject().GetComponent<game::CameraShake>();
+    EXPECT_TRUE(wobble && wobble->shakeDuration > 0) << "both cards of the wrong pair wobble";
+  }
   EXPECT_EQ(manager->currPairsFound(), 0);
 
   Tap(third);
-  h.StepSeconds(game::MemmoryGameManager::WRONG_PAIR_TIME - 2 * kFrame);
+  h.StepSeconds(game::MemmoryGameManager::WRONG_PAIR_TIME -
+                game::MemmoryGameManager::WRONG_PAIR_WOBBLE_AFTER - 3 * kFrame);
   EXPECT_FALSE(third->IsFaceUp() || engine::Tween::IsTweening(*third))
       << "two cards are up already";
   EXPECT_TRUE(first->IsFaceUp() && second->IsFaceUp());

@@ -255,8 +255,9 @@ TEST_F(MazePlayTest, TappingThePathInOrderWalksToTheGoalAndWins) {
   ExpectNear(CharacterAt(), At(*manager->character()->transform().parent()));  // in its own cell
 }
 
-// A wrong tap only plays the wrong sound (and re-arms the hint); nothing moves or changes colour.
-TEST_F(MazePlayTest, AWrongTapOnlyPlaysTheWrongSound) {
+// A wrong tap only plays the wrong sound and wobbles its tile (and re-arms the hint); nothing
+// moves or changes colour. A tile already walked, tapped again, is no wrong move: nothing happens.
+TEST_F(MazePlayTest, AWrongTapOnlyPlaysTheWrongSoundAndATileWalkedIsIgnored) {
   const auto two = [this] { return PathTile(2); };
   const auto one = [this] { return PathTile(1); };
   const auto three = [this] { return PathTile(3); };
@@ -265,12 +266,13 @@ TEST_F(MazePlayTest, AWrongTapOnlyPlaysTheWrongSound) {
     const char* name;
     int rightTapsFirst;                 // path numbers tapped in order before
     std::function<MazeNumber*()> pick;  // then this tile
+    bool wrong;                         // false: the tile was walked already
   };
   const Row rows[] = {
-      {"2 before 1", 0, two},
-      {"a filler", 0, filler},
-      {"1 twice", 1, one},
-      {"the last number again, at the goal", 3, three},
+      {"2 before 1", 0, two, true},
+      {"a filler", 0, filler, true},
+      {"1 twice", 1, one, false},
+      {"the last number again, at the goal", 3, three, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -286,7 +288,8 @@ TEST_F(MazePlayTest, AWrongTapOnlyPlaysTheWrongSound) {
 
     Tap(wrong);
     const std::vector<double> misses = OneShotTimes("miss");
-    EXPECT_EQ(std::count(misses.begin(), misses.end(), h.time()), 1);
+    EXPECT_EQ(std::count(misses.begin(), misses.end(), h.time()), r.wrong ? 1 : 0);
+    EXPECT_EQ(wrong->transform().localEulerAngles != engine::Vec3{}, r.wrong) << "it wobbles";
     EXPECT_EQ(OneShotTimes("step").size(), steps);
     EXPECT_EQ(manager->lastNumberClicked(), r.rightTapsFirst);
     EXPECT_EQ(wrong->gameObject().GetComponent<engine::Image>()->color, colourBefore);

@@ -6,6 +6,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "game/activities/kit/wrong_move_cue.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/pick_star.h"
@@ -109,23 +110,25 @@ TEST_F(DiffPlay, MarksTickInTheOrderOfFindsNotOfDifferences) {
   EXPECT_EQ(level().discoveredIndexes(), (std::vector<int>{2, 0}));
 }
 
-// A miss plays the miss sound and jolts the picture there and back (two legs of 0.2 s); a
-// second miss while the jolt runs plays the sound again but starts no jolt, so the picture is
-// home again when the first jolt ends.
-TEST_F(DiffPlay, ASecondQuickMissPlaysTheSoundButStartsNoSecondJolt) {
+// A miss plays the miss sound and leaves a brief mark where the finger was, which takes no
+// taps and goes by itself; the picture stays put.
+TEST_F(DiffPlay, AMissLeavesABriefMarkAtTheTapAndThePictureStaysPut) {
   OpenDiffScene(0);
   const engine::Vec3 home = leftPicture().transform().position();
   const engine::Vec2 miss = MissPoint();
+  const auto marks = [&] {
+    int n = 0;
+    for (const auto& child : leftPicture().gameObject().children()) n += child->name == "MissMark";
+    return n;
+  };
   h.TapAt(miss);
-  const double firstMiss = h.time();
-  ASSERT_TRUE(engine::Tween::IsTweening(leftPicture()));
   h.TapAt(miss);
-  EXPECT_EQ(Sounds("miss"), 2);
+  EXPECT_EQ(Sounds("miss"), 2) << "a mark takes no taps: the second miss is heard too";
+  EXPECT_EQ(marks(), 2);
   EXPECT_TRUE(level().discoveredIndexes().empty());
-
-  ASSERT_TRUE(h.RunUntil([&] { return !engine::Tween::IsTweening(leftPicture()); }, 2));
-  EXPECT_LE(h.time() - firstMiss, 2 * 0.2 + 3 * kFrame);  // the first jolt's two legs only
-  EXPECT_LT(engine::Vec3::Distance(leftPicture().transform().position(), home), 1e-5f);
+  h.StepSeconds(game::WrongMoveCue::MARK_SECONDS + 2 * kFrame);
+  EXPECT_EQ(marks(), 0);
+  EXPECT_EQ(leftPicture().transform().position(), home);
 }
 
 // The hand shows 4 s after the level starts, over the first unfound difference of the left

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "engine/core/random.h"
@@ -17,6 +18,7 @@ namespace {
 
 using game::SumActivitManager;
 constexpr game::ActivityID SUM = game::ActivityID::SUM;
+constexpr double kFrame = testing_support::SceneHarness::kFrame;
 
 TEST(SumRules, EachQuarterIsOnExactlyOneSquareAndNeitherSquareIsEmpty) {
   engine::Random::Seed(4);
@@ -73,9 +75,11 @@ class SumsPlayTest : public play_test::PlayShellTest {
 };
 
 TEST_F(SumsPlayTest, TheSquaresShowEachQuarterOnceAndTheRightAnswerIsTheirSum) {
+  std::set<int> rightPlaces;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     OpenSums(3, seed);
     engine::GameObject& right = *manager->correctAnswer();
+    rightPlaces.insert(right.transform().GetSiblingIndex());
     for (int q = 0; q < 4; ++q) {
       const engine::Sprite* left = QuarterSprite(*manager->LeftSquare(), q);
       const engine::Sprite* other = QuarterSprite(*manager->RightSquare(), q);
@@ -85,42 +89,44 @@ TEST_F(SumsPlayTest, TheSquaresShowEachQuarterOnceAndTheRightAnswerIsTheirSum) {
       for (int i = 0; i < SumActivitManager::ANSWERS; ++i)
         if (&Answer(i) != &right) EXPECT_NE(QuarterSprite(Answer(i), q), QuarterSprite(right, q));
     }
-    EXPECT_NE(&right, &Answer(3)) << "the right answer is one of the first three";
   }
+  EXPECT_EQ(rightPlaces, (std::set<int>{0, 1, 2, 3})) << "any of the four answers can be right";
 }
 
-TEST_F(SumsPlayTest, ARightTapBringsTheNextSumAtOnceAndTheLastOneOpensTheWinDialog) {
+TEST_F(SumsPlayTest, ARightAnswerStaysOnShowBeforeTheNextSumAndTheLastOneOpensTheWinDialog) {
   OpenSums(3);
   EXPECT_EQ(manager->stagesLeft(), 4);
   for (int sum = 0; sum < 4; ++sum) {
-    h.Tap(*manager->correctAnswer());  // no wait between the sums: the next is there at once
+    const game::SumQuiz shown = manager->quiz();
+    h.Tap(*manager->correctAnswer());
     EXPECT_EQ(manager->stagesLeft(), 3 - sum);
+    EXPECT_EQ(manager->quiz().names, shown.names) << "the sum answered stays on show";
+    if (sum < 3) {
+      h.StepSeconds(SumActivitManager::NEXT_SUM_SECONDS + kFrame);
+      EXPECT_FALSE(manager->gamePaused()) << "the next sum takes taps";
+    }
   }
   EXPECT_EQ(Clips("gain"), 4);
-  // After the last sum, while the dialog is on its way, every tap is a miss.
-  h.Tap(*manager->correctAnswer());
-  EXPECT_EQ(Clips("miss"), 1);
-  EXPECT_EQ(manager->stagesLeft(), 0);
+  EXPECT_EQ(Clips("miss"), 0);
   EXPECT_TRUE(h.RunUntil([&] { return shell.winDialog->gameObject().activeSelf(); }, 3));
 }
 
-TEST_F(SumsPlayTest, AWrongTapShakesTheAnswerAndCountsNothing) {
+TEST_F(SumsPlayTest, AWrongTapWobblesTheAnswerAndCountsNothing) {
   OpenSums(1);
   engine::GameObject& wrong = AWrongAnswer();
-  const engine::Vec3 rest = wrong.transform().position();
   h.Tap(wrong);
-  EXPECT_TRUE(engine::Tween::IsTweening(wrong));
+  EXPECT_NE(wrong.transform().localEulerAngles, engine::Vec3{});
   EXPECT_EQ(Clips("miss"), 1);
   EXPECT_EQ(manager->stagesLeft(), 3);
   h.StepSeconds(0.5);
-  EXPECT_EQ(wrong.transform().position(), rest);
+  EXPECT_EQ(wrong.transform().localEulerAngles, engine::Vec3{}) << "back at rest";
 }
 
 TEST_F(SumsPlayTest, LevelZeroShowsTheHandAtTheStartAndAfterEveryRightTap) {
   OpenSums(0);
   EXPECT_TRUE(shell.hintManager->IsPlaying());
   h.Tap(*manager->correctAnswer());
-  h.StepFrames(2);
+  h.StepSeconds(SumActivitManager::NEXT_SUM_SECONDS + 2 * kFrame);
   EXPECT_TRUE(shell.hintManager->IsPlaying()) << "back for the next sum";
   OpenSums(1);
   h.StepFrames(2);
