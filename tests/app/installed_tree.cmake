@@ -45,10 +45,20 @@ if(NOT status EQUAL 0 OR NOT EXISTS ${shot} OR out MATCHES "missing picture|no r
   message(FATAL_ERROR "the moved install did not play with its files (${status}):\n${out}")
 endif()
 
+# A folder given with --resources that is not there is not quietly replaced by the installed one.
+execute_process(COMMAND ${moved}/bin/puzzle-garden --headless --frames 1 --data-dir ${DATA}/data
+  --resources ${DATA}/nowhere RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 2 OR NOT errors MATCHES "${DATA}/nowhere")
+  message(FATAL_ERROR "--resources to no folder ended with ${status}, saying:\n${errors}")
+endif()
+
 file(REMOVE_RECURSE ${moved}/share/puzzle-garden)
 execute_process(COMMAND ${moved}/bin/puzzle-garden --headless --frames 1 --data-dir ${DATA}/data
   RESULT_VARIABLE status ERROR_VARIABLE errors)
-if(NOT status EQUAL 2 OR NOT errors MATCHES "${moved}/share/puzzle-garden")
+string(REGEX MATCHALL "\n" lines "${errors}")
+list(LENGTH lines line_count)
+if(NOT status EQUAL 2 OR NOT errors MATCHES "${moved}/share/puzzle-garden" OR
+    NOT line_count EQUAL 1)
   message(FATAL_ERROR "without its files the program ended with ${status}, saying:\n${errors}")
 endif()
 file(REMOVE_RECURSE ${DATA})
