@@ -76,7 +76,7 @@ int Run(const app::Options& options, const std::string& startScene,
   const auto started = Clock::now();
   const auto dataFolderLock = app::ClaimDataFolder(options);
   if (!dataFolderLock) return app::kAlreadyOpenExit;
-  if (const auto crash = engine::CheckWindowUnderMemoryLimit(options.headless)) {
+  if (const auto crash = engine::GuardAgainstMemoryLimit(options.headless)) {
     std::fprintf(stderr, "puzzle-garden: %s\n", crash->c_str());
     return kFailedExit;
   }
