@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,14 +12,18 @@
 #include "app/single_copy.h"
 #include "app/start_scene.h"
 #include "engine/backend/frame_pacer.h"
+#include "engine/backend/graphics_probe.h"
 #include "engine/backend/platform.h"
+#include "engine/backend/program_folder.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_input.h"
 #include "engine/backend/sdl_render_backend.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
+#include "engine/io/resource_folder.h"
 #include "engine/io/window_placement.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_setup.h"
@@ -30,6 +35,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+// Exit statuses: a wrong command line or missing pictures and sounds; a run that could not do
+// what it was asked (the screenshot not saved, no window, out of memory).
+constexpr int kUsageExit = 2;
+constexpr int kFailedExit = 1;
+// The services file among the pictures and sounds, where the build and the install put it.
+constexpr const char* kServicesFile = "services.json";
 
 // Peak resident memory of this process in kB (VmHWM), 0 if unknown.
 long PeakMemoryKb() {
@@ -47,8 +58,8 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
   engine::InstallInteraction(world,
                              options.touch ? engine::InputMode::Touch : engine::InputMode::Desktop);
   if (platform.events) engine::ConnectSdlInput(*platform.events, world);
-  engine::ServiceSettings services =
-      engine::LoadServiceSettings(options.config.empty() ? PG_SERVICES_CONFIG : options.config);
+  engine::ServiceSettings services = engine::LoadServiceSettings(
+      options.config.empty() ? resourceDir / kServicesFile : std::filesystem::path(options.config));
   if (options.noAds) services.adsOff = true;
   scenes::InstallGameServices(
       world, {.dataFolder = engine::DataFolder::Resolve(options.dataDir),
@@ -60,10 +71,15 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
               .platform = std::move(services)});
 }
 
-int Run(const app::Options& options, const std::string& startScene) {
+int Run(const app::Options& options, const std::string& startScene,
+        const std::filesystem::path& resourceDir) {
   const auto started = Clock::now();
   const auto dataFolderLock = app::ClaimDataFolder(options);
   if (!dataFolderLock) return app::kAlreadyOpenExit;
+  if (const auto crash = engine::GuardAgainstMemoryLimit(options.headless)) {
+    std::fprintf(stderr, "puzzle-garden: %s\n", crash->c_str());
+    return kFailedExit;
+  }
   if (options.seed)
     engine::Random::Seed(*options.seed);
   else
@@ -76,8 +92,9 @@ int Run(const app::Options& options, const std::string& startScene) {
   if (options.size) {
     platformOptions.width = options.size->width;
     platformOptions.height = options.size->height;
+    platformOptions.windowSizeAsked = true;
   }
-  platformOptions.resourceDir = options.resources.empty() ? PG_RESOURCE_DIR : options.resources;
+  platformOptions.resourceDir = resourceDir;
   // The window opens as it was left in the last run.
   // (The folder is made, or reported unusable, with the game's services; the preferences are
   // only written after that.)
@@ -89,7 +106,7 @@ int Run(const app::Options& options, const std::string& startScene) {
     platformOptions.window =
         engine::WindowPlacement{{0, 0, options.size->width, options.size->height}, false};
   const engine::Platform platform = engine::SetUpPlatform(world, platformOptions);
-  InstallGameServices(world, platform, options, platformOptions.resourceDir);
+  InstallGameServices(world, platform, options, resourceDir);
 
   scenes::RegisterAll(world);
   world.LoadSceneNow(startScene);
@@ -113,14 +130,19 @@ int Run(const app::Options& options, const std::string& startScene) {
   if (!options.headless) pacer.emplace(world, *platform.render);
   const double longestWait =
       script ? engine::FramePacer::kMinFrameSeconds : engine::FramePacer::kForever;
+  // The wanted screenshot: nothing until it is drawn, then why it was not saved ("" if it was).
+  std::optional<std::string> screenshotFailure;
+  const auto takeScreenshot = [&] {
+    screenshotFailure = "the frame was not drawn";
+    platform.render->backend().RequestScreenshot(
+        options.screenshot, [&](const std::string& failure) { screenshotFailure = failure; });
+    world.frames().MarkDirty();
+  };
   for (int frame = 1;; ++frame) {
     const engine::FrameTiming timing =
         pacer ? pacer->WaitForNextFrame(longestWait) : engine::FrameTiming{kHeadlessFrameSeconds};
     const bool lastFrame = frames > 0 && frame == frames;
-    if (lastFrame && !options.screenshot.empty()) {
-      platform.render->backend().RequestScreenshot(options.screenshot);
-      world.frames().MarkDirty();
-    }
+    if (lastFrame && !options.screenshot.empty()) takeScreenshot();
     const float step = frame == 1 ? kHeadlessFrameSeconds : timing.deltaTime;
     if (script && !script->BeforeFrame(step)) break;
     world.Step(step, frame == 1 ? 0.0f : timing.idleSeconds);
@@ -135,8 +157,7 @@ int Run(const app::Options& options, const std::string& startScene) {
       // The window was closed (or SIGTERM came, which SDL turns into the same request): a
       // wanted screenshot is taken in the last frame.
       if (!options.screenshot.empty()) {
-        platform.render->backend().RequestScreenshot(options.screenshot);
-        world.frames().MarkDirty();
+        takeScreenshot();
       }
       break;
     }
@@ -149,17 +170,24 @@ int Run(const app::Options& options, const std::string& startScene) {
     preferences.Save();
   }
   if (options.timings) std::printf("timings: peak_memory_kb = %ld\n", PeakMemoryKb());
-  return script ? script->Finish() : 0;
+  if (script) {
+    if (const int status = script->Finish(); status != 0) return status;
+  }
+  // The log has said why.
+  return screenshotFailure && !screenshotFailure->empty() ? kFailedExit : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is written (the data folder's lock is first): under a file-size limit a write
+  // then fails and is reported (the game plays on, unable to save) instead of killing the game.
+  engine::IgnoreFileSizeSignal();
   std::string error;
   const auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
     std::fprintf(stderr, "puzzle-garden: %s\n", error.c_str());
-    return 2;
+    return kUsageExit;
   }
   if (options->help) {
     std::fputs(app::Usage().c_str(), stdout);
@@ -172,7 +200,19 @@ int main(int argc, char** argv) {
   const auto startScene = app::StartScene(options->scene, error);
   if (!startScene) {
     std::fprintf(stderr, "puzzle-garden: %s\n", error.c_str());
-    return 2;
+    return kUsageExit;
   }
-  return Run(*options, *startScene);
+  const auto resourceDir =
+      engine::FindResourceFolder(options->resources, engine::ProgramFolder(), error);
+  if (!resourceDir) {
+    std::fprintf(stderr, "puzzle-garden: %s\n", error.c_str());
+    return kUsageExit;
+  }
+  try {
+    return Run(*options, *startScene, *resourceDir);
+  } catch (const std::bad_alloc&) {
+    // Under a tight memory limit: one line, not an abort with a core dump.
+    std::fprintf(stderr, "puzzle-garden: out of memory (is a memory limit set? ulimit -v)\n");
+    return kFailedExit;
+  }
 }

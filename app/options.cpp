@@ -28,12 +28,14 @@ std::optional<Size> ParseSize(const std::string& text) {
 }  // namespace
 
 std::string Usage() {
-  return "usage: puzzle-garden [options]\n"
+  return "Usage: puzzle-garden [options]\n"
          "  --headless         draw offscreen, without a window (frames run at 1/60 s of game "
          "time)\n"
          "  --frames N         stop after N frames (headless default: 1)\n"
-         "  --screenshot PATH  save the last frame as a PNG file\n"
-         "  --size WxH         open the window (or the headless frame) W x H pixels large\n"
+         "  --screenshot PATH  save the last frame as a PNG file (exit status 1 when it cannot\n"
+         "                     be saved)\n"
+         "  --size WxH         open the window (or the headless frame) W x H pixels large; a\n"
+         "                     window too big for the screen shrinks, keeping its shape\n"
          "  --script FILE      run the commands in FILE (tap, drag, key, wait, screenshot,\n"
          "                     dump-scene, expect-scene, quit; see docs/scripts.md); exit\n"
          "                     status 3 when a line fails\n"
@@ -42,9 +44,11 @@ std::string Usage() {
          "  --touch            play the mouse as a finger (touch screen behaviour)\n"
          "  --mute             no sound\n"
          "  --no-ads           show no ads\n"
-         "  --config FILE      read ad units and the store identifier from FILE\n"
+         "  --config FILE      read ad units and the store identifier from FILE (by default\n"
+         "                     services.json among the pictures and sounds)\n"
          "  --seed N           seed the random numbers (replays a run)\n"
-         "  --resources DIR    read pictures and sounds from DIR\n"
+         "  --resources DIR    read pictures and sounds from DIR (by default from\n"
+         "                     ../share/puzzle-garden beside the program)\n"
          "  --timings          print the time to the first frame and the peak memory\n"
          "  --help             show this text\n"
          "  --version          show the version\n"
@@ -97,7 +101,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--scene") {
-      if (!value(o.scene)) return std::nullopt;
+      if (!value(text)) return std::nullopt;
+      o.scene = text;
     } else if (a == "--resources") {
       if (!value(o.resources)) return std::nullopt;
     } else if (a == "--touch") {

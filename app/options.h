@@ -16,13 +16,13 @@ struct Size {
 /// The program's command line.
 struct Options {
   bool headless = false;
-  std::optional<int> frames;  // stop after this many frames
-  std::string screenshot;     // PNG written after the last frame
-  std::optional<Size> size;   // the window's (or headless frame's) size in pixels
-  std::string script;         // commands to run, one a line; the run ends with the script
-  std::string dataDir;        // the user's data folder (settings, saved pictures)
-  std::string scene;          // empty: the game's first scene
-  bool touch = false;         // play the mouse as a finger
+  std::optional<int> frames;         // stop after this many frames
+  std::string screenshot;            // PNG written after the last frame
+  std::optional<Size> size;          // the window's (or headless frame's) size in pixels
+  std::string script;                // commands to run, one a line; the run ends with the script
+  std::string dataDir;               // the user's data folder (settings, saved pictures)
+  std::optional<std::string> scene;  // none: the game's first scene
+  bool touch = false;                // play the mouse as a finger
   bool mute = false;
   bool noAds = false;
   std::string config;  // the services file (ad units, package identifier); empty: the built-in path

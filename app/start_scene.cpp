@@ -7,11 +7,12 @@
 
 namespace app {
 
-std::optional<std::string> StartScene(const std::string& wanted, std::string& error) {
-  if (wanted.empty()) return scenes::kFirstScene;
+std::optional<std::string> StartScene(const std::optional<std::string>& wanted,
+                                      std::string& error) {
+  if (!wanted) return scenes::kFirstScene;
   const std::vector<std::string> names = scenes::SceneNames();
-  if (std::find(names.begin(), names.end(), wanted) != names.end()) return wanted;
-  error = "no scene \"" + wanted + "\"; the scenes are:";
+  if (std::find(names.begin(), names.end(), *wanted) != names.end()) return *wanted;
+  error = "no scene \"" + *wanted + "\"; the scenes are:";
   for (const std::string& name : names) error += " " + name;
   return std::nullopt;
 }

@@ -63,7 +63,7 @@ int main() {
   engine::SetUpPlatform(world, options);
   engine::InstallInteraction(world);
   engine::InstallTweens(world);
-  engine::InstallNullAudio(world, engine::Resources::DefaultRoot());
+  engine::InstallNullAudio(world, world.Get<engine::Resources>()->root());
 
   // The play scene's parts the maze works with: the record owner, a canvas, the dialog
   // coordinator and a star bar; the panel is shown as the play scene shows it.

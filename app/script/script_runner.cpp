@@ -1,10 +1,10 @@
 #include "app/script/script_runner.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 #include "engine/core/world.h"
+#include "engine/io/atomic_file.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/reference_space.h"
@@ -140,7 +140,11 @@ ScriptRunner::Frame ScriptRunner::Feed(float deltaTime) {
       device_.SendKey(c.key, a.phase == 0);
       return a.phase++ == 0 ? Frame::Runs : Frame::RunsLast;
     case Command::Kind::Screenshot:
-      device_.RequestScreenshot(c.path);
+      // A picture that could not be saved stops the script like any failed line.
+      device_.RequestScreenshot(
+          c.path, [this, &c, alive = std::weak_ptr<bool>(alive_)](const std::string& failure) {
+            if (!failure.empty() && !alive.expired()) Fail(c, failure);
+          });
       // The shot is read as a frame is presented; a still screen (a card waiting, a paused
       // level) presents none of its own.
       world_.frames().MarkDirty();
@@ -201,10 +205,9 @@ void ScriptRunner::AfterFrame() {
     Fail(*command, "the frame was not drawn, so there is nothing to describe");
     return;
   }
-  std::ofstream out(command->path, std::ios::binary | std::ios::trunc);
-  out << ToJson(*snapshot_);
-  out.close();
-  if (!out) Fail(*command, "cannot write the scene to \"" + command->path + "\"");
+  std::string failure;
+  if (!engine::WriteFileInPlace(command->path, ToJson(*snapshot_), failure))
+    Fail(*command, failure);
 }
 
 }  // namespace app::script

@@ -8,6 +8,7 @@
 #include "app/script/scene_dump.h"
 #include "app/script/script_reader.h"
 #include "engine/core/math.h"
+#include "engine/render/render_backend.h"
 
 namespace engine {
 class RenderSystem;
@@ -25,8 +26,8 @@ class ScriptDevice {
   /// The primary button (or finger) at a point in screen pixels.
   virtual void SendPointer(Pointer action, engine::Vec2 screen) = 0;
   virtual void SendKey(ScriptKey key, bool down) = 0;
-  /// Saves the next frame drawn as a PNG file.
-  virtual void RequestScreenshot(const std::string& path) = 0;
+  /// Saves the next frame drawn as a PNG file; `done` hears whether it was saved.
+  virtual void RequestScreenshot(const std::string& path, engine::ScreenshotDone done) = 0;
 };
 
 /// Runs a read script against a running world, one frame at a time, on the game clock: waits

@@ -87,8 +87,8 @@ void SdlScriptDevice::SendKey(ScriptKey key, bool down) {
   Push(event);
 }
 
-void SdlScriptDevice::RequestScreenshot(const std::string& path) {
-  backend_.RequestScreenshot(path);
+void SdlScriptDevice::RequestScreenshot(const std::string& path, engine::ScreenshotDone done) {
+  backend_.RequestScreenshot(path, std::move(done));
 }
 
 }  // namespace app::script

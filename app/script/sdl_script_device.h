@@ -20,7 +20,7 @@ class SdlScriptDevice : public ScriptDevice {
 
   void SendPointer(Pointer action, engine::Vec2 screen) override;
   void SendKey(ScriptKey key, bool down) override;
-  void RequestScreenshot(const std::string& path) override;
+  void RequestScreenshot(const std::string& path, engine::ScreenshotDone done) override;
 
  private:
   engine::SdlRenderBackend* sdl_;

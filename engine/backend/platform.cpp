@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/backend/program_folder.h"
 #include "engine/backend/sdl_events.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/backend/sdl_render_backend.h"
@@ -25,7 +26,7 @@ Platform SetUpPlatform(World& world, const PlatformOptions& options) {
   screen.height = options.height;
   const ImageCodec& codec = world.Add<ImageCodec>(std::make_unique<SdlImageCodec>());
   world.Add(std::make_unique<Resources>(
-      options.resourceDir.empty() ? Resources::DefaultRoot() : options.resourceDir, &codec));
+      options.resourceDir.empty() ? DefaultResourceFolder() : options.resourceDir, &codec));
 
   std::unique_ptr<SdlVideo> video;
   if (options.display != DisplayMode::Recording) {
@@ -33,6 +34,7 @@ Platform SetUpPlatform(World& world, const PlatformOptions& options) {
     videoOptions.headless = options.display == DisplayMode::Headless;
     videoOptions.width = options.width;
     videoOptions.height = options.height;
+    videoOptions.sizeAsked = options.windowSizeAsked;
     videoOptions.vsync = options.vsync;
     videoOptions.remembered = options.window;
     video = SdlVideo::Create(videoOptions);

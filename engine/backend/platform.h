@@ -20,11 +20,12 @@ enum class DisplayMode {
 
 struct PlatformOptions {
   DisplayMode display = DisplayMode::Window;
-  int width = 1280;  // headless and recording; a window picks its own size
+  int width = 1280;  // headless and recording; a window picks its own size unless asked
   int height = 768;
+  bool windowSizeAsked = false;  // a window of width x height (shrunk to fit the display)
   bool vsync = true;
   std::optional<WindowPlacement> window;  // where the window was left in the last run
-  std::filesystem::path resourceDir;      // empty: Resources::DefaultRoot()
+  std::filesystem::path resourceDir;      // empty: DefaultResourceFolder()
 };
 
 /// What SetUpPlatform made; the services themselves belong to the world.

@@ -4,8 +4,12 @@
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
+#include <utility>
+
+#include "engine/backend/sdl_memory_writer.h"
 
 #include "engine/core/log.h"
+#include "engine/io/atomic_file.h"
 #include "engine/render/ribbon.h"
 #include "engine/render/texture_coverage.h"
 
@@ -210,21 +214,37 @@ void SdlRenderBackend::DrawView(const RenderView& view) {
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 
+void SdlRenderBackend::RequestScreenshot(std::string path, ScreenshotDone done) {
+  screenshotPath_ = std::move(path);
+  screenshotDone_ = std::move(done);
+}
+
 void SdlRenderBackend::SaveScreenshot() {
-  const std::string path = std::move(screenshotPath_);
-  screenshotPath_.clear();
+  const std::string path = std::exchange(screenshotPath_, {});
+  const ScreenshotDone done = std::exchange(screenshotDone_, {});
   int w = 0, h = 0;
   OutputSize(w, h);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  const bool ok = surface &&
-                  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                       surface->pitch) == 0 &&
-                  IMG_SavePNG(surface, path.c_str()) == 0;
-  if (ok)
+  // Encoded in memory and written with every step checked: SDL_image's own file writer does not
+  // notice a write that fails (a full disk, a file-size limit), and would leave an empty file.
+  SdlMemoryWriter png;
+  std::string failure;
+  if (!surface || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                       surface->pitch) != 0)
+    failure = std::string("cannot read the frame: ") + SDL_GetError();
+  else if (!png.stream() || IMG_SavePNG_RW(surface, png.stream(), 0) != 0)
+    failure = std::string("cannot encode the frame: ") + SDL_GetError();
+  else {
+    const std::vector<std::uint8_t> bytes = png.TakeBytes();
+    WriteFileInPlace(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), failure);
+  }
+  if (surface) SDL_FreeSurface(surface);
+  if (failure.empty())
     Log::Info("screenshot saved to " + path);
   else
-    Log::Error("cannot save the screenshot " + path + ": " + SDL_GetError());
-  if (surface) SDL_FreeSurface(surface);
+    Log::Error("cannot save the screenshot " + path + ": " + failure);
+  if (done) done(failure);
 }
 
 void SdlRenderBackend::Present() {

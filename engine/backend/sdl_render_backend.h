@@ -25,7 +25,7 @@ class SdlRenderBackend : public RenderBackend {
   void DrawView(const RenderView& view) override;
   void Present() override;
   bool ReadPixels(Texture& target) override;
-  void RequestScreenshot(std::string path) override { screenshotPath_ = std::move(path); }
+  void RequestScreenshot(std::string path, ScreenshotDone done) override;
   void Prepare(const TexturePtr& texture) override { textures_.Get(texture); }
 
   SdlVideo& video() const { return *video_; }
@@ -60,6 +60,7 @@ class SdlRenderBackend : public RenderBackend {
   int drawCalls_ = 0;
   int drawCallsLastFrame_ = 0;
   std::string screenshotPath_;
+  ScreenshotDone screenshotDone_;
 };
 
 }  // namespace engine

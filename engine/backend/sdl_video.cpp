@@ -46,8 +46,12 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
   if (!options.headless) {
     displays = UsableDisplays();
     place = ChooseWindowPlacement(options.remembered, displays);
+    if (options.sizeAsked)
+      place = {AskedWindowThatFits(options.width, options.height,
+                                   displays.empty() ? place.windowed : displays.front()),
+               false};
   }
-  const bool centred = options.headless || !options.remembered;
+  const bool centred = options.headless || options.sizeAsked || !options.remembered;
   video->window_ =
       SDL_CreateWindow(options.title.c_str(), centred ? SDL_WINDOWPOS_CENTERED : place.windowed.x,
                        centred ? SDL_WINDOWPOS_CENTERED : place.windowed.y, place.windowed.width,
@@ -57,7 +61,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
     return nullptr;
   }
   if (!options.headless) {
-    if (!options.remembered && !displays.empty()) video->FitDecorationsInto(displays.front());
+    if ((options.sizeAsked || !options.remembered) && !displays.empty())
+      video->FitDecorationsInto(displays.front(), options);
     if (place.fullscreen) video->SetFullscreen(true);
   }
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -91,14 +96,16 @@ DesktopRect SdlVideo::WindowRect() const {
   return r;
 }
 
-void SdlVideo::FitDecorationsInto(const DesktopRect& usable) {
+void SdlVideo::FitDecorationsInto(const DesktopRect& usable, const Options& options) {
   // The title bar and frame come on top of the window's own size: the whole must fit.
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
   if (top + bottom + left + right == 0) return;
   const DesktopRect inner{usable.x + left, usable.y + top, usable.width - left - right,
                           usable.height - top - bottom};
-  const DesktopRect fitted = LargestFittingWindow(inner);
+  const DesktopRect fitted = options.sizeAsked
+                                 ? AskedWindowThatFits(options.width, options.height, inner)
+                                 : LargestFittingWindow(inner);
   SDL_SetWindowSize(window_, fitted.width, fitted.height);
   SDL_SetWindowPosition(window_, fitted.x, fitted.y);
 }

@@ -15,15 +15,17 @@ namespace engine {
 /// keeps the screen awake; headless, the same renderer runs on SDL's offscreen video driver (an
 /// OpenGL context without any display). The software renderer is never used: too slow to play.
 ///
-/// A window opens where it was left (`remembered`) when that still fits the displays, else at
-/// the largest 5:3 size that fits the primary display's usable area; headless it is
-/// width x height.
+/// A window asked for a size (`sizeAsked`) opens width x height, shrunk to fit the primary
+/// display's usable area (title bar and frame included) keeping its shape. Otherwise it opens
+/// where it was left (`remembered`) when that still fits the displays, else at the largest 5:3
+/// size that fits the primary display. Headless it is width x height.
 class SdlVideo {
  public:
   struct Options {
     bool headless = false;
     int width = 1280;
     int height = 768;
+    bool sizeAsked = false;  // a window of width x height, not a size of its own choosing
     bool vsync = true;
     std::string title = "Puzzle Garden";
     std::optional<WindowPlacement> remembered;
@@ -54,7 +56,7 @@ class SdlVideo {
  private:
   SdlVideo() = default;
   DesktopRect WindowRect() const;
-  void FitDecorationsInto(const DesktopRect& usable);
+  void FitDecorationsInto(const DesktopRect& usable, const Options& options);
   bool fullscreen_ = false;
   DesktopRect windowed_;  // while full screen: where to go back to
   SDL_Window* window_ = nullptr;

@@ -18,18 +18,6 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;  // the XXXXXX of mkostemp
 
-// Under a file-size limit the kernel's default answer to a write past it is to kill the
-// process with SIGXFSZ; ignored, the write fails with EFBIG and the old file stays. A handler
-// someone else installed is left alone.
-void IgnoreFileSizeSignal() {
-  struct sigaction current {};
-  if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGXFSZ, &ignore, nullptr);
-}
-
 bool Fail(const std::filesystem::path& file, std::string_view step, int cause, std::string* error) {
   std::string message =
       "cannot write " + file.string() + " (" + std::string(step) + "): " + std::strerror(cause);
@@ -75,6 +63,15 @@ bool IsTemporaryOf(std::string_view name, std::string_view prefix) {
 
 }  // namespace
 
+void IgnoreFileSizeSignal() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          std::string* error) {
   IgnoreFileSizeSignal();
@@ -106,6 +103,28 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   }
   SyncFolder(file.parent_path());
   return true;
+}
+
+bool WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
+                      std::string& error) {
+  IgnoreFileSizeSignal();
+  std::error_code ignored;
+  const bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(file, "open", errno, &error);
+  const char* step = nullptr;
+  int cause = 0;
+  if (!WriteAll(fd, bytes)) {
+    step = "write";
+    cause = errno;
+  }
+  if (::close(fd) != 0 && !step) {
+    step = "close";
+    cause = errno;
+  }
+  if (!step) return true;
+  if (!existed) ::unlink(file.c_str());
+  return Fail(file, step, cause, &error);
 }
 
 int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view prefix) {

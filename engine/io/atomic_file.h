@@ -15,6 +15,19 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          std::string* error = nullptr);
 
+/// Writes `bytes` to `file` in place, as a program writes an output the user named (a screenshot,
+/// a scene dump): created or emptied first, then written and closed, every step checked. A file
+/// this call created is removed again when the write fails, so a failure leaves no empty file.
+/// False with the cause in `error` (the file's name, the step and the system's reason).
+bool WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
+                      std::string& error);
+
+/// Under a file-size limit the kernel's default answer to a write past it is to kill the
+/// process with SIGXFSZ; ignored, the write fails with EFBIG, which the writer can report. A
+/// handler someone else installed is left alone. WriteFileAtomically calls it; a program calls
+/// it before its first write of any kind.
+void IgnoreFileSizeSignal();
+
 /// Removes temporary files that WriteFileAtomically left beside files whose names start with
 /// `prefix` in `folder` (a process killed mid-write leaves one behind). Only call it while no
 /// other writer can be using the folder. Answers how many were removed.

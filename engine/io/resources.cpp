@@ -32,13 +32,6 @@ TexturePtr ReadPicture(const ImageCodec& codec, const std::filesystem::path& fil
 Resources::Resources(std::filesystem::path root, const ImageCodec* codec)
     : root_(std::move(root)), codec_(codec) {}
 
-std::filesystem::path Resources::DefaultRoot() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "resources";
-  return program.parent_path().parent_path() / "resources";
-}
-
 void Resources::SetRoot(std::filesystem::path root) {
   for (Worker& worker : workers_) worker.join();
   workers_.clear();

@@ -75,9 +75,6 @@ class Resources : public System {
   /// Collects the pictures decoded ahead that are ready.
   void BeginFrame(World& world) override;
 
-  /// The resources folder beside the running program's build: <program folder>/../resources.
-  static std::filesystem::path DefaultRoot();
-
  private:
   std::filesystem::path FileFor(std::string_view path) const;
   std::vector<std::string> PicturesOfFolder(const std::string& folder) const;

@@ -37,6 +37,15 @@ DesktopRect LargestFittingWindow(const DesktopRect& usable) {
           height};
 }
 
+DesktopRect AskedWindowThatFits(int width, int height, const DesktopRect& usable) {
+  const double scale = std::min({1.0, static_cast<double>(usable.width) / std::max(1, width),
+                                 static_cast<double>(usable.height) / std::max(1, height)});
+  const int fittedWidth = std::max(1, static_cast<int>(width * scale));
+  const int fittedHeight = std::max(1, static_cast<int>(height * scale));
+  return {usable.x + (usable.width - fittedWidth) / 2,
+          usable.y + (usable.height - fittedHeight) / 2, fittedWidth, fittedHeight};
+}
+
 WindowPlacement ChooseWindowPlacement(const std::optional<WindowPlacement>& remembered,
                                       const std::vector<DesktopRect>& usableDisplays) {
   const DesktopRect primary =

@@ -31,6 +31,10 @@ inline constexpr int kMinWindowHeight = 288;
 /// The largest 5:3 window that fits the usable area, centred in it.
 DesktopRect LargestFittingWindow(const DesktopRect& usable);
 
+/// A window of the size asked for (--size), shrunk to fit the usable area when it must, keeping
+/// its shape, and centred in it.
+DesktopRect AskedWindowThatFits(int width, int height, const DesktopRect& usable);
+
 /// Where the window opens. The remembered placement is used when it still makes sense on these
 /// displays (the first is the primary one): its size is at least the minimum, and its top strip
 /// (the title bar) lies on one display; a size too big for that display shrinks to fit. Otherwise

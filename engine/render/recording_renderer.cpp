@@ -41,8 +41,10 @@ bool RecordingRenderer::ReadPixels(Texture& target) {
   return true;
 }
 
-void RecordingRenderer::RequestScreenshot(std::string path) {
-  Log::Warning("the recording renderer draws no pixels; no screenshot for " + path);
+void RecordingRenderer::RequestScreenshot(std::string path, ScreenshotDone done) {
+  const std::string failure = "the recording renderer draws no pixels";
+  Log::Error("cannot save the screenshot " + path + ": " + failure);
+  if (done) done(failure);
 }
 
 }  // namespace engine

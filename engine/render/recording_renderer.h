@@ -23,7 +23,7 @@ class RecordingRenderer : public RenderBackend {
   void DrawView(const RenderView& view) override;
   void Present() override;
   bool ReadPixels(Texture& target) override;
-  void RequestScreenshot(std::string path) override;
+  void RequestScreenshot(std::string path, ScreenshotDone done) override;
 
   /// The views of the frame presented last (or being drawn now), in drawing order.
   std::span<const View> lastFrame() const { return {views_.data(), used_}; }

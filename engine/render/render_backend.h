@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -16,6 +17,9 @@ struct RenderView {
   const DrawList& list;
 };
 
+/// What became of a screenshot: an empty text when it was saved, else why it was not.
+using ScreenshotDone = std::function<void(const std::string& failure)>;
+
 /// What puts draw lists on the screen (the SDL renderer, or a recorder for tests and
 /// benchmarks). The render system calls DrawView once per camera, then Present once per frame.
 class RenderBackend {
@@ -29,8 +33,9 @@ class RenderBackend {
   /// and bumps its version. False when it cannot be read, or is no render target (whose pixels
   /// are then left alone).
   virtual bool ReadPixels(Texture& target) = 0;
-  /// Saves the next presented frame as a PNG file; the outcome goes to the log.
-  virtual void RequestScreenshot(std::string path) = 0;
+  /// Saves the next presented frame as a PNG file. The outcome goes to the log and, once the
+  /// frame is drawn, to `done` (when given): an empty text when saved, else why not.
+  virtual void RequestScreenshot(std::string path, ScreenshotDone done) = 0;
   /// Gets the texture ready to draw now (puts it on the GPU), so its first frame does not.
   virtual void Prepare(const TexturePtr& /*texture*/) {}
 };

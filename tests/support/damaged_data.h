@@ -98,11 +98,6 @@ inline const std::vector<DataDamage>& DataDamages() {
          return std::string();
        },
        {}},
-      {"missing_resources_folder",
-       [](const fs::path&, const fs::path& scratch) {
-         return "--resources " + Quote((scratch / "no-resources").string());
-       },
-       {"pictures stay empty", "no sounds"}},
       {"damaged_picture_and_sound",
        [](const fs::path&, const fs::path& scratch) {
          // The real resources, but for a picture and the music of the title page.

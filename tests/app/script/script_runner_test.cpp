@@ -46,7 +46,9 @@ class InputDevice : public ScriptDevice {
   void SendKey(ScriptKey key, bool down) override {
     if (key == ScriptKey::Escape) input_.Key(KeyCode::Escape, down);
   }
-  void RequestScreenshot(const std::string& path) override { screenshots.push_back(path); }
+  void RequestScreenshot(const std::string& path, engine::ScreenshotDone) override {
+    screenshots.push_back(path);
+  }
   std::vector<std::string> screenshots;
 
  private:
@@ -213,7 +215,8 @@ TEST_F(ScriptRunnerTest, AFailedLineStopsTheScriptWithItsNumberAndStatusThree) {
       {"drag-object Pad Nowhere 1", 1, "no object \"Nowhere\""},
       {"expect-scene Board\n\nexpect-scene Menu\ntap-object Go", 3,
        "expected the scene \"Menu\", the scene is \"Board\""},
-      {"dump-scene /nonexistent-folder/scene.json\ntap-object Go", 1, "cannot write the scene"},
+      {"dump-scene /nonexistent-folder/scene.json\ntap-object Go", 1,
+       "cannot write /nonexistent-folder/scene.json (open): No such file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

@@ -107,6 +107,23 @@ TEST(WindowPlacementTest, TheLargestFiveByThreeWindowFitsTheUsableArea) {
   for (const auto& c : cases) EXPECT_EQ(engine::LargestFittingWindow(c.usable), c.window);
 }
 
+TEST(WindowPlacementTest, AnAskedSizeOpensAsAskedOrShrunkToFitKeepingItsShape) {
+  const DesktopRect usable{0, 40, 1920, 1400};
+  const struct {
+    int width, height;
+    DesktopRect expected;
+  } cases[] = {
+      {1024, 768, {448, 356, 1024, 768}},  // fits: as asked, centred
+      {720, 1280, {600, 100, 720, 1280}},  // portrait fits too
+      {1920, 1400, {0, 40, 1920, 1400}},   // exactly the display
+      {1080, 1920, {566, 40, 787, 1400}},  // too tall: shrunk by height, still 9:16
+      {3840, 1080, {0, 470, 1920, 540}},   // too wide: shrunk by width, still 32:9
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(engine::AskedWindowThatFits(c.width, c.height, usable), c.expected)
+        << c.width << "x" << c.height;
+}
+
 TEST(WindowPlacementTest, ARememberedWindowIsUsedOnlyWhereItStillFits) {
   const std::vector<DesktopRect> displays{{0, 0, 1280, 800}, {1280, 0, 1920, 1080}};
   const DesktopRect fresh = engine::LargestFittingWindow(displays[0]);

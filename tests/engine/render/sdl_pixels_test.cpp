@@ -1,7 +1,10 @@
 // The SDL renderer on the offscreen video driver: real pixels, no display.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "engine/backend/platform.h"
@@ -13,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/texture_coverage.h"
+#include "tests/engine/io/file_size_limit.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
@@ -228,7 +232,7 @@ TEST_F(SdlPixelsTest, ScreenshotsAreSavedAsPng) {
   AddCamera(Color::Rgb(0x0000FF));
   const std::string path = ::testing::TempDir() + "/pg_screenshot_test.png";
   std::remove(path.c_str());
-  platform_.render->backend().RequestScreenshot(path);
+  platform_.render->backend().RequestScreenshot(path, {});
   harness_.StepFrames(1);
   FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
@@ -238,6 +242,33 @@ TEST_F(SdlPixelsTest, ScreenshotsAreSavedAsPng) {
   EXPECT_EQ(magic[1], 'P');
   EXPECT_EQ(magic[2], 'N');
   std::remove(path.c_str());
+}
+
+TEST_F(SdlPixelsTest, AScreenshotThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
+  AddCamera(Color::Rgb(0x0000FF));
+  const std::string dir = ::testing::TempDir();
+  const auto save = [&](const std::string& path) {
+    std::optional<std::string> failure;
+    platform_.render->backend().RequestScreenshot(
+        path, [&failure](const std::string& why) { failure = why; });
+    harness_.StepFrames(1);
+    return failure.value_or("(never answered)");
+  };
+  // A folder that is not there; a device that is always full; a file the size limit stops
+  // after it was made, which must not stay behind empty.
+  EXPECT_THAT(save(dir + "/pg_no_such_folder/shot.png"),
+              ::testing::AllOf(::testing::HasSubstr("pg_no_such_folder/shot.png"),
+                               ::testing::HasSubstr("No such file")));
+  EXPECT_THAT(save("/dev/full"), ::testing::HasSubstr("No space"));
+  const std::string limited = dir + "/pg_limited_shot.png";
+  std::filesystem::remove(limited);
+  {
+    testing_support::FileSizeLimit limit(16);
+    EXPECT_THAT(save(limited), ::testing::HasSubstr("too large"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(limited));
+  EXPECT_EQ(save(dir + "/pg_saved_shot.png"), "");
+  std::filesystem::remove(dir + "/pg_saved_shot.png");
 }
 
 }  // namespace
