@@ -269,9 +269,11 @@ class WrongMoveCue : public ::testing::TestWithParam<Case> {
   // The screen as the next frame draws it.
   engine::TexturePtr Shot() {
     const std::filesystem::path path = folder.path() / ("shot" + std::to_string(shots_++) + ".png");
-    platform.sdl->RequestScreenshot(path.string());
+    std::string failure = "not drawn";
+    platform.sdl->RequestScreenshot(path.string(), [&](const std::string& why) { failure = why; });
     h.world().frames().RequestFrame();
     h.StepFrames(1);
+    EXPECT_EQ(failure, "");
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     return codec.Decode(bytes, path.filename().string());
