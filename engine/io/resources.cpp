@@ -241,4 +241,9 @@ TexturePtr Resources::LoadTexture(std::string_view path) {
   return resources ? resources->GetTexture(path) : nullptr;
 }
 
+bool Resources::Exists(std::string_view path) {
+  const Resources* resources = World::HasCurrent() ? World::Current().Get<Resources>() : nullptr;
+  return resources && resources->Has(path);
+}
+
 }  // namespace engine

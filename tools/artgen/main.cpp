@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.checkOnly) {
-    std::printf("artgen: %zu pictures and %zu sounds checked\n", all.pictures.size(),
-                all.sounds.size());
+    std::printf("artgen: %zu pictures, %zu sounds and %zu spoken words checked\n",
+                all.pictures.size(), all.sounds.size(), all.speech.size());
     return 0;
   }
   if (!OutputFolderWritable(options.out)) {
@@ -89,8 +89,11 @@ int main(int argc, char** argv) {
   artgen::WriteColouringTables(options.manifests, options.out, result);
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("artgen: wrote %d files (%zu pictures, %zu sounds) in %.2f s on %d threads\n",
-              result.filesWritten, all.pictures.size(), all.sounds.size(), seconds, threads);
+  std::printf(
+      "artgen: wrote %d files (%zu pictures, %zu sounds, %zu spoken words) in %.2f s on %d "
+      "threads\n",
+      result.filesWritten, all.pictures.size(), all.sounds.size(), all.speech.size(), seconds,
+      threads);
   if (result.failures > 0) {
     artgen::LogError(std::to_string(result.failures) + " files could not be made");
     return 1;

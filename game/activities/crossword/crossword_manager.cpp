@@ -1,10 +1,13 @@
 #include "game/activities/crossword/crossword_manager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_burst.h"
 #include "engine/render/trail_renderer.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "game/activities/crossword/crossword_activity_data.h"
 #include "game/activities/crossword/crossword_creator.h"
 #include "game/activities/crossword/crossword_letter_handler.h"
@@ -33,12 +37,27 @@ struct PaletteCursor {
   int colorIndex = 0;
 };
 
+std::string Lowered(std::string_view word) {
+  std::string lower(word);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
 engine::Text* LabelText(const engine::GameObject& label) {
   if (label.transform().childCount() == 0) return nullptr;
   return label.transform().GetChild(0).gameObject().GetComponent<engine::Text>();
 }
 
 }  // namespace
+
+std::string CrosswordManager::SpokenWordPath(std::string_view word) {
+  return SPOKEN_WORDS_FOLDER + Lowered(word);
+}
+
+std::string CrosswordManager::WordPicturePath(std::string_view word) {
+  return WORD_PICTURES_FOLDER + Lowered(word);
+}
 
 int& CrosswordManager::ColorPaellete::colorIndex() {
   return engine::World::Current().RunState<PaletteCursor>().colorIndex;
@@ -99,6 +118,7 @@ void CrosswordManager::SetGame() {
   for (CrosswordLetterHandler* cell : LetterCells()) cell->gameObject().SetActive(true);
   if (CrosswordActivityData* record = Record()) _words = record->GetLevelWords();
   ResetGame();
+  _hint.Arm(world());
 }
 
 void CrosswordManager::ResetGame() {
@@ -117,20 +137,44 @@ void CrosswordManager::ResetGame() {
   }
   const CrosswordCreator creator(_dim, toPlace);
   LayLetters(creator.GetSolution());
+  _wordEnds.clear();
+  for (const CrosswordCreator::PlacedWord& placed : creator.GetPlacedWords()) {
+    const Position& at = placed.position;
+    const int last = static_cast<int>(placed.word.size()) - 1;
+    const int step = at.dir == CrosswordCreator::HORIZONTAL ? 1 : _dim;
+    const int start = at.row * _dim + at.col, end = start + last * step;
+    // A flipped word is written last letter first: the child traces it from the far end.
+    _wordEnds[placed.word] = at.flipped ? std::pair{end, start} : std::pair{start, end};
+  }
   _letterPanelsTouched.clear();
 }
 
 void CrosswordManager::AddWordLabel(const std::string& word) {
+  if (!_spokenWords.count(word))
+    _spokenWords[word] = engine::AudioSystem::LoadClip(SpokenWordPath(word));
   engine::Color color = engine::Color::White();
   TryParseHtmlColor(ColorPaellete::GetNextColor(), color);
   _wordObjectToColor[word] = color;
   engine::GameObject* panel = wordsPanel.Get();
   if (!panel || !wordPanelTemplate) return;
   engine::GameObject& label = world().Instantiate(wordPanelTemplate, &panel->transform());
-  if (engine::Text* text = LabelText(label)) {
+  engine::Text* text = LabelText(label);
+  if (text) {
     text->text = word;
     text->color = color;
   }
+  // A word that names a thing a child knows shows its picture at the card's left, the word
+  // beside it.
+  const std::string picture = WordPicturePath(word);
+  const engine::RectTransform* card = engine::RectOf(label);
+  if (!text || !card || !engine::Resources::Exists(picture)) return;
+  const float side = card->rect().height - 2 * WORD_PICTURE_MARGIN;
+  engine::GameObject& holder = engine::ui_build::Box(
+      world(), "WordPicture", label.transform(),
+      {-card->rect().width / 2 + WORD_PICTURE_MARGIN + side / 2, 0}, {side, side});
+  engine::ui_build::Picture(holder, picture.c_str()).raycastTarget = false;
+  if (engine::RectTransform* words = engine::RectOf(text->gameObject()))
+    words->SetOffsetMin({side + WORD_PICTURE_MARGIN, words->offsetMin().y});
 }
 
 void CrosswordManager::LayLetters(const std::vector<std::vector<char>>& grid) const {
@@ -153,6 +197,7 @@ engine::Color CrosswordManager::ColorOfWord(const std::string& word) const {
 }
 
 void CrosswordManager::OnLetterTouched(CrosswordLetterHandler& letterPanel) {
+  _hint.Touch(world());
   _letterPanelsTouched.emplace_back(letterPanel);
   PlayOnce(_motionSound);
 }
@@ -162,6 +207,9 @@ void CrosswordManager::ReleaseSelection() {
   // twice.
   const std::vector<engine::Ref<CrosswordLetterHandler>> selection =
       std::exchange(_letterPanelsTouched, {});
+  // The next hint waits a whole idle time from this act, found or not.
+  _hint.Touch(world());
+  _hint.Rearm();
   std::string traced;
   for (const auto& cell : selection)
     if (cell) traced += cell->Letter();
@@ -182,6 +230,7 @@ void CrosswordManager::ReleaseSelection() {
     if (cell) cell->Cross(color);
   ++_wordsCompleted;
   PlayLikeParticles();
+  SayWord(word);
   CrossWord(word);
   if (HintManager* hint = contract.hintManager()) hint->StopHint();
   if (!_words.empty()) {
@@ -207,8 +256,36 @@ engine::GameObject* CrosswordManager::GetWordObject(const std::string& word) con
 }
 
 void CrosswordManager::ShowWinDialog() {
+  _hint.Disarm();
   for (CrosswordLetterHandler* cell : LetterCells()) cell->gameObject().SetActive(false);
   contract.ShowWin(WIN_DIALOG_DELAY);
+}
+
+void CrosswordManager::SayWord(const std::string& word) const {
+  if (const auto found = _spokenWords.find(word); found != _spokenWords.end())
+    PlayOnce(found->second);
+}
+
+void CrosswordManager::Update() {
+  if (_hint.Due(world())) ShowHint();
+}
+
+void CrosswordManager::ShowHint() {
+  _hint.Disarm();
+  const std::vector<CrosswordLetterHandler*> cells = LetterCells();
+  for (const std::string& word : _words) {
+    const auto ends = _wordEnds.find(word);
+    if (ends == _wordEnds.end()) continue;  // a word the grid had no room for
+    const auto [first, last] = ends->second;
+    if (first < 0 || last < 0 || static_cast<std::size_t>(std::max(first, last)) >= cells.size())
+      continue;
+    if (HintManager* hint = contract.hintManager())
+      hint->PlayMoveHint(cells[static_cast<std::size_t>(first)]->transform().position().xy(),
+                         cells[static_cast<std::size_t>(last)]->transform().position().xy(),
+                         HINT_TRACE_SECONDS);
+    SayWord(word);
+    return;
+  }
 }
 
 void CrosswordManager::PlayOnce(const engine::AudioClipPtr& clip) const {

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/pointer_events.h"
 #include "game/activities/kit/activity_manager.h"
+#include "game/activities/kit/idle_hint.h"
 
 namespace engine {
 class AudioSource;
@@ -35,6 +36,17 @@ class CrosswordManager : public ActivityManager,
   static constexpr const char* TAG = "CrosswordCanvas";
   static constexpr const char* TRAIL_TAG = "TrailObject";
   static constexpr float WIN_DIALOG_DELAY = 1;  // seconds from the last word to the dialog
+  /// An idle child is shown the next word to find: the hand traces it and the word is said.
+  static constexpr double HINT_IDLE_SECONDS = 6;     // from the level's start or the last act
+  static constexpr float HINT_TRACE_SECONDS = 1.2f;  // the hand's trace over the word
+  /// The spoken words, one sound per word of the list named after it in lower case.
+  static constexpr const char* SPOKEN_WORDS_FOLDER = "Crossword/words/";
+  /// Pictures for the words that name a thing a child knows (not every word has one).
+  static constexpr const char* WORD_PICTURES_FOLDER = "Crossword/word_pictures/";
+  static constexpr float WORD_PICTURE_MARGIN = 10;  // around a word's picture on its card
+  /// Where a word's sound and its picture would be, whatever its case.
+  static std::string SpokenWordPath(std::string_view word);
+  static std::string WordPicturePath(std::string_view word);
   /// The cells keep the size set in the scene up to this screen height (in the units of their
   /// canvas); each further multiple of it divides their size once more.
   static constexpr int REFERENCE_SCREEN_HEIGHT = 768;
@@ -66,7 +78,11 @@ class CrosswordManager : public ActivityManager,
   CrosswordManager() : ActivityManager(ActivityID::CROSSWORD) {}
 
   void Start() override;
+  void Update() override;
   void BuildLevel() override { SetGame(); }
+
+  /// Says the word aloud on the activity's effects source (nothing for a word without a sound).
+  void SayWord(const std::string& word) const;
 
   /// A cell the pressed pointer entered joins the selection (again, if it is already there).
   void OnLetterTouched(CrosswordLetterHandler& letterPanel);
@@ -106,6 +122,8 @@ class CrosswordManager : public ActivityManager,
   void AddWordLabel(const std::string& word);
   void PlayOnce(const engine::AudioClipPtr& clip) const;
   void PlayLikeParticles() const;
+  /// Traces the first word still to find that lies in the grid, and says it.
+  void ShowHint();
   /// Puts the finger trail under the screen point, in the trail's own canvas.
   void MoveTrail(engine::Vec2 screen) const;
 
@@ -113,6 +131,10 @@ class CrosswordManager : public ActivityManager,
   std::vector<engine::Ref<CrosswordLetterHandler>> _letterPanelsTouched;
   int _wordsCompleted = 0;
   std::map<std::string, engine::Color, std::less<>> _wordObjectToColor;
+  std::map<std::string, engine::AudioClipPtr, std::less<>> _spokenWords;
+  /// The grid cells of each placed word's first and last letter, in reading order.
+  std::map<std::string, std::pair<int, int>, std::less<>> _wordEnds;
+  IdleHint _hint{HINT_IDLE_SECONDS};
   engine::Ref<engine::GameObject> _trailObject;
   const int _dim = 6;
 };

@@ -15,10 +15,13 @@
 #include "game/activities/activity_panel.h"
 #include "game/activities/crossword/canvas_space_renderers.h"
 #include "game/activities/crossword/complete_word.h"
+#include "game/activities/crossword/crossword_activity_data.h"
 #include "game/activities/crossword/crossword_letter_handler.h"
 #include "game/activities/crossword/crossword_manager.h"
 #include "game/activities/crossword/crossword_touch_panel_handler.h"
+#include "game/activities/crossword/spoken_word_card.h"
 #include "game/activities/kit/panel_root.h"
+#include "game/activities/kit/record_at_level.h"
 #include "game/activities/level_pictures_of.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/stars_manager.h"
@@ -93,9 +96,11 @@ GameObject& BuildWordLabel(engine::Transform* parent) {
   engine::World& world = engine::World::Current();
   GameObject& card = engine::CreateUIObject(world, "WordLabel", parent);
   engine::RectOf(card)->SetSizeDelta(WORD_LABEL_SIZE);
-  Picture(card, WORD_PICTURE, Fit::Stretch).raycastTarget = false;
+  // The card takes a tap and says its word.
+  Picture(card, WORD_PICTURE, Fit::Stretch);
   LetterText(world, card, WORD_FONT_SIZE);
   card.AddComponent<CompleteWord>();
+  card.AddComponent<SpokenWordCard>();
   return card;
 }
 
@@ -137,9 +142,18 @@ void BuildLikeParticles(engine::World& world, engine::Transform& root, Crossword
 
 }  // namespace
 
-std::vector<std::string> CrosswordLevelPictures(engine::World&, const ActivityData&, int) {
-  // A level is letters on the board's cells and a card for each word it asks for.
-  return {WORD_PICTURE};
+std::vector<std::string> CrosswordLevelPictures(engine::World& world, const ActivityData& record,
+                                                int level) {
+  // A level is letters on the board's cells and a card for each word it asks for, with the
+  // word's picture where it has one.
+  std::vector<std::string> pictures = {WORD_PICTURE};
+  const engine::Resources* resources = world.Get<engine::Resources>();
+  for (const std::string& word :
+       RecordAtLevel<CrosswordActivityData>(record, level).GetLevelWords())
+    if (const std::string path = CrosswordManager::WordPicturePath(word);
+        resources && resources->Has(path))
+      pictures.push_back(path);
+  return pictures;
 }
 
 engine::GameObject& BuildCrosswordPanel(const PanelContext& context) {

@@ -114,7 +114,9 @@ GenerateResult Generate(const Manifest& manifest, const std::string& outputFolde
   worker();
   for (auto& thread : pool) thread.join();
 
-  return {written.load(), failures.load()};
+  int spokenFailures = 0;
+  const int spoken = SpeakWords(manifest.speech, outputFolder, threads, spokenFailures);
+  return {written.load() + spoken, failures.load() + spokenFailures};
 }
 
 }  // namespace artgen

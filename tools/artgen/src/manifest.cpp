@@ -178,6 +178,7 @@ Manifest LoadManifest(const std::string& path) {
     AddDifferenceLevels(top.Raw("difference_levels"), folder, path, manifest);
   if (top.Has("colouring_pages"))
     AddColouringPages(top.Raw("colouring_pages"), folder, path, manifest);
+  if (top.Has("spoken_words")) AddSpokenWords(top.Raw("spoken_words"), folder, path, manifest);
   top.Finish();
   return manifest;
 }
@@ -188,6 +189,7 @@ void MergeManifest(Manifest& all, Manifest more) {
     for (const auto& file : job.files) owners.emplace(file, job.where);
   }
   for (const auto& job : all.sounds) owners.emplace(job.file, job.where);
+  for (const auto& job : all.speech) owners.emplace(job.file, job.where);
   auto claim = [&owners](const std::string& file, const std::string& where) {
     auto [it, fresh] = owners.emplace(file, where);
     if (!fresh) throw ManifestError(where + ": writes " + file + ", as does " + it->second);
@@ -196,8 +198,10 @@ void MergeManifest(Manifest& all, Manifest more) {
     for (const auto& file : job.files) claim(file, job.where);
   }
   for (const auto& job : more.sounds) claim(job.file, job.where);
+  for (const auto& job : more.speech) claim(job.file, job.where);
   for (auto& job : more.pictures) all.pictures.push_back(std::move(job));
   for (auto& job : more.sounds) all.sounds.push_back(std::move(job));
+  for (auto& job : more.speech) all.speech.push_back(std::move(job));
 }
 
 }  // namespace artgen

@@ -5,6 +5,7 @@
 
 #include "tools/artgen/src/picture.h"
 #include "tools/artgen/src/sound.h"
+#include "tools/artgen/src/speech.h"
 
 namespace artgen {
 
@@ -12,6 +13,7 @@ namespace artgen {
 struct Manifest {
   std::vector<PictureJob> pictures;
   std::vector<SoundJob> sounds;
+  std::vector<SpeechJob> speech;
 };
 
 /// Reads and checks a manifest file (format in the README); throws ManifestError naming the

@@ -12,6 +12,7 @@
 #include "game/activities/crossword/crossword_manager.h"
 #include "game/activities/crossword/crossword_panel.h"
 #include "game/activities/crossword/html_color.h"
+#include "game/core/play/win_dialog_manager.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
 namespace crossword_test {
