@@ -36,19 +36,14 @@ engine::GameObject* SumActivitManager::RightSquare() const {
   return ChildAt(quizPanel, 2);
 }
 
-void SumActivitManager::Start() {
-  // The contract's start builds the level and also starts the star timer afresh, so the first
-  // level after entering never runs on a timer left over from an earlier visit.
-  ActivityManager::Start();
-  if (Level() == 0) StartCoroutine(PlayHint());
-}
-
 void SumActivitManager::BuildLevel() {
   const auto* record = Record<SumActivityData>();
   _currStageNum = record ? record->GetStagesInLevel() : SumActivityData().GetStagesInLevel();
   SetQuizColors();
   SetAnswers();
   _gamePaused = false;
+  // The first level shows the way on every deal, a replay's included.
+  if (Level() == 0) StartCoroutine(PlayHint());
 }
 
 void SumActivitManager::SetQuizColors() {
