@@ -71,7 +71,7 @@ class HintsPointAtRightMoves : public ::testing::TestWithParam<game::ActivityEnt
     Vec2 from, to;
     bool isMove;
   };
-  std::optional<Shown> HintOnShow() const {
+  std::optional<Shown> HintOnShow() {
     const std::optional<game::HintManager::Target> target = hint->target();
     const Canvas* canvas = hint->canvas.Get();
     if (!target || !canvas || canvas->sortingOrder < 0) return std::nullopt;
@@ -101,16 +101,14 @@ class HintsPointAtRightMoves : public ::testing::TestWithParam<game::ActivityEnt
     return true;
   }
 
-  // Watches every frame for the given time; true when a hand showed at some point.
-  bool Watch(const std::string& when, double seconds) {
-    bool seen = false;
+  // Checks every frame for the given time.
+  void Watch(const std::string& when, double seconds) {
     h.RunUntil(
         [&] {
-          seen = CheckHint(when) || seen;
+          CheckHint(when);
           return failed;
         },
         seconds, kFrame);
-    return seen;
   }
   // Watches until a hand shows, at most `seconds`; true when one did.
   bool WatchForHint(const std::string& when, double seconds) {
@@ -122,7 +120,7 @@ class HintsPointAtRightMoves : public ::testing::TestWithParam<game::ActivityEnt
     if (ads && ads->showingInterstitial()) ads->PressClose();
     h.StepFrames(2);
   }
-  GameObject& ButtonOf(const Component& dialog, const char* name) {
+  GameObject& ButtonOf(Component& dialog, const char* name) {
     GameObject* found = nullptr;
     const std::function<void(GameObject&)> walk = [&](GameObject& o) {
       for (const auto& c : o.children()) {
@@ -130,7 +128,7 @@ class HintsPointAtRightMoves : public ::testing::TestWithParam<game::ActivityEnt
         walk(*c);
       }
     };
-    walk(const_cast<GameObject&>(dialog.gameObject()));
+    walk(dialog.gameObject());
     if (!found) throw std::runtime_error(std::string("no ") + name + " on the dialog");
     return *found;
   }
@@ -148,7 +146,7 @@ class HintsPointAtRightMoves : public ::testing::TestWithParam<game::ActivityEnt
 
   testing_support::TempFolder folder;
   SdlImageCodec codec;
-  mutable testing_support::SceneHarness h;
+  testing_support::SceneHarness h;
   game::HintManager* hint = nullptr;
   game::DialogManager* dialogs = nullptr;
   bool failed = false;

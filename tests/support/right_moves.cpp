@@ -84,6 +84,7 @@ Moves Crossword(SceneHarness& h) {
   if (!manager) return moves;
   const std::vector<game::CrosswordLetterHandler*> cells = manager->LetterCells();
   const int dim = manager->dim();
+  if (static_cast<int>(cells.size()) < dim * dim) return moves;  // the grid is not laid yet
   for (const std::string& word : manager->words()) {
     const int length = static_cast<int>(word.size());
     for (int start = 0; start < dim * dim; ++start)
@@ -92,9 +93,11 @@ Moves Crossword(SceneHarness& h) {
         if (end < 0 || end >= dim * dim) continue;
         if ((step == 1 || step == -1) && start / dim != end / dim) continue;
         bool spelled = true;
-        for (int i = 0; i < length && spelled; ++i)
-          spelled = cells[static_cast<std::size_t>(start + step * i)]->Letter() ==
-                    word.substr(static_cast<std::size_t>(i), 1);
+        for (int i = 0; i < length && spelled; ++i) {
+          const game::CrosswordLetterHandler* cell =
+              cells[static_cast<std::size_t>(start + step * i)];
+          spelled = cell && cell->Letter() == word.substr(static_cast<std::size_t>(i), 1);
+        }
         if (spelled)
           Drag(h, moves, &cells[static_cast<std::size_t>(start)]->gameObject(),
                &cells[static_cast<std::size_t>(end)]->gameObject());
