@@ -23,6 +23,7 @@
 #include "game/activities/activity_panel.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/play/dialog_manager.h"
+#include "game/core/play/hint_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
@@ -205,6 +206,21 @@ TEST_P(ScreenShapes, EveryActivityPanelFits) {
     SCOPED_TRACE(game::ActivityIDName(entry.id));
     OpenPlayScene(entry.id);
     ExpectFits("the play scene of " + std::string(game::ActivityIDName(entry.id)));
+  }
+}
+
+TEST_P(ScreenShapes, EveryHintHandIsWholeOnTheScreen) {
+  // Level 1 of each activity left alone until its hint hand shows (two show none), then the
+  // hand checked at both ends of its way.
+  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+    const std::string name(game::ActivityIDName(entry.id));
+    SCOPED_TRACE(name);
+    OpenPlayScene(entry.id);
+    const auto* hint = world().FindObjectOfType<game::HintManager>();
+    ASSERT_NE(hint, nullptr);
+    const auto shown = [&] { return hint->target() && hint->canvas->sortingOrder >= 0; };
+    if (!h.RunUntil(shown, 9, 0.1f)) continue;
+    ExpectFits("the hint hand of " + name, &hint->gameObject());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/game_object.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_raycast.h"
+#include "game/core/play/hint_manager.h"
 #include "game/effects/cloud.h"
 
 namespace testing_support {
@@ -159,6 +161,7 @@ class Audit {
     }
     CheckControls();
     if (framed_) CheckFramedPicture();
+    CheckHintHand();
     return std::move(faults_);
   }
 
@@ -308,6 +311,33 @@ class Audit {
           c.visible.height + kPixelSlack < framed_->minControlPixels)
         faults_.push_back(Describe(*c.object) + " is only " + Describe(c.visible) +
                           " on the screen");
+  }
+
+  // The hint hand on show, whole on the screen all along its way: it glides on a straight line,
+  // so at both ends of its glide (or where it pulses), at its full size.
+  void CheckHintHand() {
+    const auto* hint = world_.FindObjectOfType<game::HintManager>();
+    const engine::Image* hand = hint ? hint->handImage.Get() : nullptr;
+    const Canvas* canvas = hint ? hint->canvas.Get() : nullptr;
+    const std::optional<game::HintManager::Target> target = hint ? hint->target() : std::nullopt;
+    if (!hand || !canvas || !target || canvas->sortingOrder < 0) return;
+    const GameObject& object = hand->gameObject();
+    if (root_ && !IsUnder(object, *root_)) return;
+    const float scale = object.transform().localScale.x;
+    if (scale <= 0) return;
+    const Vec3 at = object.transform().position();
+    const Vec2 pivot = canvas->WorldToScreenPoint(at);
+    const Rect now = ScreenRect(*canvas, object);
+    const Rect full{pivot.x + (now.x - pivot.x) / scale, pivot.y + (now.y - pivot.y) / scale,
+                    now.width / scale, now.height / scale};
+    for (const Vec2 end : {target->from, target->to}) {
+      const Vec2 there = canvas->WorldToScreenPoint({end.x, end.y, at.z});
+      const Rect drawn{full.x + there.x - pivot.x, full.y + there.y - pivot.y, full.width,
+                       full.height};
+      if (!Inside(drawn, screen_))
+        faults_.push_back("the hint hand " + Describe(object) + " reaches off the screen at " +
+                          Describe(drawn));
+    }
   }
 
   engine::World& world_;

@@ -49,7 +49,8 @@ void SetScreen(engine::World& world, const ScreenShape& shape);
 /// - a picture drawn out of its sprite's proportions (stretched frames and bars are 9-sliced,
 ///   with borders, or cut to their own shape, backgrounds cropped, so a stretch is always a
 ///   fault), on a
-///   canvas or, when no root is given, in the world as the main camera shows it (scenery).
+///   canvas or, when no root is given, in the world as the main camera shows it (scenery);
+/// - the hint hand on show reaching past the screen's edge anywhere along its way.
 /// Empty when the layout holds.
 std::vector<std::string> LayoutFaults(engine::World& world,
                                       const engine::GameObject* root = nullptr);

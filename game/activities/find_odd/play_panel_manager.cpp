@@ -37,7 +37,6 @@ void PlayPanelManager::StartPuzzle() {
   // on the new level.
   StopCoroutine(_pending);
   ClearImages();
-  _showHint = true;
   _currPuzzleInLevel = 0;
   const FindTheOddData* record = Record();
   _numPuzzleInLevel = record ? record->GetLevelPuzzleCount() : 0;
@@ -73,6 +72,8 @@ void PlayPanelManager::SetNextPuzzle() {
   }
   if (auto* own = engine::RectOf(gameObject())) engine::LayoutRebuilder::ForceRebuild(*own);
   _gamePaused = false;
+  // Every group has its own hint, 4 seconds after it is shown.
+  _showHint = true;
   _noClick.Arm(world());
 }
 

@@ -139,6 +139,8 @@ void DiffActivityManager::Restart() {
   RemoveTrails();
   _diffDiscoveredIndexes.clear();
   if (scoreManager) scoreManager->Set(static_cast<int>(leftDifferences.size()));
+  // Played again from its start, the picture shows its hint again as it did the first time.
+  _hint.Arm(world());
 }
 
 void DiffActivityManager::Pause() {

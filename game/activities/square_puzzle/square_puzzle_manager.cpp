@@ -115,7 +115,7 @@ void SquarePuzzleManager::Update() {
         .PingPong(2)
         .OnComplete([this] { FinishLevel(); });
   }
-  if (_hint.Due(world()) && GetChoiceImagesLeft() > 0) PlayHint();
+  if (anyInTray && _hint.Due(world())) PlayHint();
 }
 
 void SquarePuzzleManager::ShowWholePicture() {
@@ -151,13 +151,6 @@ void SquarePuzzleManager::PlayHint() {
 void SquarePuzzleManager::OnChoiceImageDragged() {
   _hint.Arm(world());
   if (HintManager* hint = contract.hintManager()) hint->StopHint();
-}
-
-int SquarePuzzleManager::GetChoiceImagesLeft() const {
-  int left = 0;
-  for (const ChoiceImageHandler* slot : Slots())
-    if (slot && !slot->Placed) ++left;
-  return left;
 }
 
 void SquarePuzzleManager::FinishLevel() {

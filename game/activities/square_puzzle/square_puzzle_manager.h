@@ -46,8 +46,6 @@ class SquarePuzzleManager : public ActivityManager {
   void SetLevel();
   /// Every move of a dragged piece: the child is busy, the hint goes away and waits again.
   void OnChoiceImageDragged();
-  /// Slots whose piece has not touched the board yet.
-  int GetChoiceImagesLeft() const;
   /// The board has pulsed: the win dialog.
   void FinishLevel();
 

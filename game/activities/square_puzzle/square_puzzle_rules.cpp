@@ -63,6 +63,9 @@ std::vector<bool> DrawSquareBlankCells(int level, int cells) {
 int SquareHintSlot(const std::vector<bool>& inTray, const std::vector<bool>& tried) {
   for (size_t slot = 0; slot < inTray.size(); ++slot)
     if (inTray[slot] && (slot >= tried.size() || !tried[slot])) return static_cast<int>(slot);
+  // Every piece left has been tried on a wrong cell: the child needs the hint all the more.
+  for (size_t slot = 0; slot < inTray.size(); ++slot)
+    if (inTray[slot]) return static_cast<int>(slot);
   return -1;
 }
 

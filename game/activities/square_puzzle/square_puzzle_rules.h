@@ -27,7 +27,7 @@ std::vector<int> DealSquareTray(int pieces);
 std::vector<bool> DrawSquareBlankCells(int level, int cells);
 
 /// The tray slot the idle hint shows: the first slot, in tray order, still in the tray and not
-/// yet tried on the board; -1 when there is none.
+/// yet tried on the board, else the first still in the tray; -1 when the tray is empty.
 int SquareHintSlot(const std::vector<bool>& inTray, const std::vector<bool>& tried);
 
 }  // namespace game

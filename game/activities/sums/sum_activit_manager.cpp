@@ -37,13 +37,6 @@ engine::GameObject* SumActivitManager::RightSquare() const {
   return ChildAt(quizPanel, 2);
 }
 
-void SumActivitManager::Start() {
-  // The contract's start builds the level and also starts the star timer afresh, so the first
-  // level after entering never runs on a timer left over from an earlier visit.
-  ActivityManager::Start();
-  if (Level() == 0) StartCoroutine(PlayHint());
-}
-
 void SumActivitManager::BuildLevel() {
   StopCoroutine(_nextSum);  // a sum still on its way belongs to the level before
   const auto* record = Record<SumActivityData>();
@@ -51,6 +44,8 @@ void SumActivitManager::BuildLevel() {
   SetQuizColors();
   SetAnswers();
   _gamePaused = false;
+  // The first level shows the way on every deal, a replay's included.
+  if (Level() == 0) StartCoroutine(PlayHint());
 }
 
 void SumActivitManager::SetQuizColors() {

@@ -35,7 +35,6 @@ class SumActivitManager : public ActivityManager {
   engine::Ref<engine::AudioSource> _audioSource;
   engine::AudioClipPtr _advanceSound, _missSound;
 
-  void Start() override;
   void BuildLevel() override;
 
   /// A tap on an answer square.

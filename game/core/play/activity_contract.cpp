@@ -16,9 +16,8 @@ ActivityContract::ActivityContract(engine::Component& owner, ActivityID activity
 
 void ActivityContract::Start(const engine::World& world) {
   dataManager_ = DataManager::Find(world);
-  if (engine::GameObject* hint = world.FindWithTag(HintManager::TAG))
-    hintManager_ = hint->GetComponent<HintManager>();
-  if (steps_.buildLevel) steps_.buildLevel();
+  hintManager_ = HintManager::Find(world);
+  BuildLevel();
   ResetTimer();
 }
 
@@ -27,6 +26,8 @@ void ActivityContract::ShowWin(float delay) {
 }
 
 void ActivityContract::ShowWin(float delay, WinActions actions) {
+  // The level is over: a hand still showing points at nothing left to do.
+  if (HintManager* hint = hintManager_.Get()) hint->StopHint();
   PauseTimer();
   PrefetchWinChoices();
   if (GameData* d = data()) d->SetActiveActivityGainedStars();
@@ -64,7 +65,7 @@ void ActivityContract::NextLevel() {
   if (!own) return;
   // The timer is still paused since the win, so this is the count the dialog showed.
   own->AdvanceLevel(StarsLeft());
-  if (steps_.buildLevel) steps_.buildLevel();
+  BuildLevel();
   ResetTimer();
   // The activity's own name: the play scene shows only the panel of the active activity, so
   // this is the active activity's name, and it stays right even when a test shows another.
@@ -72,8 +73,15 @@ void ActivityContract::NextLevel() {
 }
 
 void ActivityContract::Replay() {
-  if (steps_.buildLevel) steps_.buildLevel();
+  BuildLevel();
   ResetTimer();
+}
+
+void ActivityContract::BuildLevel() {
+  // A hand left from the deal being cleared would point at a piece the new deal may not have
+  // there: every build starts without one, and the activity shows its own when due.
+  if (HintManager* hint = hintManager_.Get()) hint->StopHint();
+  if (steps_.buildLevel) steps_.buildLevel();
 }
 
 void ActivityContract::AdClosed() {

@@ -86,6 +86,8 @@ class ActivityContract {
   int StarsLeft() const;
 
  private:
+  /// Stops the hint hand, then builds the level `currentLevel`.
+  void BuildLevel();
   std::function<void()> Guarded(void (ActivityContract::*step)());
   void PrefetchWinChoices();
 

@@ -1,9 +1,15 @@
 #include "game/core/play/hint_manager.h"
 
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/services/ads/ad_cover.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
@@ -12,15 +18,22 @@ constexpr engine::Vec3 PULSE_SCALE{0.8f, 0.8f, 0.8f};
 constexpr float PULSE_SECONDS = 0.5f;
 }  // namespace
 
+HintManager* HintManager::Find(const engine::World& world) {
+  engine::GameObject* holder = world.FindWithTag(TAG);
+  return holder ? holder->GetComponent<HintManager>() : nullptr;
+}
+
 void HintManager::PlayClickHint(engine::Vec2 position) {
   StopHint();
   engine::Image* hand = handImage.Get();
   if (!hand) return;
   SetSortingOrder(_maxZSortingOrder);
+  position = KeptOnScreen(position);
   PlaceHand(position);
   _handTweenDesc =
       engine::Tween::Scale(*hand, PULSE_SCALE, PULSE_SECONDS).PingPong(engine::REPEAT_FOREVER);
   HoldWhileCovered();
+  _target = Target{position, position, false};
 }
 
 void HintManager::PlayMoveHint(engine::Vec2 startPosition, engine::Vec2 endPosition,
@@ -29,10 +42,13 @@ void HintManager::PlayMoveHint(engine::Vec2 startPosition, engine::Vec2 endPosit
   engine::Image* hand = handImage.Get();
   if (!hand) return;
   SetSortingOrder(_maxZSortingOrder);
+  startPosition = KeptOnScreen(startPosition);
+  endPosition = KeptOnScreen(endPosition);
   PlaceHand(startPosition);
   const engine::Vec3 end{endPosition.x, endPosition.y, hand->transform().position().z};
   _handTweenDesc = engine::Tween::Move(*hand, end, tweenTime).Repeat(engine::REPEAT_FOREVER);
   HoldWhileCovered();
+  _target = Target{startPosition, endPosition, true};
 }
 
 void HintManager::StopHint() {
@@ -42,6 +58,7 @@ void HintManager::StopHint() {
     hand->transform().localScale = {1, 1, 1};
   }
   _handTweenDesc = {};
+  _target.reset();
 }
 
 void HintManager::PauseHint() {
@@ -81,6 +98,38 @@ void HintManager::SetSortingOrder(int order) const {
 void HintManager::PlaceHand(engine::Vec2 position) const {
   engine::Transform& hand = handImage->transform();
   hand.SetPosition({position.x, position.y, hand.position().z});
+}
+
+engine::Vec2 HintManager::KeptOnScreen(engine::Vec2 position) const {
+  const engine::Canvas* c = canvas.Get();
+  const engine::RectTransform* rect = engine::RectOf(handImage->gameObject());
+  if (!c || !rect) return position;
+  // The hand's corners around its fingertip on the screen (at full size: StopHint has just
+  // undone any pulse) are the same wherever it stands, as the canvas only moves and scales it.
+  const engine::Transform& hand = handImage->transform();
+  const float z = hand.position().z;
+  const engine::Vec2 fingertip = c->WorldToScreenPoint(hand.position());
+  const engine::Vec2 at = c->WorldToScreenPoint({position.x, position.y, z});
+  const engine::Rect local = rect->rect();
+  engine::Vec2 low{at}, high{at};
+  for (const engine::Vec2 corner : {engine::Vec2{local.x, local.y},
+                                    {local.xMax(), local.y},
+                                    {local.x, local.yMax()},
+                                    {local.xMax(), local.yMax()}}) {
+    const engine::Vec2 drawn = c->WorldToScreenPoint(hand.TransformPoint({corner.x, corner.y, 0}));
+    const engine::Vec2 there = at + (drawn - fingertip);
+    low = {std::min(low.x, there.x), std::min(low.y, there.y)};
+    high = {std::max(high.x, there.x), std::max(high.y, there.y)};
+  }
+  const engine::Vec2 screen = engine::Screen::Size();
+  const auto inward = [](float lowEdge, float highEdge, float size) {
+    if (lowEdge < 0) return -lowEdge;
+    if (highEdge > size) return size - highEdge;
+    return 0.0f;
+  };
+  const engine::Vec2 shift{inward(low.x, high.x, screen.x), inward(low.y, high.y, screen.y)};
+  if (shift.x == 0 && shift.y == 0) return position;
+  return c->ScreenToWorldPoint(at + shift, z).xy();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -8,6 +10,7 @@
 namespace engine {
 class Canvas;
 class Image;
+class World;
 }  // namespace engine
 
 namespace game {
@@ -21,11 +24,15 @@ class HintManager : public engine::Component {
   static constexpr const char* TAG = "HintManager";
   static constexpr int HIDDEN_SORTING_ORDER = -50;
 
+  /// The hand of the play scene (on the object tagged "HintManager"), or null.
+  static HintManager* Find(const engine::World& world);
+
   // Set in the scene.
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::Image> handImage;
 
-  /// A pulsing hand over the point (a world position in the play scene's canvas space).
+  /// A pulsing hand over the point (a world position in the play scene's canvas space). A point
+  /// so near the screen's edge that the hand would be cut is shown from just inside it.
   void PlayClickHint(engine::Vec2 position);
   /// A hand gliding from the start point to the end point, again and again.
   void PlayMoveHint(engine::Vec2 startPosition, engine::Vec2 endPosition, float tweenTime);
@@ -40,6 +47,15 @@ class HintManager : public engine::Component {
   /// Holds the hand still while an interstitial covers the screen, so a hint begun behind the
   /// card (a new level's first move) starts when the child can see it.
   void Update() override;
+  /// What a hint points at, as world positions: the spot a tap hint pulses over (`to` is
+  /// `from`), or the two ends of the move a move hint shows.
+  struct Target {
+    engine::Vec2 from;
+    engine::Vec2 to;
+    bool isMove = false;
+  };
+  /// The target of the hint that exists now; none without a hint.
+  std::optional<Target> target() const { return _target; }
 
  private:
   void SetSortingOrder(int order) const;
@@ -47,10 +63,13 @@ class HintManager : public engine::Component {
   void HoldWhileCovered() const;
   /// Puts the hand at the point, keeping its depth.
   void PlaceHand(engine::Vec2 position) const;
+  /// The point, moved in from the screen's edge as far as the whole hand needs to show there.
+  engine::Vec2 KeptOnScreen(engine::Vec2 position) const;
 
   engine::TweenHandle _handTweenDesc;  // the running hint; none means no hint
   bool _pausedByDialog = false;
   bool _underCard = false;
+  std::optional<Target> _target;       // what the running hint points at
   int _maxZSortingOrder = 1000;
 };
 

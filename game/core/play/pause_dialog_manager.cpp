@@ -27,8 +27,10 @@ void PauseDialogManager::OnReplayButtonClicked() {
 }
 
 void PauseDialogManager::ReplayBeforeAd() {
-  if (PlayManager* play = playManager.Get()) play->ResetActivity();
+  // Closed first: closing brings back the hint hand frozen behind the dialog, and the level
+  // dealt again must have the last word on it.
   Close();
+  if (PlayManager* play = playManager.Get()) play->ResetActivity();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/play/play_manager.h"
 
 #include "game/core/play/activity_life_cycle.h"
+#include "game/core/play/hint_manager.h"
 #include "game/core/progress/data_manager.h"
 
 namespace game {
@@ -47,6 +48,9 @@ void PlayManager::ResumeActivity() {
 
 void PlayManager::ResetActivity() {
   SetShown(true);
+  // The level is dealt again: no hand may stay over the old deal, whichever way the activity
+  // rebuilds it.
+  if (HintManager* hint = HintManager::Find(world())) hint->StopHint();
   if (IActivityLifeCycle* activity = LifeCycle()) activity->Reset();
 }
 

@@ -77,9 +77,12 @@ void WinDialogManager::OnNextClicked() {
 }
 
 void WinDialogManager::NextBeforeAd() {
+  // Closed before the level is built: closing brings back the hint hand frozen behind the
+  // dialog, and the new level must have the last word on it.
   if (PlayManager* play = playManager.Get()) play->UnHideActivity();
-  if (std::function<void()> next = _onNextLevel) next();
+  std::function<void()> next = _onNextLevel;
   CloseDialog();
+  if (next) next();
 }
 
 void WinDialogManager::OnReplayClicked() {
@@ -89,8 +92,9 @@ void WinDialogManager::OnReplayClicked() {
 
 void WinDialogManager::ReplayBeforeAd() {
   if (PlayManager* play = playManager.Get()) play->UnHideActivity();
-  if (std::function<void()> replay = _onReplay) replay();
+  std::function<void()> replay = _onReplay;
   CloseDialog();
+  if (replay) replay();
 }
 
 void WinDialogManager::OnMenuButtonClicked() {

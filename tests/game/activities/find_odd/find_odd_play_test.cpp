@@ -158,8 +158,8 @@ TEST_F(FindOddPlayTest, WrongTapsCostNothingButTime) {
   EXPECT_EQ(OneShotTimes("gain").size(), 1u);
 }
 
-// The hand taps the odd picture 4 s after a group is shown; a wrong tap later on shows it again
-// at once, since the idle time counts from the group and not from the tap.
+// The hand taps the odd picture 4 s after each group is shown; a wrong tap later on shows it
+// again at once, since the idle time counts from the group and not from the tap.
 TEST_F(FindOddPlayTest, TheHintTapsTheOddPictureFourSecondsAfterTheGroup) {
   Open(0);
   const double shown = h.time() - kFrame;  // the group came with the panel's first frame
@@ -178,6 +178,9 @@ TEST_F(FindOddPlayTest, TheHintTapsTheOddPictureFourSecondsAfterTheGroup) {
   h.StepSeconds(kToNextGroup + kFrame);
   h.StepSeconds(PlayPanelManager::HINT_IDLE_SECONDS - 0.2);
   EXPECT_FALSE(HintShown()) << "the next group counts its own idle time";
+  ASSERT_TRUE(h.RunUntil([&] { return HintShown(); }, 0.5)) << "and has its own hint";
+  EXPECT_NEAR(shell.hintManager->handImage->transform().position().x,
+              Odd()->transform().position().x, 1e-3);
 }
 
 // The family cursor runs on across groups, levels and replays, and wraps after the last family.

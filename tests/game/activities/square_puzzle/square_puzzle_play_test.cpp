@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -236,6 +237,27 @@ TEST_F(SquarePuzzlePlayTest, HintSkipsPiecesAlreadyOnTheBoard) {
   EXPECT_LT(Distance(shell.hintManager->handImage->transform().position().xy(),
                      slots[3]->transform().position().xy()),
             0.15f);
+}
+
+TEST_F(SquarePuzzlePlayTest, HintStillComesOnceEveryPieceLeftWasTriedOnAWrongCell) {
+  Open(0);
+  const std::vector<ChoiceImageHandler*> slots = manager->Slots();
+  // Every piece dropped on a cell that is not its own (in one jump, crossing no other cell):
+  // all back in the tray, all tried.
+  for (ChoiceImageHandler* slot : slots) {
+    Hold(slot->gameObject());
+    MoveTo(At(Cell((slot->index + 1) % static_cast<int>(slots.size())).gameObject()), 1);
+    Release();
+    ASSERT_TRUE(slot->gameObject().activeSelf());
+    ASSERT_TRUE(slot->Placed);
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return shell.hintManager->IsPlaying(); }, 10))
+      << "the child who tried every piece needs the hint the most";
+  const std::optional<game::HintManager::Target> target = shell.hintManager->target();
+  ASSERT_TRUE(target);
+  EXPECT_LT(Distance(target->from, slots.front()->transform().position().xy()), 0.15f);
+  EXPECT_LT(Distance(target->to, Cell(slots.front()->index).transform().position().xy()), 0.15f)
+      << "onto its own cell";
 }
 
 TEST_F(SquarePuzzlePlayTest, PauseWhileHoldingAPieceHidesTheTrayAndSendsThePieceHome) {

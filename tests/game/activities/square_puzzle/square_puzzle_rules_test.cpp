@@ -64,7 +64,7 @@ TEST(SquarePuzzleRulesTest, LastLevelMayBlankBeyondThreeButKeepsMostGuides) {
   EXPECT_GT(beyondThree, 0);  // a draw above 10 blanks a cell whatever the count
 }
 
-TEST(SquarePuzzleRulesTest, HintShowsTheFirstUntriedPieceStillInTheTray) {
+TEST(SquarePuzzleRulesTest, HintShowsTheFirstUntriedPieceStillInTheTrayElseTheFirstLeft) {
   const struct {
     std::vector<bool> inTray, tried;
     int slot;
@@ -74,8 +74,9 @@ TEST(SquarePuzzleRulesTest, HintShowsTheFirstUntriedPieceStillInTheTray) {
       {{false, false, true}, {true, true, false}, 2},
       {{false, true, true, true}, {true, false, true, false}, 1},
       {{true, true, true}, {true, false, true}, 1},  // tried on a wrong cell: skipped
-      {{true, true}, {true, true}, -1},              // every piece tried: no hint
-      {{false, false}, {true, true}, -1},
+      {{true, true}, {true, true}, 0},  // every piece left tried: still the first of them
+      {{false, true, true}, {true, true, true}, 1},
+      {{false, false}, {true, true}, -1},  // the tray is empty
   };
   for (const auto& c : cases) EXPECT_EQ(SquareHintSlot(c.inTray, c.tried), c.slot);
 }

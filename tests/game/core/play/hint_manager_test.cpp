@@ -42,12 +42,12 @@ class HintHand : public ::testing::Test {
 }  // namespace
 
 TEST_F(HintHand, ASecondClickHintReplacesTheFirstAndStartsFromFullSize) {
-  hint->PlayClickHint({10, 20});
+  hint->PlayClickHint({300, 200});
   h.StepSeconds(0.3);
   ASSERT_LT(hand().localScale.x, 1.0f);
-  hint->PlayClickHint({-40, 50});
+  hint->PlayClickHint({600, 450});
   EXPECT_EQ(hand().localScale, (Vec3{1, 1, 1}));
-  EXPECT_EQ(hand().position(), (Vec3{-40, 50, 3}));  // the depth is kept
+  EXPECT_EQ(hand().position(), (Vec3{600, 450, 3}));  // the depth is kept
   EXPECT_EQ(tweens->Count(), 1);
   EXPECT_EQ(Order(), 1000);
   EXPECT_TRUE(hint->IsPlaying());
@@ -59,23 +59,26 @@ TEST_F(HintHand, ASecondClickHintReplacesTheFirstAndStartsFromFullSize) {
   }
   EXPECT_NEAR(smallest, 0.8f, 0.01f);
   EXPECT_TRUE(hint->IsPlaying());
-  EXPECT_EQ(hand().position(), (Vec3{-40, 50, 3}));
+  EXPECT_EQ(hand().position(), (Vec3{600, 450, 3}));
+  ASSERT_TRUE(hint->target());
+  EXPECT_EQ(hint->target()->from, (Vec2{600, 450}));
+  EXPECT_FALSE(hint->target()->isMove);
 }
 
 TEST_F(HintHand, MoveHintGlidesFromTheStartAgainAndAgain) {
-  hint->PlayMoveHint({0, 0}, {100, 0}, 1);
-  EXPECT_EQ(hand().position(), (Vec3{0, 0, 3}));
+  hint->PlayMoveHint({500, 400}, {600, 400}, 1);
+  EXPECT_EQ(hand().position(), (Vec3{500, 400, 3}));
   h.StepSeconds(0.5);
   const float halfway = hand().position().x;
-  EXPECT_GT(halfway, 10.0f);
-  EXPECT_LT(halfway, 100.0f);
+  EXPECT_GT(halfway, 510.0f);
+  EXPECT_LT(halfway, 600.0f);
   h.StepSeconds(0.6);  // into the second glide, which starts from the start again
   EXPECT_LT(hand().position().x, halfway);
   EXPECT_EQ(hand().position().z, 3.0f);
 }
 
 TEST_F(HintHand, PausedHintIsHiddenAndFrozenUntilResumed) {
-  hint->PlayMoveHint({0, 0}, {100, 0}, 1);
+  hint->PlayMoveHint({500, 400}, {600, 400}, 1);
   h.StepSeconds(0.3);
   hint->PauseHint();
   const Vec3 frozen = hand().position();
@@ -89,8 +92,26 @@ TEST_F(HintHand, PausedHintIsHiddenAndFrozenUntilResumed) {
   EXPECT_GT(hand().position().x, frozen.x);
 }
 
+// A spot so near the edge that the hand (100 x 100 about its middle here) would be cut is
+// pointed at from just inside the screen, at either end of a glide; the hint says so.
+TEST_F(HintHand, TheHandStaysWholeOnTheScreen) {
+  hint->PlayClickHint({10, 20});
+  EXPECT_EQ(hand().position(), (Vec3{50, 50, 3}));
+  EXPECT_EQ(hint->target()->from, (Vec2{50, 50}));
+  hint->PlayMoveHint({640, 740}, {1270, 400}, 1);
+  EXPECT_EQ(hand().position(), (Vec3{640, 718, 3}));
+  EXPECT_EQ(hint->target()->to, (Vec2{1230, 400}));
+  float furthest = 0;
+  for (int i = 0; i < 60; ++i) {
+    h.StepFrames(1);
+    furthest = std::max(furthest, hand().position().x);
+  }
+  EXPECT_NEAR(furthest, 1230, 15) << "the glide ends where the whole hand shows";
+  EXPECT_LE(furthest, 1230.01f);
+}
+
 TEST_F(HintHand, StoppedHandStaysHiddenAtFullSize) {
-  hint->PlayClickHint({5, 5});
+  hint->PlayClickHint({300, 300});
   h.StepSeconds(0.3);
   hint->StopHint();
   EXPECT_EQ(hand().localScale, (Vec3{1, 1, 1}));
