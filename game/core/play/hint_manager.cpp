@@ -8,8 +8,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/services/ads/ad_cover.h"
 #include "engine/ui/rect_transform.h"
+#include "game/services/ads/ad_cover.h"
 
 namespace game {
 
@@ -28,6 +28,7 @@ void HintManager::PlayClickHint(engine::Vec2 position) {
   engine::Image* hand = handImage.Get();
   if (!hand) return;
   SetSortingOrder(_maxZSortingOrder);
+  TurnHandToFit({position});
   position = KeptOnScreen(position);
   PlaceHand(position);
   _handTweenDesc =
@@ -42,6 +43,7 @@ void HintManager::PlayMoveHint(engine::Vec2 startPosition, engine::Vec2 endPosit
   engine::Image* hand = handImage.Get();
   if (!hand) return;
   SetSortingOrder(_maxZSortingOrder);
+  TurnHandToFit({startPosition, endPosition});
   startPosition = KeptOnScreen(startPosition);
   endPosition = KeptOnScreen(endPosition);
   PlaceHand(startPosition);
@@ -100,10 +102,9 @@ void HintManager::PlaceHand(engine::Vec2 position) const {
   hand.SetPosition({position.x, position.y, hand.position().z});
 }
 
-engine::Vec2 HintManager::KeptOnScreen(engine::Vec2 position) const {
+std::pair<engine::Vec2, engine::Vec2> HintManager::HandBounds(engine::Vec2 position) const {
   const engine::Canvas* c = canvas.Get();
   const engine::RectTransform* rect = engine::RectOf(handImage->gameObject());
-  if (!c || !rect) return position;
   // The hand's corners around its fingertip on the screen (at full size: StopHint has just
   // undone any pulse) are the same wherever it stands, as the canvas only moves and scales it.
   const engine::Transform& hand = handImage->transform();
@@ -121,6 +122,33 @@ engine::Vec2 HintManager::KeptOnScreen(engine::Vec2 position) const {
     low = {std::min(low.x, there.x), std::min(low.y, there.y)};
     high = {std::max(high.x, there.x), std::max(high.y, there.y)};
   }
+  return {low, high};
+}
+
+void HintManager::TurnHandToFit(std::initializer_list<engine::Vec2> points) const {
+  if (!canvas.Get() || !engine::RectOf(handImage->gameObject())) return;
+  engine::Transform& hand = handImage->transform();
+  const float height = engine::Screen::Size().y;
+  const auto fits = [&] {
+    return std::all_of(points.begin(), points.end(), [&](engine::Vec2 point) {
+      const auto [low, high] = HandBounds(point);
+      return low.y >= 0 && high.y <= height;
+    });
+  };
+  // The hand hangs below its fingertip; near the bottom edge it points down from above instead,
+  // so its fingertip stays on the very spot (a letter of the bottom row, a block at the foot).
+  hand.localEulerAngles.z = 0;
+  if (fits()) return;
+  hand.localEulerAngles.z = HAND_TURNED_DEGREES;
+  if (!fits()) hand.localEulerAngles.z = 0;  // neither way whole: KeptOnScreen moves it inside
+}
+
+engine::Vec2 HintManager::KeptOnScreen(engine::Vec2 position) const {
+  const engine::Canvas* c = canvas.Get();
+  if (!c || !engine::RectOf(handImage->gameObject())) return position;
+  const float z = handImage->transform().position().z;
+  const engine::Vec2 at = c->WorldToScreenPoint({position.x, position.y, z});
+  const auto [low, high] = HandBounds(position);
   const engine::Vec2 screen = engine::Screen::Size();
   const auto inward = [](float lowEdge, float highEdge, float size) {
     if (lowEdge < 0) return -lowEdge;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -23,6 +25,7 @@ class HintManager : public engine::Component {
  public:
   static constexpr const char* TAG = "HintManager";
   static constexpr int HIDDEN_SORTING_ORDER = -50;
+  static constexpr float HAND_TURNED_DEGREES = 180;  // pointing down from above
 
   /// The hand of the play scene (on the object tagged "HintManager"), or null.
   static HintManager* Find(const engine::World& world);
@@ -65,11 +68,16 @@ class HintManager : public engine::Component {
   void PlaceHand(engine::Vec2 position) const;
   /// The point, moved in from the screen's edge as far as the whole hand needs to show there.
   engine::Vec2 KeptOnScreen(engine::Vec2 position) const;
+  /// The hand's screen bounds (lowest and highest corner) with its fingertip over the point.
+  std::pair<engine::Vec2, engine::Vec2> HandBounds(engine::Vec2 position) const;
+  /// Turns the hand to point down from above where hanging below the points would leave the
+  /// screen, and upright again elsewhere.
+  void TurnHandToFit(std::initializer_list<engine::Vec2> points) const;
 
   engine::TweenHandle _handTweenDesc;  // the running hint; none means no hint
   bool _pausedByDialog = false;
   bool _underCard = false;
-  std::optional<Target> _target;       // what the running hint points at
+  std::optional<Target> _target;  // what the running hint points at
   int _maxZSortingOrder = 1000;
 };
 
