@@ -20,7 +20,8 @@ inline engine::TexturePtr LoadGenerated(const std::string& resourcePath) {
   return engine::LoadImageFile(codec, kGeneratedResources / (resourcePath + ".png"));
 }
 
-/// The colour at (x, y) as it shows over a white card, red, green and blue.
+/// The colour at (x, y) as it shows over a mid-grey ground, red, green and blue: a white rim
+/// or a white thing stands out from the ground as it does on the play areas.
 struct Shown {
   int r, g, b;
 };
@@ -30,7 +31,7 @@ inline Shown ShownAt(const engine::Texture& t, int x, int y) {
                  static_cast<std::size_t>(x)) *
                 4];
   const int a = p[3];
-  const auto over = [a](int c) { return (c * a + 255 * (255 - a)) / 255; };
+  const auto over = [a](int c) { return (c * a + 128 * (255 - a)) / 255; };
   return {over(p[0]), over(p[1]), over(p[2])};
 }
 
@@ -40,17 +41,18 @@ inline bool PlainlyDifferent(Shown a, Shown b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kVisibleStep;
 }
 
-/// The share of the pictures' pixels, over a white card, that differ plainly; with `mirrored`,
-/// `b` is read mirrored left to right. Pictures of two sizes count as wholly different.
+/// The share of the pictures' pixels, over a mid-grey ground, that differ plainly; with `mirrored`,
+/// `b` is read mirrored left to right; `step` reads every step-th pixel of every step-th row.
+/// Pictures of two sizes count as wholly different.
 inline double DifferingShare(const engine::Texture& a, const engine::Texture& b,
-                             bool mirrored = false) {
+                             bool mirrored = false, int step = 1) {
   if (a.width != b.width || a.height != b.height) return 1;
   long differing = 0, counted = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
+  for (int y = 0; y < a.height; y += step)
+    for (int x = 0; x < a.width; x += step) {
       const Shown pa = ShownAt(a, x, y);
       const Shown pb = ShownAt(b, mirrored ? b.width - 1 - x : x, y);
-      // Card showing through both says nothing about the pictures themselves.
+      // Ground showing through both says nothing about the pictures themselves.
       const bool bothBlank =
           a.AlphaAt(x, y) < 32 && b.AlphaAt(mirrored ? b.width - 1 - x : x, y) < 32;
       if (bothBlank) continue;
@@ -61,9 +63,10 @@ inline double DifferingShare(const engine::Texture& a, const engine::Texture& b,
 }
 
 /// Like DifferingShare, but a mirror image of `b` counts as `b`: the smaller of the two.
-inline double DifferingShareEvenMirrored(const engine::Texture& a, const engine::Texture& b) {
-  const double straight = DifferingShare(a, b);
-  const double mirrored = DifferingShare(a, b, true);
+inline double DifferingShareEvenMirrored(const engine::Texture& a, const engine::Texture& b,
+                                         int step = 1) {
+  const double straight = DifferingShare(a, b, false, step);
+  const double mirrored = DifferingShare(a, b, true, step);
   return straight < mirrored ? straight : mirrored;
 }
 
