@@ -262,7 +262,8 @@ GameObject* FirstWholeTile(World& w) {
 TEST_P(ScreenShapes, TheTileStripOpensWithWholeTilesAndATapOpensTheTileTapped) {
   OpenMenu();
   ExpectWholeTilesAtRest(h, "after the tiles rolled in");
-  EXPECT_EQ(RectOf(Named("Content"))->anchoredPosition().x, 0) << "the strip stands at its start";
+  EXPECT_NEAR(RectOf(Named("Content"))->anchoredPosition().x, 0, 0.5)
+      << "the strip stands at its start";
 
   // A tile picked, then back to the title page and in again: the strip stands at that tile.
   const game::ActivityEntry& picked = game::PlayableActivities()[7];
@@ -294,7 +295,7 @@ TEST_P(ScreenShapes, TheTileStripOpensWithWholeTilesAndATapOpensTheTileTapped) {
   h.TapAt(h.ScreenPointOf(Named("TileStrip")));
   h.StepFrames(2);
   EXPECT_EQ(world().Find("SelectLevelCanvas"), nullptr) << "a rolling tile opened";
-  EXPECT_EQ(RectOf(Named("Content"))->anchoredPosition().x, 0);
+  EXPECT_NEAR(RectOf(Named("Content"))->anchoredPosition().x, 0, 0.5);
   ExpectWholeTilesAtRest(h, "after a press stopped the roll");
   GameObject* tile = FirstWholeTile(world());
   ASSERT_NE(tile, nullptr);

@@ -79,7 +79,9 @@ void TopCanvasManager::Start() {
         activityStars.begin(), activityStars.end(),
         [&](const ActivityStageParams& e) { return e.activityID == data.activeActivityID; });
     if (engine::RectTransform* tile = entry != activityStars.end() ? TileOf(*entry) : nullptr) {
-      SnapTo(*tile);
+      // Where SnapTo puts a tile, the one before it is cut in half at the edge: the strip
+      // stands at the nearest place that shows whole tiles instead.
+      if (scrollRect && contentPanel) PlaceStrip(TileStopNear(StripXFor(*tile)));
       if (data.IsActiveActivityGainedStars()) {
         CelebrateGainedStars(*tile);
         data.UnsetActiveActivityGainedStars();
@@ -108,8 +110,9 @@ void TopCanvasManager::Update() {
 void TopCanvasManager::SetTilesTakeTaps(bool take) {
   for (const ActivityStageParams& entry : activityStars)
     if (engine::RectTransform* tile = TileOf(entry))
+      // Switched off rather than made non-interactable, which would grey the tiles rolling by.
       if (auto* button = tile->gameObject().GetComponent<engine::Button>())
-        button->interactable = take;
+        button->SetEnabled(take);
 }
 
 void TopCanvasManager::CelebrateGainedStars(engine::RectTransform& tile) {
@@ -154,12 +157,12 @@ void TopCanvasManager::PlaceStrip(float x) {
 
 void TopCanvasManager::SnapTo(engine::RectTransform& target) {
   if (!scrollRect || !contentPanel) return;
-  PlaceStrip(TileStopNear(StripXFor(target)));
+  PlaceStrip(StripXFor(target));
 }
 
 void TopCanvasManager::TweenTo(engine::RectTransform& target, float time) {
   if (!scrollRect || !contentPanel) return;
-  const float to = TileStopNear(StripXFor(target));
+  const float to = StripXFor(target);
   const float from = contentPanel->anchoredPosition().x;
   engine::Tween::Value(*contentPanel, from, to, time,
                        [content = contentPanel](float x) {
