@@ -20,6 +20,7 @@
 #include "engine/services/platform_services.h"
 #include "engine/services/service_settings.h"
 #include "engine/services/ui_ad_presenter.h"
+#include "engine/ui/rect_transform.h"
 #include "game/activities/activity_panel.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/play/dialog_manager.h"
@@ -264,3 +265,86 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, ::testing::ValuesIn(testing_suppo
                              name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
+
+namespace {
+
+// Every tile the strip shows stands whole, except where the strip runs on past the right edge;
+// and the strip rests there.
+void ExpectWholeTilesAtRest(testing_support::SceneHarness& h, const std::string& when) {
+  SCOPED_TRACE(when);
+  World& w = h.world();
+  const Rect strip = testing_support::ScreenRectOf(w, *w.Find("TileStrip"));
+  int whole = 0;
+  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+    const std::string name = "Tile_" + std::string(game::ActivityIDName(entry.id));
+    const Rect r = testing_support::ScreenRectOf(w, *w.Find(name.c_str()));
+    if (r.xMax() <= strip.x + 0.5f || r.x >= strip.xMax() - 0.5f) continue;
+    EXPECT_GE(r.x, strip.x - 0.5f) << name << " is cut at the strip's left edge";
+    whole += r.xMax() <= strip.xMax() + 0.5f ? 1 : 0;
+  }
+  EXPECT_GE(whole, 1);
+  const float x = RectOf(*w.Find("Content"))->anchoredPosition().x;
+  h.StepSeconds(1);
+  EXPECT_EQ(RectOf(*w.Find("Content"))->anchoredPosition().x, x) << "the strip glides on";
+}
+
+// The leftmost tile wholly in view, the one a child taps first.
+GameObject* FirstWholeTile(World& w) {
+  const Rect strip = testing_support::ScreenRectOf(w, *w.Find("TileStrip"));
+  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+    GameObject* tile = w.Find(("Tile_" + std::string(game::ActivityIDName(entry.id))).c_str());
+    const Rect r = testing_support::ScreenRectOf(w, *tile);
+    if (r.x >= strip.x - 0.5f && r.xMax() <= strip.xMax() + 0.5f) return tile;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_P(ScreenShapes, TheTileStripOpensWithWholeTilesAndATapOpensTheTileTapped) {
+  OpenMenu();
+  ExpectWholeTilesAtRest(h, "after the tiles rolled in");
+  EXPECT_NEAR(RectOf(Named("Content"))->anchoredPosition().x, 0, 0.5)
+      << "the strip stands at its start";
+
+  // A tile picked, then back to the title page and in again: the strip stands at that tile.
+  const game::ActivityEntry& picked = game::PlayableActivities()[7];
+  GameObject* pickedTile =
+      world().Find(("Tile_" + std::string(game::ActivityIDName(picked.id))).c_str());
+  RectOf(Named("Content"))->SetAnchoredPosition({-1500, 0});  // as a child's swipe leaves it
+  h.StepSeconds(0.5);
+  h.Tap(*pickedTile);
+  h.StepSeconds(0.5);
+  ASSERT_TRUE(Named("SelectLevelCanvas").activeInHierarchy());
+  h.Tap(Named("BackButton"));
+  h.StepSeconds(0.5);
+  h.Tap(Named("BackButton"));
+  ASSERT_TRUE(
+      h.RunUntil([&] { return world().activeSceneName() == std::string(scenes::kFirstScene); }, 3));
+  OpenMenu();
+  ExpectWholeTilesAtRest(h, "back at the tile picked before");
+
+  // A press while the tiles roll in stops them at the start and opens nothing; the next tap
+  // opens the tile under the finger.
+  h.Tap(Named("BackButton"));
+  ASSERT_TRUE(
+      h.RunUntil([&] { return world().activeSceneName() == std::string(scenes::kFirstScene); }, 3));
+  game::DataManager::Find(world())->data.activeActivityID = game::ActivityID::EMPTY;
+  h.Tap(Named("PlayButton"));
+  ASSERT_TRUE(h.RunUntil(
+      [&] { return world().activeSceneName() == std::string(scenes::kActivityMenuScene); }, 3));
+  h.StepSeconds(0.6);
+  h.TapAt(h.ScreenPointOf(Named("TileStrip")));
+  h.StepFrames(2);
+  EXPECT_EQ(world().Find("SelectLevelCanvas"), nullptr) << "a rolling tile opened";
+  EXPECT_NEAR(RectOf(Named("Content"))->anchoredPosition().x, 0, 0.5);
+  ExpectWholeTilesAtRest(h, "after a press stopped the roll");
+  GameObject* tile = FirstWholeTile(world());
+  ASSERT_NE(tile, nullptr);
+  h.Tap(*tile);
+  h.StepFrames(2);
+  ASSERT_TRUE(Named("SelectLevelCanvas").activeInHierarchy());
+  EXPECT_EQ("Tile_" + std::string(game::ActivityIDName(
+                          game::DataManager::Find(world())->data.activeActivityID)),
+            tile->name);
+}

@@ -5,7 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_state.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -33,6 +35,17 @@ void SetShown(const engine::Ref<engine::Canvas>& canvas, bool shown) {
   if (canvas) canvas->gameObject().SetActive(shown);
 }
 
+bool PointerWentDown() {
+  if (engine::Input::GetMouseButtonDown(0)) return true;
+  for (int i = 0; i < engine::Input::touchCount(); ++i)
+    if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Began) return true;
+  return false;
+}
+
+bool PointerHeld() {
+  return engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0;
+}
+
 }  // namespace
 
 int TopCanvasManager::NextLevelNumber(const ActivityData& record) {
@@ -52,15 +65,23 @@ void TopCanvasManager::Start() {
 
   if (data.activeActivityID == ActivityID::EMPTY) {
     // From the title page: the tiles roll by from the end of the strip to its start.
+    // A tile rolling by is not the tile the child aimed at, so the tiles sleep meanwhile.
     if (endMarker) SnapTo(*endMarker);
-    if (startMarker) TweenTo(*startMarker, ROLL_IN_SECONDS);
+    if (startMarker) {
+      TweenTo(*startMarker, ROLL_IN_SECONDS);
+      _rolling = true;
+      _tilesAsleep = true;
+      SetTilesTakeTaps(false);
+    }
   } else {
     // Back from a level: the strip stands at that activity's tile.
     const auto entry = std::find_if(
         activityStars.begin(), activityStars.end(),
         [&](const ActivityStageParams& e) { return e.activityID == data.activeActivityID; });
     if (engine::RectTransform* tile = entry != activityStars.end() ? TileOf(*entry) : nullptr) {
-      SnapTo(*tile);
+      // Where SnapTo puts a tile, the one before it is cut in half at the edge: the strip
+      // stands at the nearest place that shows whole tiles instead.
+      if (scrollRect && contentPanel) PlaceStrip(TileStopNear(StripXFor(*tile)));
       if (data.IsActiveActivityGainedStars()) {
         CelebrateGainedStars(*tile);
         data.UnsetActiveActivityGainedStars();
@@ -72,6 +93,26 @@ void TopCanvasManager::Start() {
   if (!data.showNewBadgesv2)
     for (const auto& badge : newBadgesObjects)
       if (badge) world().Destroy(*badge);
+}
+
+void TopCanvasManager::Update() {
+  if (_rolling && PointerWentDown()) {
+    if (contentPanel) engine::Tween::Cancel(*contentPanel);
+    if (startMarker) SnapTo(*startMarker);
+    _rolling = false;
+  }
+  if (!_rolling && _tilesAsleep && !PointerHeld()) {
+    _tilesAsleep = false;
+    SetTilesTakeTaps(true);
+  }
+}
+
+void TopCanvasManager::SetTilesTakeTaps(bool take) {
+  for (const ActivityStageParams& entry : activityStars)
+    if (engine::RectTransform* tile = TileOf(entry))
+      // Switched off rather than made non-interactable, which would grey the tiles rolling by.
+      if (auto* button = tile->gameObject().GetComponent<engine::Button>())
+        button->SetEnabled(take);
 }
 
 void TopCanvasManager::CelebrateGainedStars(engine::RectTransform& tile) {
@@ -93,19 +134,47 @@ float TopCanvasManager::StripXFor(engine::RectTransform& target) const {
   return d + target.rect().width;
 }
 
+float TopCanvasManager::TileStopNear(float x) const {
+  // The strip's stops: its start, and each place where the view's left edge falls just past a
+  // tile's right edge, so the next tile stands whole beyond the gap; none lies past the end.
+  const engine::RectTransform* view = engine::RectOf(scrollRect->gameObject());
+  const float end = std::min(0.0f, view->rect().width - contentPanel->rect().width);
+  float best = 0;
+  for (const ActivityStageParams& entry : activityStars) {
+    const engine::RectTransform* tile = TileOf(entry);
+    if (!tile) continue;
+    const float stop = -(tile->anchoredPosition().x + tile->rect().width * (1 - tile->pivot().x));
+    if (stop < end - 0.5f) break;
+    if (std::abs(stop - x) < std::abs(best - x)) best = stop;
+  }
+  return best;
+}
+
+void TopCanvasManager::PlaceStrip(float x) {
+  contentPanel->SetAnchoredPosition({x, contentPanel->anchoredPosition().y});
+  scrollRect->StopMovement();
+}
+
 void TopCanvasManager::SnapTo(engine::RectTransform& target) {
   if (!scrollRect || !contentPanel) return;
-  const float x = StripXFor(target);
-  contentPanel->SetAnchoredPosition({x, contentPanel->anchoredPosition().y});
+  PlaceStrip(StripXFor(target));
 }
 
 void TopCanvasManager::TweenTo(engine::RectTransform& target, float time) {
   if (!scrollRect || !contentPanel) return;
   const float to = StripXFor(target);
   const float from = contentPanel->anchoredPosition().x;
-  engine::Tween::Value(*contentPanel, from, to, time, [content = contentPanel](float x) {
-    if (content) content->SetAnchoredPosition({x, content->anchoredPosition().y});
-  }).Ease(engine::Ease::Linear);
+  engine::Tween::Value(*contentPanel, from, to, time,
+                       [content = contentPanel](float x) {
+                         if (content)
+                           content->SetAnchoredPosition({x, content->anchoredPosition().y});
+                       })
+      .Ease(engine::Ease::Linear)
+      .OnComplete([self = engine::Ref<TopCanvasManager>(this), to] {
+        if (!self || !self->scrollRect || !self->contentPanel) return;
+        self->PlaceStrip(to);
+        self->_rolling = false;
+      });
 }
 
 void TopCanvasManager::OnBackClicked() {

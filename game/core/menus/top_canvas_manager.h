@@ -51,6 +51,9 @@ class TopCanvasManager : public engine::Component {
   /// The start sequence: tile labels, where the strip stands, the celebration, the counter and
   /// the badges.
   void Start() override;
+  /// While the tiles roll in, a press ends the roll at the strip's start; the tiles take taps
+  /// once the strip has come to rest and the finger is lifted.
+  void Update() override;
   /// Scrolls the strip at once so that `target` comes into place.
   void SnapTo(engine::RectTransform& target);
   /// Scrolls the strip to the same place as SnapTo, linearly over `time` seconds.
@@ -64,12 +67,20 @@ class TopCanvasManager : public engine::Component {
   /// The strip's anchored x that brings `target` into place, after the layout is brought up to
   /// date.
   float StripXFor(engine::RectTransform& target) const;
+  /// The strip's place nearest `x` at which no tile is cut at the left edge (its start, or a
+  /// tile's right edge just out of view), never past the strip's end.
+  float TileStopNear(float x) const;
+  /// Places the strip at x and stops any glide the scroll view had left.
+  void PlaceStrip(float x);
+  void SetTilesTakeTaps(bool take);
   void CelebrateGainedStars(engine::RectTransform& tile);
   void ShowTotalStars();
   /// The next level's number of the activity, as its tile shows it.
   static int NextLevelNumber(const ActivityData& record);
 
   engine::Ref<DataManager> _dataManager;
+  bool _rolling = false;      // the roll-in tween is running
+  bool _tilesAsleep = false;  // the tiles take no taps until the strip rests
 };
 
 }  // namespace game

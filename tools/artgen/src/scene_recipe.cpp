@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace artgen {
 
@@ -41,18 +42,44 @@ json Item(Fields& fields, const json& item, int width, int height, size_t index)
   return layer;
 }
 
+// The sky's gradient runs top to bottom, or with `across` left to right: the box's top edge is
+// laid along the picture's left side, so every column of the sky has a colour of its own.
+json Sky(Fields& fields) {
+  json sky = {{"type", "rect"}, {"gradient", Gradient(fields, "sky")}};
+  if (fields.BoolOr("across", false)) sky["warp"] = json::array({{0, 1}, {0, 0}, {1, 1}});
+  return sky;
+}
+
+// The ground below the horizon: level at one height, or sloping from the left height to the
+// right one, so that every column meets the sky at a height of its own.
+json Ground(Fields& fields) {
+  double left = 0.6, right = 0.6;
+  if (fields.Has("horizon") && fields.Raw("horizon").is_array()) {
+    const std::vector<double> ends = fields.Numbers("horizon", 2);
+    left = ends[0];
+    right = ends[1];
+  } else {
+    left = right = fields.NumberOr("horizon", 0.6);
+  }
+  for (double h : {left, right})
+    if (h < 0 || h > 1) fields.Fail("horizon", "must be a share from 0 to 1");
+  json ground = {{"type", "rect"},
+                 {"box", json::array({0, left, 1, 1 - left})},
+                 {"gradient", Gradient(fields, "ground")}};
+  if (left != right) {
+    // A parallelogram whose top edge slopes and whose lower edge stays below the picture.
+    const double bottom = 1 + std::max(0.0, left - right) + 0.01;
+    ground["warp"] = json::array({{0, left}, {1, right}, {0, bottom}});
+  }
+  return ground;
+}
+
 }  // namespace
 
 json SceneRecipe(Fields& fields, int width, int height) {
   json layers = json::array();
-  layers.push_back({{"type", "rect"}, {"gradient", Gradient(fields, "sky")}});
-  if (fields.Has("ground")) {
-    const double horizon = fields.NumberOr("horizon", 0.6);
-    if (horizon < 0 || horizon > 1) fields.Fail("horizon", "must be a share from 0 to 1");
-    layers.push_back({{"type", "rect"},
-                      {"box", json::array({0, horizon, 1, 1 - horizon})},
-                      {"gradient", Gradient(fields, "ground")}});
-  }
+  layers.push_back(Sky(fields));
+  if (fields.Has("ground")) layers.push_back(Ground(fields));
   if (fields.Has("layers")) {
     const json& scenery = fields.Raw("layers");
     if (!scenery.is_array()) fields.Fail("layers", "must be a list of layers");

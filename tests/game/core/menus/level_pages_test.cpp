@@ -225,7 +225,7 @@ TEST_F(MenuTest, AnOpenLevelBecomesTheCurrentLevelAndIsPlayed) {
     record(ActivityID::SUM).currentLevel = 3;
     OpenMenu();
     WatchLevelsAskedAhead(h.world(), ActivityID::SUM);
-    h.StepSeconds(game::TopCanvasManager::ROLL_IN_SECONDS);
+    h.StepSeconds(kRolledIn);
     h.Tap(Tile(ActivityID::SUM).gameObject());
     h.StepSeconds(0.6);
     // The marked level's pictures are asked for as soon as the pages show it.
@@ -243,7 +243,7 @@ TEST_F(MenuTest, AnOpenLevelBecomesTheCurrentLevelAndIsPlayed) {
 
 TEST_F(MenuTest, ChoosingATileOpensItsLevelsAndRecordsTheChoice) {
   OpenMenu();
-  h.StepSeconds(game::TopCanvasManager::ROLL_IN_SECONDS);
+  h.StepSeconds(kRolledIn);
   ASSERT_TRUE(data().showNewBadgesv2);
   const int clicks = OneShots("click_heavy");
   h.Tap(Tile(ActivityID::MEMMORY).gameObject());

@@ -67,6 +67,9 @@ class MenuTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) levels.push_back({i, true, 1 + i % 3});
   }
 
+  /// The tiles take taps once they have rolled in and the strip rests.
+  static constexpr double kRolledIn = game::TopCanvasManager::ROLL_IN_SECONDS + 0.1;
+
   void OpenMenu() {
     h.LoadScene(scenes::kActivityMenuScene);
     h.StepFrames(1);
@@ -74,7 +77,7 @@ class MenuTest : public ::testing::Test {
   /// Opens the menu, waits until the tiles have rolled in and taps the activity's tile.
   void OpenLevels(game::ActivityID id) {
     OpenMenu();
-    h.StepSeconds(game::TopCanvasManager::ROLL_IN_SECONDS);
+    h.StepSeconds(kRolledIn);
     h.Tap(Tile(id).gameObject());
   }
   engine::Button& Tile(game::ActivityID id) {

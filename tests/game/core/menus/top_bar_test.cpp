@@ -71,11 +71,13 @@ TEST_F(TopBarTest, BackFromAWonLevelTheStripStandsAtTheTileWhichCelebrates) {
   ReturnFromLevel(ActivityID::MEMMORY, true);
   const double start = h.time();
 
-  // The memory tile stands one tile width from the view's left edge.
+  // The memory tile stands whole near the view's left edge, the tile before it wholly out of
+  // view just past the gap between them.
   const engine::Transform& view = top().scrollRect->transform();
   const float tileLeft = view.InverseTransformPoint(TileOf(ActivityID::MEMMORY).position()).x - 110;
   const float viewLeft = engine::RectOf(view.gameObject())->rect().x;
-  EXPECT_NEAR(tileLeft - viewLeft, 110, 1);
+  constexpr float kTileGap = 44;
+  EXPECT_NEAR(tileLeft - viewLeft, kTileGap, 1);
   EXPECT_EQ(OneShots("stars_added"), 1);
   EXPECT_EQ(CounterText(), "7");
   EXPECT_FALSE(data().isActiveActivityGainedStras);
