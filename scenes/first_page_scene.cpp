@@ -10,10 +10,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_builders.h"
+#include "game/activities/activity_panel.h"
 #include "game/core/lifetime/global_control.h"
 #include "game/core/menus/first_page_handler.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/parent_gate/parent_gate_prefab.h"
+#include "game/core/parent_page/parent_page.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/music_preference.h"
@@ -22,6 +24,7 @@
 #include "game/services/review/app_review_manager.h"
 #include "game/services/review/rate_us_button.h"
 #include "scenes/drawing_first_page_scene.h"
+#include "scenes/parent_page_builder.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenery.h"
 #include "scenes/scenery_places.h"
@@ -45,6 +48,9 @@ constexpr float DRAWING_SIZE = 140;
 // The rate button and the music toggle sit in the top corners of the screen, however wide.
 constexpr Vec2 CORNER_OFFSET{80, -84};
 constexpr int CONTENT_ORDER = 1;
+// The grown-ups' button is smaller than the child's buttons and out of the way.
+constexpr float GROWN_UPS_BUTTON = 96;
+constexpr float GROWN_UPS_OFFSET = 70;
 
 // Anchors the object to the top left (side -1) or top right (side 1) corner.
 void PutInTopCorner(GameObject& object, int side) {
@@ -52,6 +58,13 @@ void PutInTopCorner(GameObject& object, int side) {
   const float x = side < 0 ? 0.0f : 1.0f;
   rect.SetAnchors({x, 1}, {x, 1});
   rect.SetAnchoredPosition({CORNER_OFFSET.x * static_cast<float>(-side), CORNER_OFFSET.y});
+}
+
+// Anchors the object to the bottom left corner.
+void PutInBottomCorner(GameObject& object) {
+  engine::RectTransform& rect = *engine::RectOf(object);
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetAnchoredPosition({GROWN_UPS_OFFSET, GROWN_UPS_OFFSET});
 }
 
 // A kept object: GlobalControl comes first, so a copy whose tag is already kept is gone before
@@ -70,6 +83,7 @@ void AddMusic(engine::World& world) {
   music.loop = true;
   music.playOnAwake = game::MusicWanted(world);
   music.volume = MUSIC_VOLUME;
+  music.channel = engine::AudioChannel::Music;
 }
 
 // The music toggle: its sign shows the note while the music plays and the crossed-out speaker
@@ -140,6 +154,17 @@ void BuildFirstPageScene(engine::World& world) {
                                    })
                      .gameObject(),
                  -1);
+  // The grown-ups' page: a small button in the bottom corner, behind the same gate.
+  gate->escapeCloses = true;  // nothing else on this page hears the back key
+  const engine::Ref<game::ParentPage> page =
+      &BuildParentPage(world, *gate.Get(), game::PlayableActivities());
+  PutInBottomCorner(ui::PictureButton(world, root, "GrownUpsButton", "UI/button_grown_ups", {0, 0},
+                                      {GROWN_UPS_BUTTON, GROWN_UPS_BUTTON},
+                                      [gate, page] {
+                                        if (gate && page)
+                                          gate->Ask(ui::Bind(*page.Get(), &game::ParentPage::Open));
+                                      })
+                        .gameObject());
   AddMusicToggle(world, root, canvas.gameObject().AddComponent<game::MusicControl>());
   ui::PictureButton(world, root, "DrawingButton", "Drawing/UI/open_drawing", DRAWING_AT,
                     {DRAWING_SIZE, DRAWING_SIZE},

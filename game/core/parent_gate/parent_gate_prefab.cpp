@@ -35,9 +35,11 @@ constexpr engine::Color INK = engine::Color::Rgb(0x3B3B58);
 constexpr engine::Color BAR_BACK = engine::Color::Rgb(0xD7DEE2);
 constexpr engine::Color BAR_FILL = engine::Color::Rgb(0x2E9E45);
 
-void AddLabel(engine::World& world, GameObject& card, const char* name, const char* text, Vec2 at,
-              Vec2 size, float fontSize) {
-  Label(Box(world, name, card.transform(), at, size), fontSize, INK).text = text;
+engine::Text& AddLabel(engine::World& world, GameObject& card, const char* name, const char* text,
+                       Vec2 at, Vec2 size, float fontSize) {
+  engine::Text& label = Label(Box(world, name, card.transform(), at, size), fontSize, INK);
+  label.text = text;
+  return label;
 }
 
 }  // namespace
@@ -52,8 +54,8 @@ ParentGate& BuildParentGate(engine::World& world) {
   GameObject& card = Box(world, "Card", root.transform(), {0, 0}, CARD_SIZE);
   Picture(card, "UI/dialog_frame", Fit::Stretch).type = engine::Image::Type::Sliced;
   AddLabel(world, card, "Title", "For grown-ups", TITLE_AT, TITLE_SIZE, TITLE_FONT);
-  AddLabel(world, card, "Instruction", "Hold the button for 3 seconds", INSTRUCTION_AT,
-           INSTRUCTION_SIZE, INSTRUCTION_FONT);
+  gate.instruction = &AddLabel(world, card, "Instruction", ParentGate::HOLD_INSTRUCTION,
+                               INSTRUCTION_AT, INSTRUCTION_SIZE, INSTRUCTION_FONT);
 
   GameObject& hold =
       Box(world, "HoldButton", card.transform(), HOLD_AT, {HOLD_BUTTON, HOLD_BUTTON});
