@@ -16,6 +16,7 @@
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/parent_gate/parent_gate_prefab.h"
 #include "game/core/parent_page/parent_page.h"
+#include "game/core/parent_page/parent_settings.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/music_preference.h"
@@ -113,6 +114,8 @@ void AddMusicToggle(engine::World& world, engine::Transform& root, game::MusicCo
 }  // namespace
 
 KeptObjects BuildKeptObjects(engine::World& world) {
+  // The volumes and ads as a grown-up left them, before the scene's first sound or ad.
+  game::ApplyParentSettings(world, game::ParentSettings::Of(world));
   KeptObjects kept;
   game::DataManager::CreateObject(world);
   const GameObject* keptHolder = world.FindWithTag(game::SoundsPlayer::TAG);

@@ -10,7 +10,6 @@
 #include "engine/io/settings_store.h"
 #include "engine/services/platform_services.h"
 #include "engine/tween/tween_system.h"
-#include "game/core/parent_page/parent_settings.h"
 
 namespace scenes {
 
@@ -26,8 +25,6 @@ engine::AudioSystem& InstallGameServices(engine::World& world, const GameService
   world.Add(std::make_unique<engine::SettingsStore>(options.dataFolder));
   if (options.platform)
     engine::InstallPlatformServices(world, *options.platform, options.dataFolder);
-  // The volumes and ads as a grown-up left them, before the first sound or ad.
-  game::ApplyParentSettings(world, game::ParentSettings::Of(world));
   return audio;
 }
 

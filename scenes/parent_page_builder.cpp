@@ -50,8 +50,8 @@ constexpr Vec2 ACTIVITIES_TITLE_AT{200, 290}, ACTIVITIES_TITLE_SIZE{420, 60};
 constexpr float ACTIVITIES_TITLE_FONT = 40;
 constexpr int COLUMNS = 2;
 constexpr Vec2 CELL_SIZE{290, 80};
-constexpr Vec2 FIRST_CELL_AT{95, 205};
-constexpr float CELL_STEP_X = 305, CELL_STEP_Y = 84;
+constexpr Vec2 FIRST_CELL_AT{95, 196};
+constexpr float CELL_STEP_X = 305, CELL_STEP_Y = 82;
 constexpr float TILE = 72;
 constexpr float NAME_FONT = 26, PROGRESS_FONT = 22;
 

@@ -23,11 +23,16 @@ void ParentGate::Ask(std::function<void()> onPassed, const std::string& instruct
 
 void ParentGate::Close() {
   _onPassed = nullptr;
+  _closedFrame = engine::Time::frameCount();
   gameObject().SetActive(false);
 }
 
 bool ParentGate::IsOpen() const {
   return gameObject().activeInHierarchy();
+}
+
+bool ParentGate::OpenThisFrame() const {
+  return IsOpen() || _closedFrame == engine::Time::frameCount();
 }
 
 void ParentGate::OnHoldStarted() {

@@ -40,6 +40,8 @@ class ParentGate : public engine::Component {
   /// Hides the gate without running the action (its close button).
   void Close();
   bool IsOpen() const;
+  /// Open, or closed during this frame: a key that closed the gate is not heard again behind it.
+  bool OpenThisFrame() const;
 
   /// The hold button's press and its end (released, or the pointer slid off it).
   void OnHoldStarted();
@@ -57,7 +59,8 @@ class ParentGate : public engine::Component {
   bool _holding = false;
   float _heldSeconds = 0;
   bool _keyHolding = false;
-  int _askedFrame = -1;  // a key already down when the gate was asked for does not count
+  int _askedFrame = -1;
+  int _closedFrame = -1;  // a key already down when the gate was asked for does not count
 };
 
 /// The gate's hold button: tells the gate when it is pressed and when the press ends.

@@ -126,7 +126,7 @@ void ParentPage::Update() {
   using engine::Input;
   using engine::KeyCode;
   const ParentGate* g = gate.Get();
-  if ((g && g->IsOpen()) || engine::Time::frameCount() == _openedFrame || focusables.empty())
+  if ((g && g->OpenThisFrame()) || engine::Time::frameCount() == _openedFrame || focusables.empty())
     return;
   if (Input::GetKeyDown(KeyCode::Escape)) {
     Close();
