@@ -161,7 +161,10 @@ TEST_F(ParentPageTest, VolumesReachEverySourceBesideTheRecordAndHoldAfterARestar
   const std::string recordBefore = r().store().GetString(RECORD_KEY);
   r().OpenPage();
   r().SetSlider("MusicVolume", 0.4f);
-  r().SetSlider("EffectsVolume", 0.3f);
+  // A finger drags the knob down to 30 %.
+  const Rect track = testing_support::ScreenRectOf(r().world(), r().Named("EffectsVolume"));
+  r().h.Drag(r().h.ScreenPointOf(r().Named("EffectsVolume").transform().Find("Knob")->gameObject()),
+             {track.x + 0.3f * track.width, track.y + track.height / 2});
   r().h.StepFrames(2);
   EXPECT_EQ(r().store().GetString("parent.musicVolume"), "40");
   EXPECT_EQ(r().store().GetString("parent.effectsVolume"), "30");
@@ -321,6 +324,21 @@ TEST_F(ParentPageTest, StartOverNeedsASecondHoldAndKeepsTheOldSettingsFileAside)
   EXPECT_TRUE(r().data().diffActivityData.levelsData.levelsData.empty()) << "a fresh record";
   EXPECT_EQ(r().data().diffActivityData.currentLevel, 0);
   EXPECT_EQ(r().store().GetString("parent.musicVolume"), "50") << "the grown-up's settings stay";
+}
+
+TEST_F(ParentPageTest, StartingOverWhenTheOldProgressCannotBeKeptLeavesItAsItIs) {
+  r().data().diffActivityData.levelsData.levelsData = {{0, true, 3}};
+  r().data().diffActivityData.starCollected = 3;
+  r().h.StepFrames(1);
+  // The settings file went (a folder cleared under the game): there is nothing to keep aside.
+  ASSERT_TRUE(r().store().Flush());
+  std::filesystem::remove(folder.path() / SettingsStore::kFileName);
+  r().OpenPage();
+  r().h.Tap(r().Named("StartOverButton"));
+  r().HoldGate(game::ParentGate::HOLD_SECONDS + 0.1);
+  r().h.StepFrames(1);
+  EXPECT_EQ(r().data().GetTotalStars(), 3) << "no copy, no clearing";
+  EXPECT_EQ(r().Progress(game::ActivityID::DIFF), "1 of 37 levels, 3 stars");
 }
 
 TEST_F(ParentPageTest, TheKeyboardReachesEverythingOnThePage) {
