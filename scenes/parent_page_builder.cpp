@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
+#include "game/core/menus/key_focus.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/parent_page/activity_titles.h"
 #include "game/core/parent_page/parent_page.h"
@@ -103,10 +104,10 @@ game::VolumeSlider& AddSlider(engine::World& world, GameObject& card, const char
   GameObject& knob = Box(world, "Knob", track.transform(), {SLIDER_SIZE.x / 2, 0}, {KNOB, KNOB});
   Picture(knob, "UI/page_dot_active").raycastTarget = false;
   slider.knob = engine::RectOf(knob);
-  page.focusables.push_back({engine::RectOf(track), nullptr,
-                             [target = engine::Ref<game::VolumeSlider>(slider)](int side) {
-                               if (target) target->Step(side * game::VolumeSlider::KEY_STEP);
-                             }});
+  page.keys->focusables.push_back({engine::RectOf(track), nullptr,
+                                   [target = engine::Ref<game::VolumeSlider>(slider)](int side) {
+                                     if (target) target->Step(side * game::VolumeSlider::KEY_STEP);
+                                   }});
   return slider;
 }
 
@@ -121,7 +122,7 @@ ParentPage::SwitchView AddSwitch(engine::World& world, GameObject& card, const c
       &AddText(world, holder.transform(), "Label", "", {0, 0}, SWITCH_SIZE, ROW_FONT, LIGHT_INK);
   auto& button = holder.AddComponent<engine::Button>();
   button.onClick.AddListener(Bind(page, flip));
-  page.focusables.push_back({engine::RectOf(holder), Bind(page, flip), nullptr});
+  page.keys->focusables.push_back({engine::RectOf(holder), Bind(page, flip), nullptr});
   return view;
 }
 
@@ -133,7 +134,7 @@ void AddStartOver(engine::World& world, GameObject& card, ParentPage& page) {
           START_OVER_FONT, LIGHT_INK);
   const auto ask = Bind(page, &ParentPage::AskStartOver);
   holder.AddComponent<engine::Button>().onClick.AddListener(ask);
-  page.focusables.push_back({engine::RectOf(holder), ask, nullptr});
+  page.keys->focusables.push_back({engine::RectOf(holder), ask, nullptr});
   AddText(world, card.transform(), "StartOverNote", "Every level and star goes back",
           START_OVER_NOTE_AT, START_OVER_NOTE_SIZE, START_OVER_NOTE_FONT, SOFT_INK);
 }
@@ -164,7 +165,7 @@ void AddActivity(engine::World& world, GameObject& card, ParentPage& page,
   const auto flip = Bind(page, [id](ParentPage& p) { p.ToggleActivity(id); });
   cell.AddComponent<engine::Button>().onClick.AddListener(flip);
   page.activities.push_back({id, &picture, &title, &progress});
-  page.focusables.push_back({engine::RectOf(cell), flip, nullptr});
+  page.keys->focusables.push_back({engine::RectOf(cell), flip, nullptr});
 }
 
 }  // namespace
@@ -176,6 +177,11 @@ game::ParentPage& BuildParentPage(engine::World& world, game::ParentGate& gate,
   GameObject& root = canvas.gameObject();
   auto& page = root.AddComponent<ParentPage>();
   page.gate = &gate;
+  auto& keys = root.AddComponent<game::KeyFocus>();
+  page.keys = &keys;
+  keys.keysElsewhere = [g = engine::Ref<game::ParentGate>(gate)] {
+    return g && g->OpenThisFrame();
+  };
 
   Fill(world, "PageShade", root.transform()).AddComponent<engine::Image>().color = SHADE;
   GameObject& card = Box(world, "PageCard", root.transform(), {0, 0}, CARD_SIZE);
@@ -183,7 +189,7 @@ game::ParentPage& BuildParentPage(engine::World& world, game::ParentGate& gate,
   // The ring is drawn first, so it shows as a frame around the control it lies under.
   GameObject& ring = Box(world, "FocusRing", card.transform(), {0, 0}, {0, 0});
   Plain(ring, RING, false);
-  page.focusRing = engine::RectOf(ring);
+  keys.focusRing = engine::RectOf(ring);
 
   AddText(world, card.transform(), "PageTitle", "For grown-ups", TITLE_AT, TITLE_SIZE, TITLE_FONT,
           INK);
@@ -213,7 +219,7 @@ game::ParentPage& BuildParentPage(engine::World& world, game::ParentGate& gate,
   engine::Button& closeButton =
       PictureButton(world, card.transform(), "PageCloseButton", "UI/button_close", CLOSE_AT,
                     {CLOSE_BUTTON, CLOSE_BUTTON}, close);
-  page.focusables.push_back({engine::RectOf(closeButton.gameObject()), close, nullptr});
+  page.keys->focusables.push_back({engine::RectOf(closeButton.gameObject()), close, nullptr});
   root.SetActive(false);
   return page;
 }

@@ -28,6 +28,7 @@
 #include "game/activities/activity_panel.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
+#include "game/core/menus/key_focus.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/parent_page/parent_page.h"
 #include "game/core/parent_page/volume_slider.h"
@@ -342,7 +343,18 @@ TEST_F(ParentPageTest, StartingOverWhenTheOldProgressCannotBeKeptLeavesItAsItIs)
 }
 
 TEST_F(ParentPageTest, TheKeyboardReachesEverythingOnThePage) {
-  r().h.Tap(r().Named("GrownUpsButton"));
+  // On the title page the first key shows the focus on the play button; up goes round to the
+  // last, the grown-ups' gear, and Return presses it.
+  EXPECT_FALSE(r().Shown("FocusGlow"));
+  r().Key(KeyCode::DownArrow);
+  ASSERT_TRUE(r().Shown("FocusGlow"));
+  const Rect glow = testing_support::ScreenRectOf(r().world(), r().Named("FocusGlow"));
+  const Rect play = testing_support::ScreenRectOf(r().world(), r().Named("PlayButton"));
+  EXPECT_NEAR(glow.center().x, play.center().x, 1);
+  EXPECT_NEAR(glow.center().y, play.center().y, 1);
+  r().Key(KeyCode::UpArrow);
+  r().Key(KeyCode::Return);
+  ASSERT_TRUE(r().gate().IsOpen());
   // Return held through the gate's three seconds passes it, as the button held does.
   r().h.input().Key(KeyCode::Return, true);
   r().h.StepSeconds(game::ParentGate::HOLD_SECONDS + 0.1);
@@ -353,7 +365,7 @@ TEST_F(ParentPageTest, TheKeyboardReachesEverythingOnThePage) {
 
   r().Key(KeyCode::DownArrow);  // the first key shows where the focus is: the music
   EXPECT_TRUE(r().Shown("FocusRing"));
-  EXPECT_EQ(r().page().focused(), 0);
+  EXPECT_EQ(r().page().keys->focused(), 0);
   r().Key(KeyCode::LeftArrow);
   r().Key(KeyCode::LeftArrow);
   EXPECT_EQ(r().page().settings().musicVolume, 80);
@@ -386,4 +398,6 @@ TEST_F(ParentPageTest, TheKeyboardReachesEverythingOnThePage) {
   r().Key(KeyCode::Escape);
   EXPECT_FALSE(r().page().IsOpen());
   EXPECT_EQ(r().store().GetString("parent.adsOn"), "false");
+  r().Key(KeyCode::Return);  // the title page's focus is still on the gear
+  EXPECT_TRUE(r().gate().IsOpen());
 }

@@ -9,9 +9,9 @@
 #include "engine/input/input_state.h"
 #include "engine/io/settings_store.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
+#include "game/core/menus/key_focus.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/parent_page/progress_summary.h"
 #include "game/core/parent_page/volume_slider.h"
@@ -25,7 +25,6 @@ constexpr engine::Color SWITCH_ON = engine::Color::Rgb(0x2E9E45);
 constexpr engine::Color SWITCH_OFF = engine::Color::Rgb(0x90A4AE);
 constexpr float SHOWN_ALPHA = 1;
 constexpr float HIDDEN_ALPHA = 0.3f;
-constexpr float RING_MARGIN = 10;  // canvas units around the focused control
 
 void ShowSwitch(const ParentPage::SwitchView& view, bool on) {
   if (engine::Image* back = view.back.Get()) back->color = on ? SWITCH_ON : SWITCH_OFF;
@@ -36,19 +35,23 @@ void ShowSwitch(const ParentPage::SwitchView& view, bool on) {
 
 void ParentPage::Open() {
   _settings = ParentSettings::Of(world());
-  _focused = 0;
-  _keysUsed = false;
   _openedFrame = engine::Time::frameCount();
   gameObject().SetActive(true);
+  if (KeyFocus* focus = keys.Get()) focus->Restart();
   Show();
 }
 
 void ParentPage::Close() {
+  _closedFrame = engine::Time::frameCount();
   gameObject().SetActive(false);
 }
 
 bool ParentPage::IsOpen() const {
   return gameObject().activeInHierarchy();
+}
+
+bool ParentPage::OpenThisFrame() const {
+  return IsOpen() || _closedFrame == engine::Time::frameCount();
 }
 
 void ParentPage::OnMusicVolume(int percent) {
@@ -112,7 +115,6 @@ void ParentPage::Show() {
     if (engine::Text* name = view.name.Get()) name->color.a = alpha;
   }
   ShowProgress();
-  ShowFocus();
 }
 
 void ParentPage::ShowProgress() {
@@ -123,54 +125,9 @@ void ParentPage::ShowProgress() {
 }
 
 void ParentPage::Update() {
-  using engine::Input;
-  using engine::KeyCode;
   const ParentGate* g = gate.Get();
-  if ((g && g->OpenThisFrame()) || engine::Time::frameCount() == _openedFrame || focusables.empty())
-    return;
-  if (Input::GetKeyDown(KeyCode::Escape)) {
-    Close();
-    return;
-  }
-  const bool up = Input::GetKeyDown(KeyCode::UpArrow);
-  const bool down = Input::GetKeyDown(KeyCode::DownArrow);
-  const int side = Input::GetKeyDown(KeyCode::RightArrow)  ? 1
-                   : Input::GetKeyDown(KeyCode::LeftArrow) ? -1
-                                                           : 0;
-  const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
-  if (!up && !down && side == 0 && !press) return;
-  if (!_keysUsed) {
-    // The first key only shows where the focus is.
-    _keysUsed = true;
-    ShowFocus();
-    return;
-  }
-  Focusable& item = focusables[static_cast<size_t>(_focused)];
-  if (press && item.press) {
-    item.press();
-  } else if (side != 0 && item.step) {
-    item.step(side);
-  } else if (up || down || side != 0) {
-    MoveFocus(up || side < 0 ? -1 : 1);
-  }
-}
-
-void ParentPage::MoveFocus(int delta) {
-  const int count = static_cast<int>(focusables.size());
-  _focused = ((_focused + delta) % count + count) % count;
-  ShowFocus();
-}
-
-void ParentPage::ShowFocus() {
-  engine::RectTransform* ring = focusRing.Get();
-  if (!ring) return;
-  ring->gameObject().SetActive(_keysUsed);
-  if (!_keysUsed || focusables.empty()) return;
-  const engine::RectTransform* target = focusables[static_cast<size_t>(_focused)].rect.Get();
-  if (!target) return;
-  ring->SetAnchoredPosition(target->anchoredPosition());
-  const engine::Rect r = target->rect();
-  ring->SetSizeDelta({r.width + 2 * RING_MARGIN, r.height + 2 * RING_MARGIN});
+  if ((g && g->OpenThisFrame()) || engine::Time::frameCount() == _openedFrame) return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Close();
 }
 
 }  // namespace game

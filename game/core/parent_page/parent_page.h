@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,14 +15,14 @@ class Text;
 
 namespace game {
 
+class KeyFocus;
 class ParentGate;
 class VolumeSlider;
 
 /// The grown-ups' page behind the parent's gate: the music and effects volumes, relaxed mode,
 /// ads, which activities the menu shows, each activity's progress and starting over. Every
 /// change is stored at once (ParentSettings) and put into effect. Played by pointer, or by
-/// keys: up and down move the focus, left and right move a slider, Return or Space presses,
-/// Escape closes. On the page's root object, hidden until opened.
+/// keys (its KeyFocus; Escape closes). On the page's root object, hidden until opened.
 class ParentPage : public engine::Component {
  public:
   /// A switch on the page: its back shows on or off in colour, its label in words.
@@ -39,13 +38,6 @@ class ParentPage : public engine::Component {
     engine::Ref<engine::Text> name;
     engine::Ref<engine::Text> progress;
   };
-  /// Something the keys can reach, in the order up and down go through them.
-  struct Focusable {
-    engine::Ref<engine::RectTransform> rect;
-    std::function<void()> press;    // Return or Space
-    std::function<void(int)> step;  // left (-1) and right (+1); none: they move the focus
-  };
-
   static constexpr const char* START_OVER_INSTRUCTION = "Hold 3 seconds to clear all stars";
 
   // Set in the prefab.
@@ -53,13 +45,14 @@ class ParentPage : public engine::Component {
   engine::Ref<VolumeSlider> musicSlider, effectsSlider;
   SwitchView relaxedSwitch, adsSwitch;
   std::vector<ActivityView> activities;
-  std::vector<Focusable> focusables;
-  engine::Ref<engine::RectTransform> focusRing;  // drawn around the focused control
+  engine::Ref<KeyFocus> keys;  // the page's controls, in the order the keys go through them
 
   /// Shows the page with the stored settings and the progress as it is now.
   void Open();
   void Close();
   bool IsOpen() const;
+  /// Open, or closed during this frame: the key that closed it is not heard behind it.
+  bool OpenThisFrame() const;
 
   void OnMusicVolume(int percent);
   void OnEffectsVolume(int percent);
@@ -71,7 +64,6 @@ class ParentPage : public engine::Component {
   void AskStartOver();
 
   const ParentSettings& settings() const { return _settings; }
-  int focused() const { return _focused; }
 
   void Update() override;
 
@@ -80,13 +72,10 @@ class ParentPage : public engine::Component {
   void Show();
   void ShowProgress();
   void StartOver();
-  void MoveFocus(int delta);
-  void ShowFocus();
 
   ParentSettings _settings;
-  int _focused = 0;
-  bool _keysUsed = false;  // the ring shows once a key moved or pressed
-  int _openedFrame = -1;   // the key that opened the page does not act on it
+  int _openedFrame = -1;  // the key that opened the page does not act on it
+  int _closedFrame = -1;
 };
 
 }  // namespace game
