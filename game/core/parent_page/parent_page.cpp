@@ -1,10 +1,8 @@
 #include "game/core/parent_page/parent_page.h"
 
-#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/io/settings_store.h"

@@ -9,7 +9,6 @@
 
 namespace engine {
 class Image;
-class RectTransform;
 class Text;
 }  // namespace engine
 
