@@ -70,7 +70,9 @@ struct GameRun {
   SceneHarness h;
   NullAudioBackend* audio = nullptr;
 
-  GameRun(const std::filesystem::path& folder, SdlImageCodec& codec) {
+  GameRun(const std::filesystem::path& folder, SdlImageCodec& codec,
+          InputMode mode = InputMode::Desktop)
+      : h(mode) {
     World& w = h.world();
     audio = &testing_support::InstallGameContent(w, folder, codec);
     InstallPlatformServices(w, ServiceSettings{}, folder);
@@ -155,6 +157,22 @@ TEST_F(ParentPageTest, OnlyAFullHoldOfTheGateOpensThePage) {
   r().h.Tap(r().Named("PageCloseButton"));
   EXPECT_FALSE(r().page().IsOpen());
   EXPECT_TRUE(r().Shown("PlayButton")) << "back on the title page";
+}
+
+TEST_F(ParentPageTest, AFingerPlaysThePageAsAMouseDoes) {
+  run.reset();
+  run = std::make_unique<GameRun>(folder.path(), codec, InputMode::Touch);
+  r().OpenPage();
+  const Rect track = testing_support::ScreenRectOf(r().world(), r().Named("MusicVolume"));
+  const float y = track.y + track.height / 2;
+  r().h.Drag({track.x + track.width * 0.9f, y}, {track.x + track.width * 0.2f, y});
+  EXPECT_EQ(r().page().settings().musicVolume, 20);
+  r().h.Tap(r().Named("AdsSwitch"));
+  EXPECT_FALSE(r().page().settings().adsOn);
+  r().h.Tap(r().Named("Show_MEMMORY"));
+  EXPECT_FALSE(r().page().settings().Shows(game::ActivityID::MEMMORY));
+  r().h.Tap(r().Named("PageCloseButton"));
+  EXPECT_FALSE(r().page().IsOpen());
 }
 
 TEST_F(ParentPageTest, VolumesReachEverySourceBesideTheRecordAndHoldAfterARestart) {
