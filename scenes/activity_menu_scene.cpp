@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -21,6 +22,7 @@
 #include "game/core/menus/levels_page.h"
 #include "game/core/menus/select_activity_manager.h"
 #include "game/core/menus/top_canvas_manager.h"
+#include "game/core/parent_page/parent_settings.h"
 #include "game/effects/bubbles_emittor.h"
 #include "game/services/ads/ad_banner.h"
 #include "scenes/first_page_scene.h"
@@ -316,7 +318,15 @@ ActivityMenu BuildActivityMenu(engine::World& world,
 }
 
 void BuildActivityMenuScene(engine::World& world) {
-  ActivityMenu menu = BuildActivityMenu(world, game::PlayableActivities());
+  // The tiles a grown-up left on the menu; a stored choice that hides every one (an edited
+  // file) shows them all rather than a menu with nothing to play.
+  const game::ParentSettings parent = game::ParentSettings::Of(world);
+  std::vector<game::ActivityEntry> shown;
+  for (const game::ActivityEntry& entry : game::PlayableActivities())
+    if (parent.Shows(entry.id)) shown.push_back(entry);
+  if (shown.empty())
+    shown.assign(game::PlayableActivities().begin(), game::PlayableActivities().end());
+  ActivityMenu menu = BuildActivityMenu(world, shown);
   // The menu keeps a banner at the bottom of the screen, below the tiles and the level pages.
   menu.topCanvas->gameObject().AddComponent<game::AdBanner>();
 }

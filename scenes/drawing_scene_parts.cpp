@@ -26,6 +26,7 @@ engine::GameObject& AudioSourcesPrefab(engine::Transform* parent) {
   engine::GameObject& pair = engine::World::Current().CreateObject("AudioSources", parent);
   auto& music = pair.AddComponent<engine::AudioSource>();
   music.loop = true;
+  music.channel = engine::AudioChannel::Music;
   pair.AddComponent<engine::AudioSource>();  // effects
   pair.AddComponent<draw::AudioSources>();
   return pair;

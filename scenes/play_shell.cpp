@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
+#include "game/core/parent_page/parent_settings.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
@@ -84,6 +85,9 @@ game::StarsManager& BuildStarBar(engine::World& world, engine::Transform& parent
     star.type = engine::Image::Type::Filled;
     timer.stars[i] = &star;
   }
+  // Relaxed mode has no clock: the bar is not there to see, and a timer that never runs keeps
+  // its three stars lit for every win.
+  if (game::ParentSettings::Of(world).relaxedMode) bar.SetActive(false);
   return timer;
 }
 

@@ -8,6 +8,10 @@ namespace engine {
 
 class AudioSystem;
 
+/// Which of the game's two volumes a source follows: its music, or its sound effects (every
+/// other sound, so a source made anywhere is an effect unless it says otherwise).
+enum class AudioChannel { Effects, Music };
+
 /// Plays clips from its object. `Play` has one voice (a new Play restarts it; after Pause it
 /// continues where it stopped); each `PlayOneShot` adds a voice of its own, so one-shots
 /// overlap rather than cut each other off. Pause, UnPause and Stop act on all of the source's
@@ -19,6 +23,7 @@ class AudioSource : public Component {
   float volume = 1;  // 0..1
   bool loop = false;
   bool playOnAwake = false;
+  AudioChannel channel = AudioChannel::Effects;
 
   void Play();
   /// Plays the clip once at `volume` × volumeScale, beside whatever else the source plays.

@@ -85,7 +85,7 @@ AudioClipPtr AudioSystem::LoadClip(std::string_view path) {
 float AudioSystem::LevelOf(const Voice& voice) const {
   const AudioSource* source = voice.source.Get();
   if (muted_ || !source) return 0;
-  return Level01(Level01(source->volume) * voice.volumeScale);
+  return Level01(Level01(source->volume) * voice.volumeScale * channelVolume(source->channel));
 }
 
 void AudioSystem::SyncLevel(Voice& voice) {
@@ -98,6 +98,15 @@ void AudioSystem::SyncLevel(Voice& voice) {
 void AudioSystem::SetMuted(bool muted) {
   muted_ = muted;
   for (Voice& v : voices_) SyncLevel(v);
+}
+
+void AudioSystem::SetChannelVolume(AudioChannel channel, float volume) {
+  (channel == AudioChannel::Music ? musicVolume_ : effectsVolume_) = Level01(volume);
+  for (Voice& v : voices_) SyncLevel(v);
+}
+
+float AudioSystem::channelVolume(AudioChannel channel) const {
+  return channel == AudioChannel::Music ? musicVolume_ : effectsVolume_;
 }
 
 VoiceId AudioSystem::Start(AudioSource& source, AudioClipPtr clip, float volumeScale,

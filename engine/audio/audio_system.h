@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/system.h"
 
@@ -44,6 +45,10 @@ class AudioSystem : public System {
   /// whether a source plays is not changed by it.
   void SetMuted(bool muted);
   bool muted() const { return muted_; }
+  /// The volume (0..1) every source of the channel is played at, times its own volume; playing
+  /// sounds follow at once.
+  void SetChannelVolume(AudioChannel channel, float volume);
+  float channelVolume(AudioChannel channel) const;
 
   AudioBackend& backend() { return *backend_; }
 
@@ -88,6 +93,8 @@ class AudioSystem : public System {
   std::vector<Voice> voices_;
   VoiceId nextVoice_ = 1;
   bool muted_ = false;
+  float effectsVolume_ = 1;
+  float musicVolume_ = 1;
 };
 
 /// Adds an AudioSystem on the silent, recording backend: for tests and headless runs.

@@ -125,6 +125,22 @@ std::vector<std::string> SettingsStore::KeysStartingWith(std::string_view prefix
   return keys;
 }
 
+std::optional<std::filesystem::path> SettingsStore::KeepCopy(std::string_view kind,
+                                                             std::string* error) {
+  if (!Flush()) {
+    if (error) *error = "the settings file does not hold the newest settings";
+    return std::nullopt;
+  }
+  const FileRead read = ReadRegularFile(file_, kMaxFileBytes);
+  if (read.outcome != FileRead::Outcome::Read) {
+    if (error)
+      *error =
+          read.outcome == FileRead::Outcome::Missing ? "there is no settings file" : read.reason;
+    return std::nullopt;
+  }
+  return KeptCopies::Write(file_, kind, read.bytes, error);
+}
+
 std::optional<std::string> SettingsStore::GetLastGoodString(std::string_view key) const {
   ParsedSettings copy = Parse(ReadRegularFile(lastGood_, kMaxFileBytes));
   const auto found = copy.values.find(key);

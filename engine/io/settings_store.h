@@ -61,6 +61,13 @@ class SettingsStore : public System {
   /// the file holds the newest settings.
   bool Flush();
 
+  /// Keeps the settings file as it now stands aside under a name of its own
+  /// ("settings.json.<kind>-<UTC time>", the newest few of each kind), after everything handed
+  /// over is written: a whole change (starting the progress over) keeps what it replaces. The
+  /// copy's path; nothing, with the reason in `error`, when the file holds older values than
+  /// these settings or the copy could not be made.
+  std::optional<std::filesystem::path> KeepCopy(std::string_view kind, std::string* error);
+
   /// The value the last-good copy holds for `key`, if that copy can be read and has the key.
   std::optional<std::string> GetLastGoodString(std::string_view key) const;
 

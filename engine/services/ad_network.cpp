@@ -41,8 +41,7 @@ void AdNetwork::SetPresenter(std::unique_ptr<AdPresenter> presenter) {
 
 void AdNetwork::RequestLoad(Ad& ad) {
   // Every card of the inventory is rated G, so any rating limit is met; with ads off nothing is.
-  loads_.push_back(
-      {ad.weak_from_this(), world_.clock().time + options_.loadSeconds, !options_.adsOff});
+  loads_.push_back({ad.weak_from_this(), world_.clock().time + options_.loadSeconds, !adsOff()});
 }
 
 void AdNetwork::Deliver(Ad& ad, std::function<void(Ad&)> action) {

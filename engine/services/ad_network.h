@@ -43,7 +43,10 @@ class AdNetwork : public System {
 
   /// "Ads off" (the --no-ads flag, development runs): loads made from now on fail.
   void SetAdsOff(bool off) { options_.adsOff = off; }
-  bool adsOff() const { return options_.adsOff; }
+  /// Whoever looks after the child can turn ads off too; that choice sits beside the program's
+  /// own, so allowing ads again never turns on what the program turned off.
+  void SetAdsAllowed(bool allowed) { allowed_ = allowed; }
+  bool adsOff() const { return options_.adsOff || !allowed_; }
   const AdNetworkOptions& options() const { return options_; }
 
   std::shared_ptr<InterstitialAd> CreateInterstitial(std::string adUnitId);
@@ -82,6 +85,7 @@ class AdNetwork : public System {
 
   World& world_;
   AdNetworkOptions options_;
+  bool allowed_ = true;
   RequestConfiguration configuration_;
   bool initialized_ = false;
   std::unique_ptr<AdPresenter> presenter_;

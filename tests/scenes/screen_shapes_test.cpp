@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/activities/activity_panel.h"
 #include "game/core/parent_gate/parent_gate.h"
+#include "game/core/parent_page/parent_page.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
@@ -177,6 +178,23 @@ TEST_P(ScreenShapes, TheParentsGateFits) {
   ASSERT_NE(gate, nullptr) << "the rate button opens the gate";
   ExpectFits("the parent's gate", &gate->gameObject());
   ExpectCoversTheScreen(Named("Shade"));
+}
+
+TEST_P(ScreenShapes, TheGrownUpsPageFits) {
+  h.Tap(Named("GrownUpsButton"));
+  const Vec2 hold = h.ScreenPointOf(Named("HoldButton"));
+  h.PointerDown(hold);
+  h.StepSeconds(game::ParentGate::HOLD_SECONDS + 0.1);
+  h.PointerUp(hold);
+  auto* page = world().FindObjectOfType<game::ParentPage>();
+  ASSERT_NE(page, nullptr) << "the held gate opens the page";
+  ExpectFits("the grown-ups' page", &page->gameObject());
+  ExpectCoversTheScreen(Named("PageShade"));
+  // Starting over asks the gate again, with words of its own, over the page.
+  h.Tap(Named("StartOverButton"));
+  auto* gate = world().FindObjectOfType<game::ParentGate>();
+  ASSERT_NE(gate, nullptr);
+  ExpectFits("the gate before starting over", &gate->gameObject());
 }
 
 TEST_P(ScreenShapes, TheMenuAndTheLevelPagesFitAboveTheBanner) {

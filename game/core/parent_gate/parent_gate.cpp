@@ -4,15 +4,19 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace game {
 
-void ParentGate::Ask(std::function<void()> onPassed) {
+void ParentGate::Ask(std::function<void()> onPassed, const std::string& instructionText) {
   _onPassed = std::move(onPassed);
   _holding = false;
+  _keyHolding = false;
   _heldSeconds = 0;
+  _askedFrame = engine::Time::frameCount();
+  if (engine::Text* text = instruction.Get()) text->text = instructionText;
   ShowProgress();
   ShowNotice(false);
   gameObject().SetActive(true);
@@ -46,11 +50,16 @@ void ParentGate::Close() {
   _onPassed = nullptr;
   if (_noticeTimer) StopCoroutine(_noticeTimer);
   _noticeTimer = {};
+  _closedFrame = engine::Time::frameCount();
   gameObject().SetActive(false);
 }
 
 bool ParentGate::IsOpen() const {
   return gameObject().activeInHierarchy();
+}
+
+bool ParentGate::OpenThisFrame() const {
+  return IsOpen() || _closedFrame == engine::Time::frameCount();
 }
 
 void ParentGate::OnHoldStarted() {
@@ -67,11 +76,31 @@ void ParentGate::OnHoldEnded() {
 void ParentGate::OnDisable() {
   // A hold never carries over into the next time the gate is shown.
   _holding = false;
+  _keyHolding = false;
   _heldSeconds = 0;
 }
 
+void ParentGate::FollowKeys() {
+  using engine::Input;
+  using engine::KeyCode;
+  const bool fresh = engine::Time::frameCount() != _askedFrame;
+  if (escapeCloses && fresh && Input::GetKeyDown(KeyCode::Escape)) {
+    Close();
+    return;
+  }
+  if (!_keyHolding && fresh &&
+      (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))) {
+    _keyHolding = true;
+    OnHoldStarted();
+  } else if (_keyHolding && !Input::GetKey(KeyCode::Return) && !Input::GetKey(KeyCode::Space)) {
+    _keyHolding = false;
+    OnHoldEnded();
+  }
+}
+
 void ParentGate::Update() {
-  if (!_holding) return;
+  FollowKeys();
+  if (!_holding || !IsOpen()) return;
   _heldSeconds += engine::Time::deltaTime();
   ShowProgress();
   if (_heldSeconds < HOLD_SECONDS) return;

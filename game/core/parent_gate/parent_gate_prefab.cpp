@@ -58,9 +58,9 @@ ParentGate& BuildParentGate(engine::World& world) {
   gate.askParts.emplace_back(
       AddLabel(world, card, "Title", "For grown-ups", TITLE_AT, TITLE_SIZE, TITLE_FONT)
           .gameObject());
-  gate.askParts.emplace_back(AddLabel(world, card, "Instruction", "Hold the button for 3 seconds",
-                                      INSTRUCTION_AT, INSTRUCTION_SIZE, INSTRUCTION_FONT)
-                                 .gameObject());
+  gate.instruction = &AddLabel(world, card, "Instruction", ParentGate::HOLD_INSTRUCTION,
+                               INSTRUCTION_AT, INSTRUCTION_SIZE, INSTRUCTION_FONT);
+  gate.askParts.emplace_back(gate.instruction->gameObject());
   engine::Text& notice = AddLabel(world, card, "Notice", "", NOTICE_AT, NOTICE_SIZE, NOTICE_FONT);
   notice.gameObject().SetActive(false);
   gate.notice = &notice;

@@ -64,6 +64,24 @@ void DataManager::Save() {
   _prevJsonData.assign(text);  // into the old buffer: a steady record allocates nothing
 }
 
+bool DataManager::StartOver() {
+  engine::SettingsStore* store = Store();
+  std::string error = "there is no settings store";
+  Save();  // the copy holds the record as it is now
+  const std::optional<std::filesystem::path> kept =
+      store ? store->KeepCopy("start-over", &error) : std::nullopt;
+  if (!kept) {
+    engine::Log::Error("DataManager: not starting over, the progress could not be kept aside (" +
+                       error + ")");
+    return false;
+  }
+  data = GameData();
+  data.activeActivityID = ActivityID::EMPTY;
+  data.initialized = true;
+  engine::Log::Info("DataManager: started over; the progress before is kept in " + kept->string());
+  return true;
+}
+
 void DataManager::KeepAside(engine::SettingsStore& store, const std::string& text,
                             std::string_view kind, std::string_view what) const {
   const std::string prefix = std::string(_jsonKey) + "." + std::string(kind) + ".";

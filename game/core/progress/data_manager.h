@@ -41,6 +41,12 @@ class DataManager : public engine::Component {
   /// stored in the same frame.
   void LateUpdate() override;
 
+  /// Starts the progress over: the settings file as it stands, this record in it, is first kept
+  /// aside ("settings.json.start-over-<UTC time>"), then a fresh record takes this one's place
+  /// and is stored in this frame's save. False, with one error line, when no copy could be
+  /// kept: the record then stays as it is.
+  bool StartOver();
+
   /// The record owner of the world (the object tagged "DataManager"), or nullptr.
   static DataManager* Find(const engine::World& world);
   /// Builds the scene object that carries the record owner: tagged "DataManager" and kept

@@ -196,6 +196,22 @@ TEST_F(AdNetworkTest, WithAdsOffEveryLoadFails) {
   EXPECT_TRUE(drawn.empty());
 }
 
+TEST_F(AdNetworkTest, AdsWithheldByAGrownUpFailAndAllowingThemNeverUndoesTheProgramsOff) {
+  network->SetAdsAllowed(false);
+  auto ad = network->CreateInterstitial("unit");
+  Listen(*ad);
+  ad->LoadAd({});
+  h.StepSeconds(3);
+  EXPECT_FALSE(ad->IsLoaded());
+  EXPECT_EQ(EventNames(), std::vector<std::string>{"failed: ads are off"});
+
+  network->SetAdsAllowed(true);
+  EXPECT_FALSE(network->adsOff());
+  network->SetAdsOff(true);  // as --no-ads does
+  network->SetAdsAllowed(true);
+  EXPECT_TRUE(network->adsOff()) << "the program's own off stands";
+}
+
 TEST_F(AdNetworkTest, AnAdDestroyedOrDroppedHearsNothingMoreAndTakesItsCardAlong) {
   auto destroyed = network->CreateInterstitial("gone");
   Listen(*destroyed);
