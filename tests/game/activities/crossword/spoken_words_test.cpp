@@ -55,10 +55,16 @@ TEST_F(CrosswordPlayTest, AWordIsSaidWhenItsCardIsTappedAndAgainWhenItIsFound) {
   EXPECT_EQ(OneShots("ball"), 1) << "the word found is said with its feedback";
   EXPECT_EQ(OneShots("advance"), 1);
 
-  // The spoken words are effects like the others: silent while the sound is off.
-  h.world().Get<engine::AudioSystem>()->SetMuted(true);
+  // The spoken words are effects like the others: at the effects volume, silent while the
+  // sound is off.
+  engine::AudioSystem& sound = *h.world().Get<engine::AudioSystem>();
+  sound.SetChannelVolume(engine::AudioChannel::Effects, 0.5f);
   h.Tap(*manager->GetWordObject("can"));
   EXPECT_EQ(OneShots("can"), 2);
+  EXPECT_FLOAT_EQ(LastVolumeOf(*audio, "can"), 0.5f * LastVolumeOf(*audio, "ball"));
+  sound.SetMuted(true);
+  h.Tap(*manager->GetWordObject("can"));
+  EXPECT_EQ(OneShots("can"), 3);
   EXPECT_EQ(LastVolumeOf(*audio, "can"), 0);
 }
 
