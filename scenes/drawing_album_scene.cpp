@@ -11,9 +11,9 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
-#include "game/drawing/logic/album.h"
-#include "game/drawing/logic/scroll_slider.h"
-#include "game/drawing/logic/ui_events.h"
+#include "game/drawing/album/album.h"
+#include "game/drawing/album/scroll_slider.h"
+#include "game/drawing/screens/ui_events.h"
 #include "scenes/drawing_scene_parts.h"
 
 namespace scenes {
@@ -21,7 +21,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui_build;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 using engine::GameObject;
 using engine::Vec2;
 

@@ -4,8 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builders.h"
-#include "game/drawing/logic/logo.h"
-#include "game/drawing/logic/ui_events.h"
+#include "game/drawing/screens/logo.h"
+#include "game/drawing/screens/ui_events.h"
 #include "scenes/drawing_scene_parts.h"
 #include "scenes/first_page_scene.h"
 
@@ -14,7 +14,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui_build;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 using engine::Vec2;
 
 constexpr engine::Color BACKGROUND = engine::Color::Rgb(0xFFF8E1);

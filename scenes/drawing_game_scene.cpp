@@ -19,17 +19,17 @@
 #include "engine/ui/ui_builders.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/parent_gate/parent_gate_prefab.h"
-#include "game/drawing/logic/animator_motion.h"
-#include "game/drawing/logic/confirm_dialog.h"
-#include "game/drawing/logic/drawing_flags.h"
-#include "game/drawing/logic/game_manager.h"
-#include "game/drawing/logic/picture_saver.h"
-#include "game/drawing/logic/saved_drawing.h"
-#include "game/drawing/logic/shapes_manager.h"
-#include "game/drawing/logic/tool.h"
-#include "game/drawing/logic/ui_events.h"
-#include "game/drawing/logic/web_print.h"
-#include "game/drawing/logic/white_area.h"
+#include "game/drawing/pictures/shapes_manager.h"
+#include "game/drawing/saving/picture_saver.h"
+#include "game/drawing/saving/saved_drawing.h"
+#include "game/drawing/screens/animator_motion.h"
+#include "game/drawing/screens/confirm_dialog.h"
+#include "game/drawing/screens/game_manager.h"
+#include "game/drawing/screens/ui_events.h"
+#include "game/drawing/screens/web_print.h"
+#include "game/drawing/screens/white_area.h"
+#include "game/drawing/section/drawing_flags.h"
+#include "game/drawing/tools/tool.h"
 #include "scenes/drawing_camera_rig.h"
 #include "scenes/drawing_game_layout.h"
 #include "scenes/drawing_scene_parts.h"
@@ -39,7 +39,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui_build;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;

@@ -7,18 +7,18 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builders.h"
 #include "game/core/menus/back_key_handler.h"
-#include "game/drawing/logic/audio_sources.h"
-#include "game/drawing/logic/scene_startup.h"
-#include "game/drawing/logic/shapes_manager.h"
-#include "game/drawing/logic/singleton_manager.h"
-#include "game/drawing/logic/ui_events.h"
-#include "game/drawing/utility/ads_manager.h"
+#include "game/drawing/pictures/shapes_manager.h"
+#include "game/drawing/screens/ui_events.h"
+#include "game/drawing/section/audio_sources.h"
+#include "game/drawing/section/scene_startup.h"
+#include "game/drawing/section/singleton_manager.h"
+#include "game/services/ads/ads_manager.h"
 #include "scenes/first_page_scene.h"
 
 namespace scenes {
 
 namespace ui = engine::ui_build;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 
 namespace {
 // The music and effects pair that serves the whole run.
@@ -37,7 +37,7 @@ DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
                                std::function<void(draw::UIEvents&)> back) {
   BuildKeptObjects(world);
   draw::ShapesManager::FindOrCreate(world);
-  Fernhollow::Brushvale::Utility::AdsManager::FindOrCreate(world);
+  game::AdsManager::FindOrCreate(world);
   engine::Camera& camera = ui::AddCamera(world, background);
   engine::Canvas& canvas = ui::AddCanvas(world, "DrawingCanvas", 0);
 

@@ -11,7 +11,7 @@ class Transform;
 class World;
 }  // namespace engine
 
-namespace Fernhollow::Brushvale::Logic {
+namespace game::drawing {
 class UIEvents;
 }
 
@@ -22,7 +22,7 @@ struct DrawingScene {
   engine::Camera& camera;
   engine::Transform& root;     // the screen canvas
   engine::GameObject& holder;  // carries the section's events
-  Fernhollow::Brushvale::Logic::UIEvents& events;
+  game::drawing::UIEvents& events;
 };
 
 /// The run's kept objects, the picture catalogue, the ad layer and the music and effects pair;
@@ -30,6 +30,6 @@ struct DrawingScene {
 /// the back key, which does what `back` does (the scene's own back button).
 DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
                                engine::Color background,
-                               std::function<void(Fernhollow::Brushvale::Logic::UIEvents&)> back);
+                               std::function<void(game::drawing::UIEvents&)> back);
 
 }  // namespace scenes

@@ -5,13 +5,13 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/drawing/logic/drawing_contents.h"
-#include "game/drawing/logic/game_manager.h"
-#include "game/drawing/logic/history.h"
-#include "game/drawing/logic/shape_part.h"
-#include "game/drawing/utility/common_util.h"
+#include "game/drawing/history/history.h"
+#include "game/drawing/pictures/drawing_contents.h"
+#include "game/drawing/pictures/shape_part.h"
+#include "game/drawing/screens/game_manager.h"
+#include "game/drawing/section/common_util.h"
 
-namespace Fernhollow::Brushvale::Logic {
+namespace game::drawing {
 
 void GameManager::UseFillFeature() {
   if (PrimaryPressed()) FillFeatureOnClickBegan();
@@ -30,8 +30,7 @@ void GameManager::FillFeatureOnClickBegan() {
   auto* part = node.GetComponent<ShapePart>();
   if (!part || !node.GetComponent<engine::SpriteRenderer>()) return;
   if (currentTool)
-    Utility::CommonUtil::PlayOneShotClipAt(gameObject().world(), currentTool->audioClip, {0, 0, 0},
-                                           1);
+    CommonUtil::PlayOneShotClipAt(gameObject().world(), currentTool->audioClip, {0, 0, 0}, 1);
   const History::Element* last = history->GetLastElement();
   const bool same = last && last->target == &node;
   const engine::Color color =
@@ -45,4 +44,4 @@ void GameManager::FillFeatureOnClickBegan() {
   history->AddToPool({ActionType::Color, &node, color, order});
 }
 
-}  // namespace Fernhollow::Brushvale::Logic
+}  // namespace game::drawing

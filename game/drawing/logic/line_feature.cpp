@@ -5,12 +5,12 @@
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/render/line_renderer.h"
-#include "game/drawing/logic/drawing_contents.h"
-#include "game/drawing/logic/game_manager.h"
-#include "game/drawing/logic/history.h"
-#include "game/drawing/logic/line.h"
+#include "game/drawing/history/history.h"
+#include "game/drawing/pictures/drawing_contents.h"
+#include "game/drawing/screens/game_manager.h"
+#include "game/drawing/tools/line.h"
 
-namespace Fernhollow::Brushvale::Logic {
+namespace game::drawing {
 
 void GameManager::UseLineFeature() {
   using engine::Input;
@@ -116,4 +116,4 @@ void GameManager::EndLineWithoutRelease() {
   gameObject().world().Destroy(*line);
 }
 
-}  // namespace Fernhollow::Brushvale::Logic
+}  // namespace game::drawing

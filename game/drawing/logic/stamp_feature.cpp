@@ -6,11 +6,11 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/drawing/logic/drawing_contents.h"
-#include "game/drawing/logic/game_manager.h"
-#include "game/drawing/logic/history.h"
+#include "game/drawing/history/history.h"
+#include "game/drawing/pictures/drawing_contents.h"
+#include "game/drawing/screens/game_manager.h"
 
-namespace Fernhollow::Brushvale::Logic {
+namespace game::drawing {
 
 namespace {
 // Whole degrees from -15 up to, but not including, +15.
@@ -60,4 +60,4 @@ void GameManager::StampFeatureOnClickBegan() {
   sprite->sortingOrder = order;
 }
 
-}  // namespace Fernhollow::Brushvale::Logic
+}  // namespace game::drawing

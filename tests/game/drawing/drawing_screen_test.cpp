@@ -5,16 +5,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/drawing/logic/confirm_dialog.h"
-#include "game/drawing/logic/drawing_flags.h"
-#include "game/drawing/logic/line.h"
-#include "game/drawing/logic/paint_line.h"
+#include "game/drawing/screens/confirm_dialog.h"
+#include "game/drawing/section/drawing_flags.h"
+#include "game/drawing/tools/line.h"
+#include "game/drawing/tools/paint_line.h"
 #include "tests/game/drawing/drawing_fixture.h"
 
 namespace {
 
 using drawing_test::DrawingTest;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 
 // On the first picture (the house): a stretch of wall left of the door, the roof and the wall.
 constexpr float WALL_Y = 380, WALL_FROM = 150, WALL_TO = 250;
