@@ -32,24 +32,25 @@ engine::GameObject& AudioSourcesPrefab(engine::Transform* parent) {
 }
 }  // namespace
 
-DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
-                               engine::Color background,
-                               std::function<void(draw::UIEvents&)> back) {
+DrawingScene<engine::GameObject> StartDrawingScene(engine::World& world, const char* holderName,
+                                                   engine::Color background) {
   BuildKeptObjects(world);
   draw::ShapesManager::FindOrCreate(world);
   game::AdsManager::FindOrCreate(world);
   engine::Camera& camera = ui::AddCamera(world, background);
   engine::Canvas& canvas = ui::AddCanvas(world, "DrawingCanvas", 0);
-
   engine::GameObject& holder = world.CreateObject(holderName);
-  auto& events = holder.AddComponent<draw::UIEvents>();
+  return {camera, canvas.transform(), holder, holder};
+}
+
+void FinishDrawingScene(engine::World& world, engine::GameObject& holder, draw::UIEvents& events,
+                        std::function<void()> back) {
   events.clickEventClip = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
   holder.AddComponent<draw::SceneStartup>();
-  holder.AddComponent<game::BackKeyHandler>().onBack = ui::Bind(events, std::move(back));
+  holder.AddComponent<game::BackKeyHandler>().onBack = std::move(back);
   world.CreateObject("SingletonManager")
       .AddComponent<draw::SingletonManager>()
       .values.push_back({"AudioSources", AudioSourcesPrefab});
-  return {camera, canvas.transform(), holder, events};
 }
 
 }  // namespace scenes

@@ -16,7 +16,7 @@
 #include "game/drawing/pictures/shapes_manager.h"
 #include "game/drawing/saving/saved_picture.h"
 #include "game/drawing/saving/saved_picture_loader.h"
-#include "game/drawing/screens/ui_events.h"
+#include "game/drawing/screens/album_events.h"
 
 namespace game::drawing {
 
@@ -93,7 +93,7 @@ engine::GameObject& Group::CreateGroup(const std::function<engine::GameObject&()
 
 engine::GameObject* Pointer::CreatePointer(int groupIndex, Group* levelsGroup,
                                            const std::function<engine::GameObject&()>& template_,
-                                           engine::Transform* pointersParent, UIEvents* events) {
+                                           engine::Transform* pointersParent, AlbumEvents* events) {
   if (!levelsGroup || !template_ || !pointersParent) return nullptr;
   engine::GameObject& dot =
       Place(template_, *pointersParent, "Pointer-" + TwoDigits(groupIndex + 1));
@@ -102,7 +102,7 @@ engine::GameObject* Pointer::CreatePointer(int groupIndex, Group* levelsGroup,
   if (!pointer) pointer = &dot.AddComponent<Pointer>();
   pointer->group = levelsGroup;
   if (auto* button = dot.GetComponent<engine::Button>(); button && events) {
-    engine::Ref<UIEvents> to(events);
+    engine::Ref<AlbumEvents> to(events);
     engine::Ref<Pointer> self(pointer);
     button->onClick.AddListener([to, self] {
       if (to) to->PointerButtonEvent(self.Get());
@@ -154,7 +154,7 @@ void ShapesTable::CreateShapes() {
     engine::Tween::Rotate(cell, {0, 0, tilt}, kTiltSeconds);
     ShowInCell(cell, nullptr);
     if (auto* button = cell.GetComponent<engine::Button>()) {
-      engine::Ref<UIEvents> to(events.Get());
+      engine::Ref<AlbumEvents> to(events.Get());
       engine::Ref<TableShape> self(table);
       button->onClick.AddListener([to, self] {
         if (to) to->AlbumShapeEvent(self.Get());

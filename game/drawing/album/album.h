@@ -22,7 +22,7 @@ class SavedPictureLoader;
 
 namespace game::drawing {
 
-class UIEvents;
+class AlbumEvents;
 
 /// One album cell: the picture it opens.
 class TableShape : public engine::Component {
@@ -55,7 +55,7 @@ class Pointer : public engine::Component {
   /// A dot named "Pointer-01" for page 0 under `pointersParent`, pressing it calls `events`.
   static engine::GameObject* CreatePointer(int groupIndex, Group* levelsGroup,
                                            const std::function<engine::GameObject&()>& template_,
-                                           engine::Transform* pointersParent, UIEvents* events);
+                                           engine::Transform* pointersParent, AlbumEvents* events);
 };
 
 /// Builds the album: a page of `shapesPerGroup` cells for every run of pictures, a dot per page,
@@ -75,7 +75,7 @@ class ShapesTable : public engine::Component {
   int shapesPerGroup = 12;
   int columnsPerGroup = 3;
   bool EnableGroupGridLayout = true;
-  engine::Ref<UIEvents> events;
+  engine::Ref<AlbumEvents> events;
   /// The scroller whose opening page this table chooses.
   std::function<void(int)> setOpeningGroup;
 

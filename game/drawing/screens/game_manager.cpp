@@ -96,7 +96,7 @@ void GameManager::LoadCurrentShape() {
 void GameManager::PageTo(int (*step)(int current, int count)) {
   ShapesManager* s = Shapes();
   if (!s || s->shapes.empty()) return;
-  EndLineWithoutRelease();
+  CancelPress();
   auto turn = [self = engine::Ref<GameManager>(*this), step](bool) {
     ShapesManager* shapes = self ? self->Shapes() : nullptr;
     if (!shapes || shapes->shapes.empty()) return;
@@ -180,7 +180,7 @@ void GameManager::SelectToolContent(ToolContent* content) {
 
 void GameManager::SelectTool(Tool* tool) {
   if (!tool) return;
-  EndLineWithoutRelease();
+  CancelPress();
   if (tool->useAsToolContent) currentToolContent = tool->gameObject().GetComponent<ToolContent>();
   if (tool->useAsCursor) currentCursorSprite = tool->ButtonSprite();
   if (currentTool) {
@@ -284,37 +284,70 @@ bool GameManager::PrimaryReleased() const {
   return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
 }
 
+int GameManager::FingersDown() const {
+  return Input::isTouchMode() ? Input::touchCount() : 1;
+}
+
 void GameManager::Update() {
   DrawCursor(GetCurrentPlatformClickPosition(engine::Camera::main()));
+  EndPressLetGo();
   const DrawingFlags& flags = DrawingFlags::Of(gameObject().world());
-  // A stroke ends with its press wherever the pointer is (off the draw area, off the window),
-  // and a second finger cuts it short: it never goes on drawing with nothing pressed.
-  if (currentLine) {
-    if (Input::isTouchMode() && Input::touchCount() != 1) {
-      EndLineWithoutRelease();
-    } else if (PrimaryReleased()) {
-      LineFeatureOnClickReleased();
-    }
-  }
   if (!flags.pointerInDrawArea || !currentTool) return;
   // The arrow keys page whenever the pointer is over the picture, not only while a press is
   // held on it; drawing input still waits for a press on the draw area.
   const bool accepting = flags.interactable;
   HandleInput();
-  if (!accepting) return;
-  switch (currentTool->feature) {
-    case Tool::ToolFeature::Line:
-      UseLineFeature();
-      break;
-    case Tool::ToolFeature::Stamp:
-      UseStampFeature();
-      break;
-    case Tool::ToolFeature::Fill:
-      UseFillFeature();
-      break;
-    case Tool::ToolFeature::Hand:
-      break;  // the camera pans itself
+  if (accepting) FeedChosenTool();
+}
+
+void GameManager::FeedChosenTool() {
+  DrawingTool* tool = currentTool->behaviour.get();
+  if (!tool) return;
+  const PointerEvent pointer{GetCurrentPlatformClickPosition(drawCamera.Get()), FingersDown()};
+  if (PrimaryPressed()) {
+    CancelPress();
+    pressedTool_ = currentTool;
+    tool->Press(*this, pointer);
   }
+  if (PrimaryReleased()) ReleasePress();
+  if (pressedTool_ == currentTool) tool->Move(*this, pointer);
+}
+
+void GameManager::EndPressLetGo() {
+  if (!pressedTool_) return;
+  if (Input::isTouchMode() && Input::touchCount() != 1) {
+    CancelPress();
+  } else if (PrimaryReleased()) {
+    ReleasePress();
+  }
+}
+
+void GameManager::ReleasePress() {
+  Tool* tool = pressedTool_.Get();
+  if (tool && tool->behaviour) tool->behaviour->Release(*this);
+  pressedTool_ = nullptr;
+  SetCursorDefaultSize();
+}
+
+void GameManager::CancelPress() {
+  Tool* tool = pressedTool_.Get();
+  if (!tool) return;
+  if (tool->behaviour) tool->behaviour->Cancel(*this);
+  pressedTool_ = nullptr;
+  SetCursorDefaultSize();
+}
+
+Line* GameManager::CurrentLine() const {
+  const Tool* tool = pressedTool_.Get();
+  return tool && tool->behaviour ? tool->behaviour->StrokeUnderWay() : nullptr;
+}
+
+engine::World& GameManager::ToolWorld() const {
+  return gameObject().world();
+}
+
+Tool* GameManager::ActiveTool() const {
+  return pressedTool_ ? pressedTool_.Get() : currentTool.Get();
 }
 
 void GameManager::HandleInput() {
@@ -329,12 +362,12 @@ void GameManager::HandleInput() {
 }
 
 void GameManager::UndoCurrent() {
-  EndLineWithoutRelease();
+  CancelPress();
   if (History* history = CurrentHistory()) history->UnDo();
 }
 
 void GameManager::RedoCurrent() {
-  EndLineWithoutRelease();
+  CancelPress();
   if (History* history = CurrentHistory()) history->Redo();
 }
 
@@ -345,7 +378,7 @@ void GameManager::CleanShape(int index) {
   if (!s || index < 0 || index >= static_cast<int>(s->drawingContents.size())) return;
   DrawingContents* record = s->drawingContents[static_cast<std::size_t>(index)].Get();
   if (!record) return;
-  if (index == s->lastSelectedShape) EndLineWithoutRelease();
+  if (index == s->lastSelectedShape) CancelPress();
   if (auto* history = record->gameObject().GetComponent<History>()) history->CleanPool();
   std::vector<engine::GameObject*> drawn;
   for (const auto& child : record->gameObject().children()) drawn.push_back(child.get());
@@ -384,7 +417,7 @@ bool GameManager::CurrentShapeScreenEmpty() const {
 }
 
 void GameManager::OnDestroy() {
-  EndLineWithoutRelease();
+  CancelPress();
   if (shapeOrder) shapeOrder->gameObject().SetActive(false);
   if (const ShapesManager* s = Shapes()) {
     for (const auto& instance : s->instances)

@@ -26,9 +26,9 @@ class ShapesManager;
 
 /// The controller of the drawing screen: which picture is shown, which tool and content are
 /// chosen, the thickness and the cursor. Every frame it moves the cursor and, while drawing
-/// input is accepted, hands the pointer to the chosen tool's feature: strokes
-/// (line_feature.cpp), fills (fill_feature.cpp) and stamps (stamp_feature.cpp).
-class GameManager : public engine::Component {
+/// input is accepted, feeds the pointer to the chosen tool (tools/drawing_tool.h) as press,
+/// move, release and cancel; it is the tools' host.
+class GameManager : public engine::Component, public ToolHost {
  public:
   // --- set by the scene --------------------------------------------------------------------
   engine::Ref<engine::GameObject> cursor;  // has a child "Shadow" with a second sprite renderer
@@ -44,7 +44,6 @@ class GameManager : public engine::Component {
 
   // --- set by the code ---------------------------------------------------------------------
   int linesCount = 0;
-  engine::Ref<Line> currentLine;
   engine::Ref<ToolContent> currentToolContent;
   engine::SpritePtr currentCursorSprite;
   engine::Vec3 cursorDefaultSize{1, 1, 1};
@@ -85,33 +84,42 @@ class GameManager : public engine::Component {
   void UndoCurrent();
   void RedoCurrent();
 
-  // --- the features ------------------------------------------------------------------------
-  void UseLineFeature();
-  void UseStampFeature();
-  void UseFillFeature();
-  void LineFeatureOnClickBegan();
-  void LineFeatureOnClickReleased();
-  /// A stroke cut short (a second finger, the picture or the screen left): it keeps what it
-  /// drew, or goes with its history entry if it drew nothing.
-  void EndLineWithoutRelease();
-  void StampFeatureOnClickBegan();
-  void FillFeatureOnClickBegan();
+  /// The stroke being drawn; null when none is.
+  Line* CurrentLine() const;
+  /// The press under way is cut short (a second finger, another picture or tool, leaving the
+  /// screen): its tool keeps what it drew.
+  void CancelPress();
 
-  DrawingContents* CurrentRecord() const;
-  History* CurrentHistory() const;
+  // --- what the tools may ask (ToolHost) ---------------------------------------------------
+  engine::World& ToolWorld() const override;
+  Tool* ActiveTool() const override;
+  ToolContent* ActiveContent() const override { return currentToolContent.Get(); }
+  ThicknessSize* ActiveThickness() const override { return currentThickness.Get(); }
+  DrawingContents* CurrentRecord() const override;
+  History* CurrentHistory() const override;
+  engine::AudioSource* Effects() const override;
+  void ShowPressed() override { SetCursorClickSize(); }
+  void CountStroke() override { ++linesCount; }
+
   ShapesManager* Shapes() const;
 
  private:
   void HandleInput();
+  /// Hands this frame's press, release and held position to the chosen tool.
+  void FeedChosenTool();
+  /// A press ends with its release wherever the pointer is (off the draw area, off the
+  /// window), and a second finger cuts it short: no tool goes on with nothing pressed.
+  void EndPressLetGo();
+  void ReleasePress();
   void ShowCurrentShape(bool visible);
   /// Leaves the picture shown for the one `step` names (the next or the previous).
   void PageTo(int (*step)(int current, int count));
   void CleanShape(int index);
-  void PlayToolSoundOnce();
-  /// The section's kept effects source, which plays the tools' sounds; null without one.
-  engine::AudioSource* Effects() const;
   bool PrimaryPressed() const;
   bool PrimaryReleased() const;
+  int FingersDown() const;
+
+  engine::Ref<Tool> pressedTool_;  // the tool that has the press under way
 };
 
 }  // namespace game::drawing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -10,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/ribbon.h"
 #include "engine/render/sprite.h"
+#include "game/drawing/tools/drawing_tool.h"
 
 namespace engine {
 class GameObject;
@@ -39,7 +41,8 @@ class ThicknessSize : public engine::Component {
   float value = 0.025f;
 };
 
-/// One tool button: what it does and how its strokes look.
+/// One tool button: what it does and how its strokes look; `behaviour` is the tool itself,
+/// which the drawing screen feeds the pointer.
 class Tool : public engine::Component {
  public:
   enum class ToolFeature { Line = 0, Fill = 1, Stamp = 2, Hand = 3 };
@@ -59,6 +62,7 @@ class Tool : public engine::Component {
   float cursorRotation = 50;
   std::vector<engine::Ref<engine::GameObject>> contents;
   engine::AudioClipPtr audioClip;
+  std::unique_ptr<DrawingTool> behaviour;
 
   engine::SpritePtr ButtonSprite() const;
   /// The button shows the content's picture as the content's button shows it (its tint too:

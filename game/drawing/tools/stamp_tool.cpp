@@ -1,4 +1,5 @@
-// The stamp tool: a press puts the chosen picture down, turned a little at random.
+// The stamp tool: a press puts the chosen picture down, turned a little at random, sized by
+// the chosen thickness.
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
@@ -8,11 +9,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/drawing/history/history.h"
 #include "game/drawing/pictures/drawing_contents.h"
-#include "game/drawing/screens/game_manager.h"
+#include "game/drawing/tools/tool.h"
+#include "game/drawing/tools/tool_list.h"
 
 namespace game::drawing {
 
 namespace {
+
+constexpr int STAMP_COUNT = 12;
 // Whole degrees from -15 up to, but not including, +15.
 constexpr int kMinTurn = -15, kMaxTurn = 15;
 // The thickness a stamp has its picture's own size at; thinner ones make it smaller, thicker
@@ -23,41 +27,50 @@ float StampScale(const ThicknessSize* thickness) {
   if (!thickness || thickness->value <= 0) return 1;
   return std::sqrt(thickness->value / kNaturalStampThickness);
 }
-}  // namespace
 
-void GameManager::UseStampFeature() {
-  if (PrimaryPressed()) StampFeatureOnClickBegan();
-  if (PrimaryReleased()) SetCursorDefaultSize();
-}
+class Stamp final : public DrawingTool {
+ public:
+  ToolLook Look() const override {
+    return {"stamp",     "Drawing/Tools/stamp",     "Drawing/Sounds/stamp", "Drawing/Stamps/stamp_",
+            STAMP_COUNT, ToolLook::Contents::Stamps};
+  }
+  void Configure(Tool& button) const override { button.feature = Tool::ToolFeature::Stamp; }
+  void Press(ToolHost& host, const PointerEvent& pointer) override;
+};
 
-void GameManager::StampFeatureOnClickBegan() {
-  SetCursorClickSize();
-  DrawingContents* record = CurrentRecord();
-  History* history = CurrentHistory();
+void Stamp::Press(ToolHost& host, const PointerEvent& pointer) {
+  host.ShowPressed();
+  DrawingContents* record = host.CurrentRecord();
+  History* history = host.CurrentHistory();
   if (!record || !history) return;
-  engine::World& world = gameObject().world();
+  engine::World& world = host.ToolWorld();
   engine::GameObject* stamp = nullptr;
   world.Build([&] {
     stamp = &world.CreateObject("Stamp", &record->gameObject().transform());
     stamp->AddComponent<engine::SpriteRenderer>();
   });
-  const engine::Vec3 at = GetCurrentPlatformClickPosition(drawCamera.Get());
   stamp->transform().localEulerAngles = {
       0, 0, static_cast<float>(engine::Random::Range(kMinTurn, kMaxTurn))};
-  stamp->transform().localPosition = {at.x, at.y, 0};
-  const float scale = StampScale(currentThickness.Get());
+  stamp->transform().localPosition = {pointer.at.x, pointer.at.y, 0};
+  const float scale = StampScale(host.ActiveThickness());
   stamp->transform().localScale = {scale, scale, 1};
   const int order = record->layering.NextDrawnOrder();
   history->AddToPool({ActionType::Object, stamp, engine::Color::White(), order});
   auto* sprite = stamp->GetComponent<engine::SpriteRenderer>();
-  engine::AudioSource* effects = Effects();
-  if (currentTool && currentTool->audioClip && effects)
-    effects->PlayOneShot(currentTool->audioClip);
-  if (currentToolContent) {
-    sprite->sprite = currentToolContent->ButtonSprite();
-    if (currentToolContent->applyColor) sprite->color = currentToolContent->MainColor();
+  const Tool* tool = host.ActiveTool();
+  engine::AudioSource* effects = host.Effects();
+  if (tool && tool->audioClip && effects) effects->PlayOneShot(tool->audioClip);
+  if (const ToolContent* content = host.ActiveContent()) {
+    sprite->sprite = content->ButtonSprite();
+    if (content->applyColor) sprite->color = content->MainColor();
   }
   sprite->sortingOrder = order;
+}
+
+}  // namespace
+
+std::unique_ptr<DrawingTool> MakeStamp() {
+  return std::make_unique<Stamp>();
 }
 
 }  // namespace game::drawing
