@@ -5,10 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/services/ad_network.h"
 #include "game/services/ads/ad_cover.h"
-#include "game/services/ads/ads_off.h"
+#include "game/services/ads/ads_startup.h"
+#include "game/services/ads/banner_strip.h"
 #include "game/services/service_lookup.h"
 
 namespace game {
@@ -33,7 +33,7 @@ void NetworkAds::Start() {
   engine::AdNetwork* network = Network();
   if (!network) return;
   // The puzzle side may have started the network already; it is started once per run.
-  if (!network->initialized()) network->Initialize([](const engine::InitializationStatus&) {});
+  if (!network->initialized()) StartAdNetwork(*network);
   RequestInterstitialAd();
   RequestRewardBasedVideoAd();
 }
@@ -91,11 +91,7 @@ void NetworkAds::RequestBannerAd(engine::AdPosition adPostion) {
   if (!network) return;
   DestroyBannerAd();
   const engine::AdSize size = engine::AdSize::Banner();
-  // The banner's strip is kept free from the moment it is asked for, so the screen's layout
-  // never jumps when it arrives and nothing the child taps lies under it.
-  if (auto* screen = gameObject().world().Get<engine::Screen>(); screen && !game::AdsOff())
-    (adPostion == engine::AdPosition::Top ? screen->reservedTopDp : screen->reservedBottomDp) =
-        static_cast<float>(size.height);
+  KeepBannerStrip(gameObject().world(), adPostion, size);
   bannerView = network->CreateBanner(unit, size, adPostion);
   bannerView->OnAdLoaded.Subscribe(
       [this](const engine::BannerView&, const engine::AdEventArgs&) { ShowBannerAd(); });
@@ -124,10 +120,9 @@ void NetworkAds::ShowRewardBasedVideoAd(const std::function<void()>& onShowAdsEv
 
 void NetworkAds::DestroyBannerAd() {
   if (!bannerView) return;
+  FreeBannerStrip(gameObject().world(), bannerView->position());
   bannerView->Destroy();
   bannerView.reset();
-  if (auto* screen = gameObject().world().Get<engine::Screen>())
-    screen->reservedTopDp = screen->reservedBottomDp = 0;
 }
 
 void NetworkAds::DestroyInterstitialAd() {
