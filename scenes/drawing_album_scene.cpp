@@ -12,8 +12,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
 #include "game/drawing/album/album.h"
+#include "game/drawing/album/album_events.h"
 #include "game/drawing/album/scroll_slider.h"
-#include "game/drawing/screens/album_events.h"
 #include "scenes/drawing_scene_parts.h"
 
 namespace scenes {

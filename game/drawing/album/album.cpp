@@ -13,10 +13,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/drawing/album/album_events.h"
 #include "game/drawing/pictures/shapes_manager.h"
 #include "game/drawing/saving/saved_picture.h"
 #include "game/drawing/saving/saved_picture_loader.h"
-#include "game/drawing/screens/album_events.h"
 
 namespace game::drawing {
 

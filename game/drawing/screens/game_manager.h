@@ -27,7 +27,9 @@ class ShapesManager;
 /// The controller of the drawing screen: which picture is shown, which tool and content are
 /// chosen, the thickness and the cursor. Every frame it moves the cursor and, while drawing
 /// input is accepted, feeds the pointer to the chosen tool (tools/drawing_tool.h) as press,
-/// move, release and cancel; it is the tools' host.
+/// move, release and cancel; it is the tools' host. Its pictures and cleaning are in
+/// game_manager.cpp, the choice of tool and content in game_manager_tools.cpp, the cursor and
+/// the pointer in game_manager_pointer.cpp.
 class GameManager : public engine::Component, public ToolHost {
  public:
   // --- set by the scene --------------------------------------------------------------------

@@ -13,7 +13,7 @@ namespace game::drawing {
 
 /// What the buttons of every drawing scene share: the click sound and the changes between the
 /// section's scenes. Each scene has its own events beside these (first_page_events.h,
-/// album_events.h, drawing_screen_events.h).
+/// album/album_events.h, drawing_screen_events.h).
 class UIEvents : public engine::Component {
  public:
   engine::AudioClipPtr clickEventClip;

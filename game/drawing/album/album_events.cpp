@@ -1,4 +1,4 @@
-#include "game/drawing/screens/album_events.h"
+#include "game/drawing/album/album_events.h"
 
 #include "engine/core/game_object.h"
 #include "game/drawing/album/album.h"
