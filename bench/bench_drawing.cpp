@@ -17,19 +17,19 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
-#include "game/drawing/logic/album.h"
-#include "game/drawing/logic/shapes_manager.h"
-#include "game/drawing/utility/camera_flags.h"
-#include "game/drawing/utility/cursor_zoom_camera.h"
-#include "game/drawing/utility/saved_picture.h"
+#include "game/drawing/album/album.h"
+#include "game/drawing/camera/camera_flags.h"
+#include "game/drawing/camera/cursor_zoom_camera.h"
+#include "game/drawing/pictures/shapes_manager.h"
+#include "game/drawing/saving/saved_picture.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using bench::Report;
 using bench_game::kFrame;
-namespace draw = Fernhollow::Brushvale::Logic;
-namespace util = Fernhollow::Brushvale::Utility;
+namespace draw = game::drawing;
+namespace util = game::drawing;
 constexpr int kSavedPictures = 25;
 constexpr int kFrames = 300;
 

@@ -25,14 +25,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/render/render_system.h"
-#include "game/drawing/logic/game_manager.h"
-#include "game/drawing/logic/paint_line.h"
-#include "game/drawing/logic/tool.h"
+#include "game/drawing/screens/game_manager.h"
+#include "game/drawing/tools/paint_line.h"
+#include "game/drawing/tools/tool.h"
 #include "scenes/drawing_game_scene.h"
 
 namespace {
 
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 using Clock = std::chrono::steady_clock;
 using bench::Report;
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "bench/bench_report.h"
-#include "game/drawing/utility/stroke_smoothing.h"
+#include "game/drawing/tools/stroke_smoothing.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using engine::Vec3;
-using Fernhollow::Brushvale::Utility::IncrementalSmoother;
-using Fernhollow::Brushvale::Utility::SmoothStroke;
+using game::drawing::IncrementalSmoother;
+using game::drawing::SmoothStroke;
 
 constexpr int kPoints = 5000;
 constexpr int kEdge = 500;  // points timed at each end of the stroke

@@ -11,9 +11,9 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
-#include "game/drawing/logic/album.h"
-#include "game/drawing/logic/scroll_slider.h"
-#include "game/drawing/logic/ui_events.h"
+#include "game/drawing/album/album.h"
+#include "game/drawing/album/album_events.h"
+#include "game/drawing/album/scroll_slider.h"
 #include "scenes/drawing_scene_parts.h"
 
 namespace scenes {
@@ -21,7 +21,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui_build;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -70,9 +70,9 @@ GameObject& DotTemplate(engine::World& world) {
 }  // namespace
 
 void BuildDrawingAlbumScene(engine::World& world) {
-  DrawingScene scene = BuildDrawingScene(world, "UIEvents", BACKGROUND,
-                                         [](draw::UIEvents& e) { e.LoadFirstPageScene(); });
-  draw::UIEvents& events = scene.events;
+  DrawingScene scene = BuildDrawingScene<draw::AlbumEvents>(
+      world, "UIEvents", BACKGROUND, [](draw::AlbumEvents& e) { e.LoadFirstPageScene(); });
+  draw::AlbumEvents& events = scene.events;
   ui::PictureButton(world, scene.root, "BackButton", "UI/button_back", BACK_AT, BACK_SIZE,
                     ui::Bind(events, &draw::UIEvents::LoadFirstPageScene));
 

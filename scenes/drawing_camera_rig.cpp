@@ -9,18 +9,18 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_builders.h"
-#include "game/drawing/utility/camera_drag.h"
-#include "game/drawing/utility/camera_zoom.h"
-#include "game/drawing/utility/cursor_zoom_camera.h"
-#include "game/drawing/utility/draw_area_view.h"
+#include "game/drawing/camera/camera_drag.h"
+#include "game/drawing/camera/camera_zoom.h"
+#include "game/drawing/camera/cursor_zoom_camera.h"
+#include "game/drawing/camera/draw_area_view.h"
 
 namespace scenes {
 
 namespace {
 
-using Fernhollow::Brushvale::Utility::CameraDrag;
-using Fernhollow::Brushvale::Utility::CameraZoom;
-using Fernhollow::Brushvale::Utility::CursorZoomCamera;
+using game::drawing::CameraDrag;
+using game::drawing::CameraZoom;
+using game::drawing::CursorZoomCamera;
 
 constexpr float kMagnifierSize = 0.8f;  // half the height the magnifier shows, in world units
 constexpr int kMagnifierPixels = 256;
@@ -85,7 +85,7 @@ DrawingCameraRig AddDrawingCameras(engine::World& world, engine::Transform& butt
   }
   rig.middleCamera = middle;
   if (options.drawArea) {
-    auto& view = middle.gameObject().AddComponent<Fernhollow::Brushvale::Utility::DrawAreaView>();
+    auto& view = middle.gameObject().AddComponent<game::drawing::DrawAreaView>();
     view.targetCamera = middle;
     view.area = options.drawArea;
     view.viewPerArea = kViewPerDrawArea;

@@ -12,20 +12,20 @@ class Transform;
 class World;
 }  // namespace engine
 
-namespace Fernhollow::Brushvale::Utility {
+namespace game::drawing {
 class CameraDrag;
 class CameraZoom;
 class CursorZoomCamera;
-}  // namespace Fernhollow::Brushvale::Utility
+}  // namespace game::drawing
 
 namespace scenes {
 
 /// What the drawing screen's camera set-up is made of.
 struct DrawingCameraRig {
   engine::Ref<engine::Camera> middleCamera;  // "MiddleCamera": zoomed and panned, draws the drawing
-  engine::Ref<Fernhollow::Brushvale::Utility::CameraZoom> zoom;
-  engine::Ref<Fernhollow::Brushvale::Utility::CameraDrag> drag;
-  engine::Ref<Fernhollow::Brushvale::Utility::CursorZoomCamera> magnifier;
+  engine::Ref<game::drawing::CameraZoom> zoom;
+  engine::Ref<game::drawing::CameraDrag> drag;
+  engine::Ref<game::drawing::CursorZoomCamera> magnifier;
   engine::Ref<engine::RawImage> magnifierOutput;    // shown only while a stroke is drawn
   engine::Ref<engine::Camera> renderTextureCamera;  // frames the page for the saved JPEG
   engine::Ref<engine::GameObject> zoomInButton, zoomOutButton;

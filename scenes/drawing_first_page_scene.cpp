@@ -4,8 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builders.h"
-#include "game/drawing/logic/logo.h"
-#include "game/drawing/logic/ui_events.h"
+#include "game/drawing/screens/first_page_events.h"
+#include "game/drawing/screens/logo.h"
 #include "scenes/drawing_scene_parts.h"
 #include "scenes/first_page_scene.h"
 
@@ -14,7 +14,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui_build;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 using engine::Vec2;
 
 constexpr engine::Color BACKGROUND = engine::Color::Rgb(0xFFF8E1);
@@ -24,17 +24,18 @@ constexpr Vec2 LOGO_AT{0, 220}, LOGO_SIZE{200, 200};
 constexpr Vec2 BACK_AT{-560, 300}, BACK_SIZE{120, 120};
 constexpr float SPLASH_SECONDS = 2;  // long enough to see, short enough for a child to wait
 
-void ToTitlePage(draw::UIEvents& events) {
+void ToTitlePage(draw::FirstPageEvents& events) {
   events.gameObject().world().LoadScene(kFirstPageScene);
 }
 
 }  // namespace
 
 void BuildDrawingFirstPageScene(engine::World& world) {
-  DrawingScene scene = BuildDrawingScene(world, "UIEvents", BACKGROUND, ToTitlePage);
+  DrawingScene scene =
+      BuildDrawingScene<draw::FirstPageEvents>(world, "UIEvents", BACKGROUND, ToTitlePage);
   // The palette opens a blank page to paint on; the album holds the pictures to colour.
   ui::PictureButton(world, scene.root, "Logo", "DrawingUI/logo", LOGO_AT, LOGO_SIZE,
-                    ui::Bind(scene.events, &draw::UIEvents::BlankPageEvent));
+                    ui::Bind(scene.events, &draw::FirstPageEvents::BlankPageEvent));
   ui::PictureButton(world, scene.root, "AlbumButton", "DrawingUI/button_album", ALBUM_AT,
                     ALBUM_SIZE, ui::Bind(scene.events, &draw::UIEvents::LoadAlbumScene));
   ui::PictureButton(world, scene.root, "BackButton", "UI/button_back", BACK_AT, BACK_SIZE,

@@ -19,17 +19,19 @@
 #include "engine/ui/ui_builders.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/parent_gate/parent_gate_prefab.h"
-#include "game/drawing/logic/animator_motion.h"
-#include "game/drawing/logic/confirm_dialog.h"
-#include "game/drawing/logic/drawing_flags.h"
-#include "game/drawing/logic/game_manager.h"
-#include "game/drawing/logic/picture_saver.h"
-#include "game/drawing/logic/saved_drawing.h"
-#include "game/drawing/logic/shapes_manager.h"
-#include "game/drawing/logic/tool.h"
-#include "game/drawing/logic/ui_events.h"
-#include "game/drawing/logic/web_print.h"
-#include "game/drawing/logic/white_area.h"
+#include "game/drawing/pictures/shapes_manager.h"
+#include "game/drawing/saving/picture_saver.h"
+#include "game/drawing/saving/saved_drawing.h"
+#include "game/drawing/screens/animator_motion.h"
+#include "game/drawing/screens/confirm_dialog.h"
+#include "game/drawing/screens/drawing_screen_events.h"
+#include "game/drawing/screens/game_manager.h"
+#include "game/drawing/screens/web_print.h"
+#include "game/drawing/screens/white_area.h"
+#include "game/drawing/section/drawing_flags.h"
+#include "game/drawing/tools/palette.h"
+#include "game/drawing/tools/tool.h"
+#include "game/drawing/tools/tool_list.h"
 #include "scenes/drawing_camera_rig.h"
 #include "scenes/drawing_game_layout.h"
 #include "scenes/drawing_scene_parts.h"
@@ -39,7 +41,7 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui_build;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -56,36 +58,8 @@ constexpr Color BACKGROUND = Color::Rgb(0xEAF4FB);
 constexpr Color SHADOW = Color::Rgb(0x000000, 0.25f);
 constexpr std::uint32_t COLOURS[] = {0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x1E88E5, 0x8E24AA,
                                      0xF06292, 0x6D4C41, 0x212121, 0xFFFFFF, 0x00ACC1, 0xC0CA33};
-constexpr int COLOUR_COUNT = 12, STAMP_COUNT = 12, PATTERN_COUNT = 4;
-
-// What one tool button is: its feature, look and contents.
-struct ToolRow {
-  const char* name;
-  Feature feature;
-  const char* sound;           // under Drawing/Sounds/, or null
-  const char* contentPicture;  // "Drawing/Colors/pencil_", numbered; null: no contents
-  int contentCount;
-  bool colours;  // the contents are the colours (else stamps or patterns)
-  float thicknessFactor;
-  bool drips;
-  bool pattern;
-  bool erases;  // paints the picture's own white; the button is its own content
-};
-
-constexpr ToolRow TOOLS[] = {
-    {"pencil", Feature::Line, "pencil", "Drawing/Colors/pencil_", COLOUR_COUNT, true, 1, true,
-     false, false},
-    {"brush", Feature::Line, "brush", "Drawing/Colors/brush_", COLOUR_COUNT, true, 2.5f, false,
-     false, false},
-    {"pattern", Feature::Line, "brush", "Drawing/Patterns/pattern_", PATTERN_COUNT, false, 3, false,
-     true, false},
-    {"fill", Feature::Fill, "fill", "Drawing/Colors/color_", COLOUR_COUNT, true, 1, false, false,
-     false},
-    {"stamp", Feature::Stamp, "stamp", "Drawing/Stamps/stamp_", STAMP_COUNT, false, 1, false, false,
-     false},
-    {"eraser", Feature::Line, "brush", nullptr, 0, false, 3, false, false, true},
-    {"hand", Feature::Hand, nullptr, nullptr, 0, false, 1, false, false, false},
-};
+static_assert(std::size(COLOURS) == draw::PALETTE_SIZE, "one colour for each colour button");
+using Contents = draw::ToolLook::Contents;
 
 // Places the named controls of the table, wherever they were built.
 void PlaceNamed(engine::OrientationLayout& layout, engine::Transform& root) {
@@ -119,27 +93,27 @@ engine::GameObject& AddCursor(engine::World& world) {
 }
 
 void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& tool,
-                 const ToolRow& row, draw::UIEvents& events, engine::OrientationLayout& places) {
-  if (!row.contentPicture) return;
-  for (int k = 0; k < row.contentCount; ++k) {
-    const std::string picture = row.contentPicture + std::to_string(k);
-    auto& button = ui::PictureButton(world, panel, std::string(row.name) + "_" + std::to_string(k),
+                 const draw::ToolLook& look, draw::DrawingScreenEvents& events,
+                 engine::OrientationLayout& places) {
+  for (int k = 0; k < look.contentCount; ++k) {
+    const std::string picture = look.contentPictures + std::to_string(k);
+    auto& button = ui::PictureButton(world, panel, look.name + "_" + std::to_string(k),
                                      picture.c_str(), {}, {}, {});
     places.Place(button.gameObject(), layout::ContentPlace(k, false),
                  layout::ContentPlace(k, true));
     auto& content = button.gameObject().AddComponent<draw::ToolContent>();
-    if (row.colours || row.pattern) {
-      content.gradientColor = engine::Gradient::Solid(Color::Rgb(COLOURS[k % COLOUR_COUNT]));
-    } else {
+    if (look.contents == Contents::Stamps) {
       content.applyColor = false;  // stamps keep their own colours
+    } else {
+      content.gradientColor = engine::Gradient::Solid(Color::Rgb(COLOURS[k % draw::PALETTE_SIZE]));
     }
-    if (row.pattern) {
+    if (look.contents == Contents::Patterns) {
       // A pattern is a white picture the stroke tints: its button shows it in its colour.
       content.sprite = engine::Resources::LoadSprite(picture);
       button.gameObject().GetComponent<engine::Image>()->color = content.MainColor();
     }
-    button.onClick.AddListener(
-        ui::Bind(events, [&content](draw::UIEvents& e) { e.ToolContentClickEvent(&content); }));
+    button.onClick.AddListener(ui::Bind(
+        events, [&content](draw::DrawingScreenEvents& e) { e.ToolContentClickEvent(&content); }));
     tool.contents.emplace_back(button.gameObject());
   }
 }
@@ -160,7 +134,8 @@ GameObject& AnimatedContent(engine::World& world, GameObject& holder, const char
   return content;
 }
 
-void AddTrashDialog(engine::World& world, engine::Transform& root, draw::UIEvents& events) {
+void AddTrashDialog(engine::World& world, engine::Transform& root,
+                    draw::DrawingScreenEvents& events) {
   GameObject& backdrop = ui::Fill(world, "whiteArea", root);
   GameObject& white = AnimatedContent(world, backdrop, "Running", "Running", false, 1);
   white.AddComponent<engine::Image>().color = WHITE_AREA_COLOR;
@@ -172,34 +147,36 @@ void AddTrashDialog(engine::World& world, engine::Transform& root, draw::UIEvent
   ui::Picture(ui::Box(world, "Panel", window.transform(), {0, 0}, {420, 260}), "UI/dialog_frame",
               ui::Fit::Stretch);
   ui::Picture(ui::Box(world, "Trash", window.transform(), {0, 50}, {100, 100}), "Drawing/UI/trash");
-  ui::PictureButton(world, window.transform(), "YesButton", "Drawing/UI/yes", {-90, -60},
-                    {100, 100},
-                    ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(true); }));
-  ui::PictureButton(world, window.transform(), "NoButton", "Drawing/UI/no", {90, -60}, {100, 100},
-                    ui::Bind(events, [](draw::UIEvents& e) { e.TrashConfirmDialogEvent(false); }));
+  ui::PictureButton(
+      world, window.transform(), "YesButton", "Drawing/UI/yes", {-90, -60}, {100, 100},
+      ui::Bind(events, [](draw::DrawingScreenEvents& e) { e.TrashConfirmDialogEvent(true); }));
+  ui::PictureButton(
+      world, window.transform(), "NoButton", "Drawing/UI/no", {90, -60}, {100, 100},
+      ui::Bind(events, [](draw::DrawingScreenEvents& e) { e.TrashConfirmDialogEvent(false); }));
   events.trashConfirmDialog = &dialog.AddComponent<draw::ConfirmDialog>();
 }
 
-GameObject& AddDrawArea(engine::World& world, engine::Transform& root, draw::UIEvents& events) {
+GameObject& AddDrawArea(engine::World& world, engine::Transform& root,
+                        draw::DrawingScreenEvents& events) {
   GameObject& area = ui::Box(world, "DrawArea", root, {}, {});
   ui::CatchPointer(area);
   auto& trigger = area.AddComponent<engine::EventTrigger>();
-  const auto on = [&](engine::EventTriggerType type, void (draw::UIEvents::*call)()) {
+  const auto on = [&](engine::EventTriggerType type, void (draw::DrawingScreenEvents::*call)()) {
     auto bound = ui::Bind(events, call);
     trigger.AddListener(type, [bound](const engine::PointerEventData&) { bound(); });
   };
-  on(engine::EventTriggerType::PointerEnter, &draw::UIEvents::OnPointerEnterDrawArea);
-  on(engine::EventTriggerType::PointerExit, &draw::UIEvents::OnPointerExitDrawArea);
-  on(engine::EventTriggerType::PointerDown, &draw::UIEvents::OnDrawAreaClickDown);
-  on(engine::EventTriggerType::PointerDown, &draw::UIEvents::EnableGameManager);
-  on(engine::EventTriggerType::PointerUp, &draw::UIEvents::OnDrawAreaClickUp);
+  on(engine::EventTriggerType::PointerEnter, &draw::DrawingScreenEvents::OnPointerEnterDrawArea);
+  on(engine::EventTriggerType::PointerExit, &draw::DrawingScreenEvents::OnPointerExitDrawArea);
+  on(engine::EventTriggerType::PointerDown, &draw::DrawingScreenEvents::OnDrawAreaClickDown);
+  on(engine::EventTriggerType::PointerDown, &draw::DrawingScreenEvents::EnableGameManager);
+  on(engine::EventTriggerType::PointerUp, &draw::DrawingScreenEvents::OnDrawAreaClickUp);
   return area;
 }
 
 // The zoomed and panned camera that draws the drawing, the magnifier and the page camera for
 // the saved picture; zoom and pan listen only while the pointer is over the draw area.
 void AddCameras(engine::World& world, engine::Transform& root, draw::GameManager& manager,
-                draw::UIEvents& events, GameObject& drawArea) {
+                draw::DrawingScreenEvents& events, GameObject& drawArea) {
   engine::Ref<draw::GameManager> gm(manager);
   DrawingCameraOptions options;
   options.cursor = manager.cursor.Get();
@@ -208,18 +185,18 @@ void AddCameras(engine::World& world, engine::Transform& root, draw::GameManager
   options.handToolActive = [gm] {
     return gm && gm->currentTool && gm->currentTool->feature == Feature::Hand;
   };
-  options.strokeUnderWay = [gm] { return gm && gm->currentLine; };
+  options.strokeUnderWay = [gm] { return gm && gm->CurrentLine(); };
   DrawingCameraRig rig = AddDrawingCameras(world, root, options);
   manager.drawCamera = rig.middleCamera;
   ui::PictureButton(world, root, "ResetZoomButton", "DrawingUI/button_zoom_reset", {}, {},
-                    ui::Bind(events, &draw::UIEvents::ResetZoom));
+                    ui::Bind(events, &draw::DrawingScreenEvents::ResetZoom));
 }
 
 }  // namespace
 
 void BuildDrawingGameScene(engine::World& world) {
-  DrawingScene scene = BuildDrawingScene(world, "GameManager", BACKGROUND,
-                                         [](draw::UIEvents& e) { e.LoadAlbumScene(); });
+  DrawingScene scene = BuildDrawingScene<draw::DrawingScreenEvents>(
+      world, "GameManager", BACKGROUND, [](draw::DrawingScreenEvents& e) { e.LoadAlbumScene(); });
   engine::Transform& root = scene.root;
   GameObject& holder = scene.holder;
   auto& events = scene.events;
@@ -242,33 +219,23 @@ void BuildDrawingGameScene(engine::World& world) {
   GameObject& contents = ui::Box(world, "ToolContents", root, {}, {});
   manager.toolsParent = &tools;
   manager.toolsContentsParent = &contents;
-  for (std::size_t i = 0; i < std::size(TOOLS); ++i) {
-    const ToolRow& row = TOOLS[i];
-    const std::string picture = std::string("Drawing/Tools/") + row.name;
+  std::vector<std::unique_ptr<draw::DrawingTool>> plugins = draw::DrawingTools();
+  for (std::size_t i = 0; i < plugins.size(); ++i) {
+    const draw::ToolLook look = plugins[i]->Look();
     auto& button =
-        ui::PictureButton(world, tools.transform(), row.name, picture.c_str(), {}, {}, {});
+        ui::PictureButton(world, tools.transform(), look.name, look.icon.c_str(), {}, {}, {});
     const int at = static_cast<int>(i);
     places.Place(button.gameObject(), layout::ToolPlace(at, false), layout::ToolPlace(at, true));
     auto& tool = button.gameObject().AddComponent<draw::Tool>();
-    tool.feature = row.feature;
-    tool.createPaintLines = row.drips;
-    tool.lineThicknessFactor = row.thicknessFactor;
-    tool.repeatedTexture = row.pattern;
-    if (row.pattern) tool.lineTextureMode = engine::LineTextureMode::Tile;
-    tool.useAsCursor = row.contentPicture == nullptr;
-    if (row.erases) {
-      // The parts' own white: what the eraser paints is the paper the picture was printed on.
-      tool.useAsToolContent = true;
-      button.gameObject().AddComponent<draw::ToolContent>().gradientColor =
-          engine::Gradient::Solid(Color::White());
-    }
+    tool.useAsCursor = look.contents == Contents::None;
     tool.contentRotation = 0;
     tool.cursorRotation = 0;
-    if (row.sound)
-      tool.audioClip = engine::AudioSystem::LoadClip(std::string("Drawing/Sounds/") + row.sound);
-    AddContents(world, contents.transform(), tool, row, events, places);
+    if (!look.sound.empty()) tool.audioClip = engine::AudioSystem::LoadClip(look.sound);
+    plugins[i]->Configure(tool);
+    tool.behaviour = std::move(plugins[i]);
+    AddContents(world, contents.transform(), tool, look, events, places);
     button.onClick.AddListener(
-        ui::Bind(events, [&tool](draw::UIEvents& e) { e.ToolClickEvent(&tool); }));
+        ui::Bind(events, [&tool](draw::DrawingScreenEvents& e) { e.ToolClickEvent(&tool); }));
     manager.tools.emplace_back(tool);
     if (i == 0) manager.currentTool = &tool;
   }
@@ -282,28 +249,28 @@ void BuildDrawingGameScene(engine::World& world) {
     auto& size = button.gameObject().AddComponent<draw::ThicknessSize>();
     size.value = THICKNESS[i];
     button.onClick.AddListener(
-        ui::Bind(events, [&size](draw::UIEvents& e) { e.ThicknessSizeEvent(&size); }));
+        ui::Bind(events, [&size](draw::DrawingScreenEvents& e) { e.ThicknessSizeEvent(&size); }));
     manager.thicknessSizeImages.emplace_back(button.gameObject().GetComponent<engine::Image>());
     if (i == 1) manager.currentThickness = &size;
   }
 
   TopButton(world, root, "AlbumButton", "DrawingUI/button_album",
-            ui::Bind(events, &draw::UIEvents::LoadAlbumScene));
+            ui::Bind(events, &draw::DrawingScreenEvents::LoadAlbumScene));
   // Home saves the picture drawn on, as the album button does.
   TopButton(world, root, "HomeButton", "UI/button_menu",
-            ui::Bind(events, &draw::UIEvents::LoadFirstPageScene));
+            ui::Bind(events, &draw::DrawingScreenEvents::LoadFirstPageScene));
   TopButton(world, root, "UndoButton", "Drawing/UI/undo",
-            ui::Bind(events, &draw::UIEvents::UndoClickEvent));
+            ui::Bind(events, &draw::DrawingScreenEvents::UndoClickEvent));
   TopButton(world, root, "RedoButton", "Drawing/UI/redo",
-            ui::Bind(events, &draw::UIEvents::RedoClickEvent));
+            ui::Bind(events, &draw::DrawingScreenEvents::RedoClickEvent));
   TopButton(world, root, "PreviousButton", "Drawing/UI/previous",
-            ui::Bind(events, &draw::UIEvents::PreviousButtonClickEvent));
+            ui::Bind(events, &draw::DrawingScreenEvents::PreviousButtonClickEvent));
   TopButton(world, root, "NextButton", "Drawing/UI/next",
-            ui::Bind(events, &draw::UIEvents::NextButtonClickEvent));
+            ui::Bind(events, &draw::DrawingScreenEvents::NextButtonClickEvent));
   TopButton(world, root, "TrashButton", "Drawing/UI/trash",
-            ui::Bind(events, &draw::UIEvents::ShowTrashConfirmDialog));
+            ui::Bind(events, &draw::DrawingScreenEvents::ShowTrashConfirmDialog));
   TopButton(world, root, "PrintButton", "DrawingUI/button_print",
-            ui::Bind(events, &draw::UIEvents::PrintClickEvent));
+            ui::Bind(events, &draw::DrawingScreenEvents::PrintClickEvent));
   GameObject& number = ui::Box(world, "ShapeOrder", root, {}, {});
   manager.shapeOrder = &ui::Label(number, 40, Color::Rgb(0x263238));
   PlaceNamed(places, root);

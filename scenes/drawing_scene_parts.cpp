@@ -7,18 +7,18 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builders.h"
 #include "game/core/menus/back_key_handler.h"
-#include "game/drawing/logic/audio_sources.h"
-#include "game/drawing/logic/scene_startup.h"
-#include "game/drawing/logic/shapes_manager.h"
-#include "game/drawing/logic/singleton_manager.h"
-#include "game/drawing/logic/ui_events.h"
-#include "game/drawing/utility/ads_manager.h"
+#include "game/drawing/pictures/shapes_manager.h"
+#include "game/drawing/screens/ui_events.h"
+#include "game/drawing/section/audio_sources.h"
+#include "game/drawing/section/scene_startup.h"
+#include "game/drawing/section/singleton_manager.h"
+#include "game/services/ads/ads_manager.h"
 #include "scenes/first_page_scene.h"
 
 namespace scenes {
 
 namespace ui = engine::ui_build;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 
 namespace {
 // The music and effects pair that serves the whole run.
@@ -33,24 +33,25 @@ engine::GameObject& AudioSourcesPrefab(engine::Transform* parent) {
 }
 }  // namespace
 
-DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
-                               engine::Color background,
-                               std::function<void(draw::UIEvents&)> back) {
+DrawingScene<engine::GameObject> StartDrawingScene(engine::World& world, const char* holderName,
+                                                   engine::Color background) {
   BuildKeptObjects(world);
   draw::ShapesManager::FindOrCreate(world);
-  Fernhollow::Brushvale::Utility::AdsManager::FindOrCreate(world);
+  game::AdsManager::FindOrCreate(world);
   engine::Camera& camera = ui::AddCamera(world, background);
   engine::Canvas& canvas = ui::AddCanvas(world, "DrawingCanvas", 0);
-
   engine::GameObject& holder = world.CreateObject(holderName);
-  auto& events = holder.AddComponent<draw::UIEvents>();
+  return {camera, canvas.transform(), holder, holder};
+}
+
+void FinishDrawingScene(engine::World& world, engine::GameObject& holder, draw::UIEvents& events,
+                        std::function<void()> back) {
   events.clickEventClip = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
   holder.AddComponent<draw::SceneStartup>();
-  holder.AddComponent<game::BackKeyHandler>().onBack = ui::Bind(events, std::move(back));
+  holder.AddComponent<game::BackKeyHandler>().onBack = std::move(back);
   world.CreateObject("SingletonManager")
       .AddComponent<draw::SingletonManager>()
       .values.push_back({"AudioSources", AudioSourcesPrefab});
-  return {camera, canvas.transform(), holder, events};
 }
 
 }  // namespace scenes

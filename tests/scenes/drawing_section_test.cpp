@@ -28,17 +28,17 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/parent_gate/parent_gate.h"
-#include "game/drawing/logic/album.h"
-#include "game/drawing/logic/confirm_dialog.h"
-#include "game/drawing/logic/drawing_contents.h"
-#include "game/drawing/logic/drawing_flags.h"
-#include "game/drawing/logic/saved_drawing.h"
-#include "game/drawing/logic/scroll_slider.h"
-#include "game/drawing/logic/shapes_manager.h"
-#include "game/drawing/logic/web_print.h"
-#include "game/drawing/utility/ads_manager.h"
-#include "game/drawing/utility/network_ads.h"
-#include "game/drawing/utility/saved_picture.h"
+#include "game/drawing/album/album.h"
+#include "game/drawing/album/scroll_slider.h"
+#include "game/drawing/pictures/drawing_contents.h"
+#include "game/drawing/pictures/shapes_manager.h"
+#include "game/drawing/saving/saved_drawing.h"
+#include "game/drawing/saving/saved_picture.h"
+#include "game/drawing/screens/confirm_dialog.h"
+#include "game/drawing/screens/web_print.h"
+#include "game/drawing/section/drawing_flags.h"
+#include "game/services/ads/ads_manager.h"
+#include "game/services/ads/network_ads.h"
 #include "scenes/drawing_camera_rig.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
@@ -50,8 +50,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-namespace draw = Fernhollow::Brushvale::Logic;
-namespace util = Fernhollow::Brushvale::Utility;
+namespace draw = game::drawing;
+namespace util = game::drawing;
 
 // One run of the game on a data folder, from the title page.
 struct GameRun {
@@ -609,7 +609,7 @@ TEST_F(DrawingSection, TrashAskedAndAnsweredNoKeepsTheStrokeAndAsksForTheGameAd)
   run.h.Tap(run.Named("Shape-1"));
   run.WaitFor("Game");
   run.Stroke();
-  util::NetworkAds& ads = *util::AdsManager::instance(run.world())->networkAds;
+  game::NetworkAds& ads = *game::AdsManager::instance(run.world())->networkAds;
   ads.DestroyBannerAd();
   run.h.Tap(run.Named("TrashButton"));
   EXPECT_TRUE(run.Named("TrashConfirmDialog").GetComponent<draw::ConfirmDialog>()->visible);
@@ -639,7 +639,7 @@ TEST_F(DrawingSection, TheTrashDialogIsAnsweredWithOneTapAndItsAdComesAfterTheAn
   run.h.Tap(run.Named("Shape-1"));
   run.WaitFor("Game");
   run.Stroke();
-  util::NetworkAds& ads = *util::AdsManager::instance(run.world())->networkAds;
+  game::NetworkAds& ads = *game::AdsManager::instance(run.world())->networkAds;
   auto* network = run.world().Get<engine::AdNetwork>();
   auto& dialog = *run.Named("TrashConfirmDialog").GetComponent<draw::ConfirmDialog>();
   const auto pictureEmpty = [&] {
@@ -680,7 +680,7 @@ TEST_F(DrawingSection, AnInterstitialAtTheAlbumComesOnlyOnceThePictureLeftIsSave
   run.WaitFor("Game");
   const std::string name = run.shapes().CurrentInstance()->name;
   run.Stroke();
-  util::NetworkAds& ads = *util::AdsManager::instance(run.world())->networkAds;
+  game::NetworkAds& ads = *game::AdsManager::instance(run.world())->networkAds;
   ASSERT_TRUE(
       run.h.RunUntil([&] { return ads.interstitialAd && ads.interstitialAd->IsLoaded(); }, 8));
   run.h.Tap(run.Named("AlbumButton"));
@@ -777,7 +777,7 @@ class DrawingAds : public ::testing::Test {
     settings.drawingAds = nlohmann::json::parse(std::string(R"({"networkAds": )") + ids +
                                                 R"(, "adPackages": )" + packages + "}");
     run = std::make_unique<GameRun>(folder.path(), codec, settings);
-    manager = &util::AdsManager::FindOrCreate(run->world());
+    manager = &game::AdsManager::FindOrCreate(run->world());
     run->h.StepFrames(1);
     manager->networkAds->DestroyBannerAd();
   }
@@ -785,10 +785,10 @@ class DrawingAds : public ::testing::Test {
   testing_support::TempFolder folder;
   engine::SdlImageCodec codec;
   std::unique_ptr<GameRun> run;
-  util::AdsManager* manager = nullptr;
+  game::AdsManager* manager = nullptr;
 };
 
-using Event = util::AdPackage::AdEvent::Event;
+using Event = game::AdPackage::AdEvent::Event;
 
 TEST_F(DrawingAds, OnlyTheFirstEntryOfAMomentCountsAndDisabledPackagesAreSkipped) {
   Build(R"([{"package": "MOBILE_ADS", "isEnabled": true, "adEvents": [
@@ -829,7 +829,7 @@ TEST_F(DrawingAds, AnInterstitialShownAtTheTrashIsReplacedByAFreshOneOnceClosed)
   Build(R"([{"package": "MOBILE_ADS", "isEnabled": true, "adEvents": [
              {"evt": "ON_SHOW_TRASH_DIALOG", "type": "INTERSTITIAL", "isEnabled": true}]}])",
         R"({"androidInterstitialAdUnitID": "i"})");
-  util::NetworkAds& ads = *manager->networkAds;
+  game::NetworkAds& ads = *manager->networkAds;
   ASSERT_TRUE(
       run->h.RunUntil([&] { return ads.interstitialAd && ads.interstitialAd->IsLoaded(); }, 5));
   int shown = 0;

@@ -1,9 +1,8 @@
 #include "game/services/ads/ad_banner.h"
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/services/ad_network.h"
-#include "game/services/ads/ads_off.h"
+#include "game/services/ads/banner_strip.h"
 #include "game/services/service_lookup.h"
 
 namespace game {
@@ -13,13 +12,11 @@ constexpr engine::AdSize BANNER_SIZE = engine::AdSize::Banner();
 }  // namespace
 
 void AdBanner::OnEnable() {
-  if (AdsOff()) return;
-  if (auto* screen = world().Get<engine::Screen>())
-    screen->reservedBottomDp = static_cast<float>(BANNER_SIZE.height);
+  KeepBannerStrip(world(), engine::AdPosition::Bottom, BANNER_SIZE);
 }
 
 void AdBanner::OnDisable() {
-  if (auto* screen = world().Get<engine::Screen>()) screen->reservedBottomDp = 0;
+  FreeBannerStrip(world(), engine::AdPosition::Bottom);
 }
 
 void AdBanner::Start() {

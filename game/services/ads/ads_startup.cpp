@@ -7,13 +7,15 @@
 
 namespace game {
 
-void AdsStartup::Start() {
-  auto* network = FindService<engine::AdNetwork>("ad network");
-  if (!network) return;
+void StartAdNetwork(engine::AdNetwork& network) {
   engine::RequestConfiguration configuration;
   configuration.maxAdContentRating = std::string(engine::MaxAdContentRating::G);
-  network->SetRequestConfiguration(configuration);
-  network->Initialize([](const engine::InitializationStatus&) {});
+  network.SetRequestConfiguration(configuration);
+  network.Initialize([](const engine::InitializationStatus&) {});
+}
+
+void AdsStartup::Start() {
+  if (auto* network = FindService<engine::AdNetwork>("ad network")) StartAdNetwork(*network);
 }
 
 }  // namespace game

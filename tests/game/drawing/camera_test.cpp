@@ -6,16 +6,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_builders.h"
-#include "game/drawing/utility/camera_flags.h"
-#include "game/drawing/utility/camera_rules.h"
-#include "game/drawing/utility/camera_zoom.h"
-#include "game/drawing/utility/cursor_zoom_camera.h"
+#include "game/drawing/camera/camera_flags.h"
+#include "game/drawing/camera/camera_rules.h"
+#include "game/drawing/camera/camera_zoom.h"
+#include "game/drawing/camera/cursor_zoom_camera.h"
 #include "scenes/drawing_camera_rig.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
 
-namespace u = Fernhollow::Brushvale::Utility;
+namespace u = game::drawing;
 using engine::Vec2;
 using testing_support::SceneHarness;
 

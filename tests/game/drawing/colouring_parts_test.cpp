@@ -12,11 +12,11 @@
 
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/render/texture.h"
-#include "game/drawing/logic/rules/picture_table.h"
+#include "game/drawing/pictures/picture_table.h"
 
 namespace {
 
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 
 // The page is 8 x 6 units, 800 x 600 canvas units on the 1280 x 768 reference screen.
 constexpr double kReferencePagePixels = 800.0 * 600.0;

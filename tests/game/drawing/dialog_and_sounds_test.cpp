@@ -6,17 +6,17 @@
 #include "engine/audio/audio_system.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/image.h"
-#include "game/drawing/logic/animator_motion.h"
-#include "game/drawing/logic/audio_sources.h"
-#include "game/drawing/logic/confirm_dialog.h"
-#include "game/drawing/logic/singleton_manager.h"
-#include "game/drawing/utility/common_util.h"
+#include "game/drawing/screens/animator_motion.h"
+#include "game/drawing/screens/confirm_dialog.h"
+#include "game/drawing/section/audio_sources.h"
+#include "game/drawing/section/common_util.h"
+#include "game/drawing/section/singleton_manager.h"
 #include "tests/game/drawing/drawing_fixture.h"
 
 namespace {
 
 using drawing_test::DrawingTest;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 using Kind = engine::NullAudioBackend::Kind;
 using Heard = std::vector<std::pair<std::string, bool>>;
 
@@ -123,7 +123,7 @@ TEST_F(DialogAndSoundsTest, TheFillSoundPlaysFromAOneShotObjectGoneWithItsClip) 
 }
 
 TEST_F(DialogAndSoundsTest, NoOneShotObjectForAMissingClipOrASilentVolume) {
-  namespace util = Fernhollow::Brushvale::Utility;
+  namespace util = game::drawing;
   const engine::AudioClipPtr click = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
   ASSERT_NE(click, nullptr);
   const struct {

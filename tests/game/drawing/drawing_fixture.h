@@ -12,11 +12,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
-#include "game/drawing/logic/drawing_contents.h"
-#include "game/drawing/logic/game_manager.h"
-#include "game/drawing/logic/history.h"
-#include "game/drawing/logic/shape_part.h"
-#include "game/drawing/logic/shapes_manager.h"
+#include "game/drawing/history/history.h"
+#include "game/drawing/pictures/drawing_contents.h"
+#include "game/drawing/pictures/shape_part.h"
+#include "game/drawing/pictures/shapes_manager.h"
+#include "game/drawing/screens/game_manager.h"
 #include "scenes/drawing_album_scene.h"
 #include "scenes/drawing_first_page_scene.h"
 #include "scenes/drawing_game_scene.h"
@@ -27,7 +27,7 @@
 
 namespace drawing_test {
 
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 
 /// A run of the game on the drawing screen, with the generated pictures, silent recorded
 /// sound and a title page to leave for. Points are given in the pixels of a 640 x 480 page.

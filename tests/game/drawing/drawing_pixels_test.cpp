@@ -7,7 +7,7 @@
 
 namespace {
 
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 
 class DrawingPixelsTest : public drawing_test::DrawingTest {
  protected:

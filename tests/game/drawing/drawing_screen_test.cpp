@@ -5,16 +5,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/drawing/logic/confirm_dialog.h"
-#include "game/drawing/logic/drawing_flags.h"
-#include "game/drawing/logic/line.h"
-#include "game/drawing/logic/paint_line.h"
+#include "game/drawing/screens/confirm_dialog.h"
+#include "game/drawing/section/drawing_flags.h"
+#include "game/drawing/tools/line.h"
+#include "game/drawing/tools/paint_line.h"
 #include "tests/game/drawing/drawing_fixture.h"
 
 namespace {
 
 using drawing_test::DrawingTest;
-namespace draw = Fernhollow::Brushvale::Logic;
+namespace draw = game::drawing;
 
 // On the first picture (the house): a stretch of wall left of the door, the roof and the wall.
 constexpr float WALL_Y = 380, WALL_FROM = 150, WALL_TO = 250;
@@ -207,7 +207,7 @@ TEST_F(DrawingScreenTest, APictureChangedMidStrokeLeavesTheStrokeWholeOnItsOwnPi
   h.PointerMove(Page(200, WALL_Y));
   h.input().Key(engine::KeyCode::RightArrow, true);
   h.StepFrames(1);
-  EXPECT_EQ(manager().currentLine.Get(), nullptr);
+  EXPECT_EQ(manager().CurrentLine(), nullptr);
   h.PointerMove(Page(300, 300));
   h.PointerUp(Page(300, 300));
   EXPECT_EQ(history().GetPoolSize(), 0) << "nothing drawn on the new picture";
@@ -225,7 +225,7 @@ TEST_F(DrawingScreenTest, AReleaseOffThePictureEndsTheStroke) {
   const engine::Vec2 offPicture{640, 740};
   h.PointerMove(offPicture);
   h.PointerUp(offPicture);
-  EXPECT_EQ(manager().currentLine.Get(), nullptr);
+  EXPECT_EQ(manager().CurrentLine(), nullptr);
   const int points = LineOf(*Drawn()[0]).positionCount();
   h.PointerMove(Page(300, 300));  // back over the picture with nothing pressed
   h.StepFrames(2);
@@ -409,7 +409,7 @@ TEST_F(DrawingTouchTest, ASecondFingerEndsTheStrokeWhereItIs) {
   h.PointerMove(Page(230, WALL_Y));
   h.input().TouchDown(1, Page(400, 300));
   h.StepFrames(1);
-  EXPECT_EQ(manager().currentLine.Get(), nullptr);
+  EXPECT_EQ(manager().CurrentLine(), nullptr);
   ASSERT_EQ(Drawn().size(), 1u);
   const int points = Drawn()[0]->GetComponent<engine::LineRenderer>()->positionCount();
   h.PointerMove(Page(300, 300));

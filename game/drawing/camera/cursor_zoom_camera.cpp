@@ -1,0 +1,43 @@
+#include "game/drawing/camera/cursor_zoom_camera.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "game/drawing/camera/camera_rules.h"
+
+namespace game::drawing {
+
+namespace {
+
+engine::Camera* CameraOf(const char* name) {
+  engine::GameObject* holder = engine::World::Current().Find(name);
+  return holder ? holder->GetComponent<engine::Camera>() : nullptr;
+}
+
+}  // namespace
+
+void CursorZoomCamera::Start() {
+  if (!cursor) cursor = engine::World::Current().Find("Cursor");
+  if (!middleCam) middleCam = CameraOf("MiddleCamera");
+  if (!mainCam) mainCam = engine::Camera::main();
+}
+
+void CursorZoomCamera::Update() {
+  const bool shown = showWhile && showWhile();
+  if (output && output->activeSelf() != shown) output->SetActive(shown);
+  if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->SetEnabled(shown);
+  if (!cursor || !middleCam || !mainCam) return;
+  // What lies under the cursor on the screen, in the middle camera's (zoomed, framed) view.
+  const engine::Vec3 screen = mainCam->WorldToScreenPoint(cursor->transform().position());
+  const engine::Vec2 target = middleCam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+  const engine::Vec3 at = transform().position();
+  transform().SetPosition({GetValue(at.x, target.x), GetValue(at.y, target.y), at.z});
+}
+
+float CursorZoomCamera::GetValue(float currentValue, float targetValue) const {
+  return engine::Lerp(currentValue, targetValue, FollowFactor(speed, engine::Time::deltaTime()));
+}
+
+}  // namespace game::drawing

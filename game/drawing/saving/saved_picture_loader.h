@@ -1,0 +1,55 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace game::drawing {
+
+/// Decodes saved drawings on a thread of its own, so the album opens at once and its cells fill
+/// in as their pictures are ready. Requests are decoded in the order given (the page shown
+/// first); the main thread collects the finished ones each frame. Destroying the loader waits
+/// only for the picture being decoded.
+class SavedPictureLoader {
+ public:
+  struct Request {
+    std::size_t cell = 0;  // the caller's index for the picture
+    std::string name;      // the picture instance's name
+  };
+  struct Result {
+    std::size_t cell = 0;
+    engine::TexturePtr picture;  // nullptr: never saved, or damaged (show the line art)
+  };
+
+  explicit SavedPictureLoader(std::filesystem::path folder);
+  ~SavedPictureLoader();
+  SavedPictureLoader(const SavedPictureLoader&) = delete;
+  SavedPictureLoader& operator=(const SavedPictureLoader&) = delete;
+
+  void Load(std::vector<Request> requests);
+  /// The pictures decoded since the last call.
+  std::vector<Result> TakeFinished();
+  /// Nothing waiting and nothing being decoded.
+  bool Idle() const;
+
+ private:
+  void Work();
+
+  const std::filesystem::path folder_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Request> pending_;
+  std::vector<Result> finished_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread worker_;  // last: starts once everything above exists
+};
+
+}  // namespace game::drawing

@@ -1,0 +1,116 @@
+#include "game/drawing/tools/line.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/render/line_renderer.h"
+#include "game/drawing/tools/paint_line.h"
+
+namespace game::drawing {
+
+namespace {
+constexpr engine::Vec3 kDotLength{0.015f, 0.015f, 0};
+}
+
+void Line::Awake() {
+  previousTime = engine::Time::time();
+  if (!material) material = std::make_shared<engine::Material>();
+  points_.clear();
+  smoother_.Clear();
+  moved_ = false;
+  if (!lineRenderer) lineRenderer = gameObject().GetComponent<engine::LineRenderer>();
+  if (lineRenderer) {
+    lineRenderer->material = material;
+    lineRenderer->SetWidth(startWidth, endWidth);
+  }
+}
+
+void Line::SetMaterial(engine::MaterialPtr value) {
+  material = std::move(value);
+  if (lineRenderer) lineRenderer->material = material;
+}
+
+void Line::SetWidth(float start, float end) {
+  startWidth = start;
+  endWidth = end;
+  if (lineRenderer) lineRenderer->SetWidth(start, end);
+}
+
+void Line::SetColor(const engine::Gradient& gradient) {
+  color = gradient;
+  if (lineRenderer) lineRenderer->colorGradient = gradient;
+}
+
+void Line::SetSortingOrder(int order) {
+  sortingOrder = order;
+  if (lineRenderer) lineRenderer->sortingOrder = order;
+}
+
+void Line::AddPoint(engine::Vec3 point) {
+  if (!lineRenderer) return;
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
+  point.z = pointZPosition;
+  if (points_.size() >= 2 && engine::Vec3::Distance(point, points_.back()) < offsetBetweenPoints)
+    return;
+  points_.push_back(point);
+  if (createPaintLines && engine::Time::time() - previousTime >= DRIP_INTERVAL) {
+    previousTime = engine::Time::time();
+    CreatePaintLine(point);
+  }
+  if (useBezier) smoother_.AddPoint(point);
+  ShowPath();
+}
+
+// A stroke that has not left its first point yet shows as a dot, so the press itself paints
+// in its own frame; once it moves, the smoothed path takes over, rewriting only its tail.
+void Line::ShowPath() {
+  moved_ = moved_ || !(points_.back() == points_.front());
+  if (!moved_) {
+    if (roundedEdges) {
+      ShowDot();
+    } else {
+      lineRenderer->SetPositionCount(0);
+    }
+    return;
+  }
+  const std::vector<engine::Vec3>& path = useBezier ? smoother_.path() : points_;
+  const std::size_t from =
+      useBezier && lineRenderer->positionCount() > 2 ? smoother_.firstChanged() : 0;
+  lineRenderer->SetPositionCount(static_cast<int>(path.size()));
+  for (std::size_t i = from; i < path.size(); ++i)
+    lineRenderer->SetPosition(static_cast<int>(i), path[i]);
+}
+
+void Line::ShowDot() {
+  if (!lineRenderer || points_.empty()) return;
+  lineRenderer->SetPositionCount(2);
+  lineRenderer->SetPosition(0, points_.front());
+  lineRenderer->SetPosition(1, points_.front() - kDotLength);
+}
+
+void Line::CreatePaintLine(engine::Vec3 position) {
+  engine::World& world = gameObject().world();
+  PaintLine* drip = nullptr;
+  world.Build([&] {
+    engine::GameObject& o = world.CreateObject("PaintLine", &transform());
+    auto& renderer = o.AddComponent<engine::LineRenderer>();
+    renderer.material = material;
+    renderer.colorGradient = color;
+    renderer.sortingOrder = sortingOrder;
+    renderer.numCapVertices = roundedEdges ? ROUND_CAP_VERTICES : 0;
+    drip = &o.AddComponent<PaintLine>();
+    drip->lineRenderer = &renderer;
+  });
+  const float run = engine::Random::Range(0.2f, 1.3f);
+  const float width = engine::Random::Range(0.2f * startWidth, 0.7f * startWidth);
+  const float end = engine::Random::Range(0.1f * startWidth, 0.4f * startWidth);
+  const float speed = engine::Random::Range(0.1f, 6.0f);
+  drip->SetWidthDetails(width, end);
+  drip->SetWidthLerpSpeed(speed);
+  drip->SetMoveLerpSpeed(speed);
+  drip->SetPointsDetails(position, {position.x, position.y - run, position.z});
+  drip->Begin();
+}
+
+}  // namespace game::drawing
