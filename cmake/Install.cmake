@@ -2,7 +2,7 @@
 #   bin/puzzle-garden                                  the program
 #   share/puzzle-garden/                               its pictures, sounds and services file
 #   share/applications/<id>.desktop                    the menu entry
-#   share/icons/hicolor/<size>/apps/<id>.png           the icon, 48 to 512 pixels
+#   share/icons/hicolor/<size>/apps/<id>.png           the icon, 48 to 512 pixels, and scalable/<id>.svg
 #   share/metainfo/<id>.metainfo.xml                   what software centres show
 #   share/man/man6/puzzle-garden.6                     the manual, made from --help
 # The program finds share/puzzle-garden relative to itself, so the installed tree may be moved.
@@ -39,6 +39,10 @@ foreach(size ${PG_ICON_SIZES})
   install(FILES ${icon_dir}/Icons/icon_${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${PG_APP_ID}.png)
 endforeach()
+# The same drawing as a scalable picture (artgen writes shape layers as SVG through cairo).
+list(APPEND icon_files ${icon_dir}/Icons/icon_scalable.svg)
+install(FILES ${icon_dir}/Icons/icon_scalable.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${PG_APP_ID}.svg)
 add_custom_command(OUTPUT ${icon_files}
   COMMAND artgen --out ${icon_dir} ${packaging}/icon.json
   DEPENDS artgen ${packaging}/icon.json

@@ -14,7 +14,7 @@ endif()
 set(id org.puzzlegarden.PuzzleGarden)
 set(expected bin/puzzle-garden share/puzzle-garden/services.json share/puzzle-garden/UI
   share/puzzle-garden/Sounds share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
-  share/man/man6/puzzle-garden.6)
+  share/man/man6/puzzle-garden.6 share/icons/hicolor/scalable/apps/${id}.svg)
 foreach(size 48 64 128 256 512)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()

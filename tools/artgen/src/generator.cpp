@@ -38,6 +38,12 @@ bool WriteSliceBorder(const PictureJob& job, const std::filesystem::path& out) {
 
 bool WritePicture(const PictureJob& job, const SpriteLibrary& sprites,
                   const std::filesystem::path& out) {
+  if (job.vector) {
+    const std::filesystem::path file = out / job.files.front();
+    if (MakeParentFolder(file) && WriteSvg(job, file.string())) return true;
+    LogError("cannot write " + file.string());
+    return false;
+  }
   Surface picture = RenderPicture(job, sprites);
   int pieceW = job.width / job.cutCols, pieceH = job.height / job.cutRows;
   for (size_t i = 0; i < job.files.size(); ++i) {

@@ -43,6 +43,9 @@ PictureJob BuildPicture(const json& entry, const std::string& folder, const std:
   // A bordered picture is drawn nine-sliced; the recipes that draw a border read it too.
   if (fields.Has("border")) job.sliceBorder = fields.IntOr("border", 0, 1, kMaxSide / 2);
 
+  job.vector = fields.BoolOr("vector", false);
+  if (job.vector && (fields.Has("cut") || job.sliceBorder > 0))
+    fields.Fail("vector", "a scalable picture is neither cut nor nine-sliced");
   bool cut = fields.Has("cut");
   std::string wholeName;  // where a cut picture also goes uncut, if anywhere
   if (cut) {
@@ -62,7 +65,8 @@ PictureJob BuildPicture(const json& entry, const std::string& folder, const std:
   for (int piece = 0; piece < pieces; ++piece) {
     std::string pieceName = name;
     ReplaceAll(pieceName, "{piece}", std::to_string(piece));
-    job.files.push_back(JoinResourcePath(folder, pieceName, fields) + ".png");
+    job.files.push_back(JoinResourcePath(folder, pieceName, fields) +
+                        (job.vector ? ".svg" : ".png"));
   }
   if (!wholeName.empty()) {
     job.keepsWhole = true;
@@ -78,6 +82,14 @@ PictureJob BuildPicture(const json& entry, const std::string& folder, const std:
   }
   json layers = recipe(fields, job.width, job.height);
   job.layers = ParseLayers(layers, where);
+  if (job.vector) {
+    for (const Layer& layer : job.layers)
+      if (layer.kind == LayerKind::Glyph || layer.kind == LayerKind::Text || layer.outline ||
+          layer.shadow || layer.hue != 0 || layer.warp || !layer.erase.empty() || layer.opacity < 1)
+        fields.Fail("vector",
+                    "a scalable picture draws opaque shapes only (no glyph, text, outline, "
+                    "shadow, hue, warp, erase or opacity)");
+  }
   fields.Finish();
   return job;
 }

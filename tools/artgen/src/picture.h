@@ -19,6 +19,9 @@ struct PictureJob {
   int cutCols = 1;
   bool keepsWhole = false;         // a cut picture also writes itself whole, as its last file
   std::vector<std::string> files;  // paths relative to the output folder, with ".png"
+  /// Written as a scalable picture (SVG) instead: shape layers only, each drawn as cairo draws
+  /// it into a PNG, so the two match at any size.
+  bool vector = false;
   /// Pixels along every edge that a nine-sliced picture keeps unstretched; 0: not sliced. The
   /// game reads it from "<name>.slice" beside the picture.
   int sliceBorder = 0;

@@ -1,5 +1,7 @@
 #include "tools/artgen/src/render.h"
 
+#include <cairo-svg.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -214,6 +216,36 @@ Surface DrawLayerAlone(const Layer& layer, int width, int height, const SpriteLi
 }
 
 }  // namespace
+
+bool WriteSvg(const PictureJob& job, const std::string& path) {
+  Surface svg(cairo_svg_surface_create(path.c_str(), job.width, job.height));
+  if (cairo_surface_status(svg.get()) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_svg_surface_restrict_to_version(svg.get(), CAIRO_SVG_VERSION_1_1);
+  {
+    Context context = MakeContext(svg);
+    cairo_t* cr = context.get();
+    for (const Layer& layer : job.layers) {
+      // The same steps as a layer drawn alone for a PNG, as vector paths: the manifest allows
+      // a scalable picture no layer that needs its pixels (glyphs, outlines, shadows, hues) or
+      // a group of its own (opacity).
+      if (layer.clip) {
+        const PixelBox clip = ToPixels(*layer.clip, job.width, job.height);
+        cairo_rectangle(cr, clip.x, clip.y, clip.w, clip.h);
+        cairo_clip(cr);
+      }
+      const PixelBox box = ToPixels(layer.box, job.width, job.height);
+      cairo_translate(cr, box.cx(), box.cy());
+      cairo_rotate(cr, layer.rotation * kPi / 180);
+      if (layer.flip) cairo_scale(cr, -1, 1);
+      cairo_translate(cr, -box.cx(), -box.cy());
+      DrawShape(cr, layer, box);
+      cairo_identity_matrix(cr);
+      cairo_reset_clip(cr);
+    }
+  }
+  cairo_surface_finish(svg.get());
+  return cairo_surface_status(svg.get()) == CAIRO_STATUS_SUCCESS;
+}
 
 Surface RenderPicture(const PictureJob& job, const SpriteLibrary& sprites) {
   Surface picture = MakeSurface(job.width, job.height);

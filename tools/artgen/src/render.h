@@ -10,4 +10,7 @@ namespace artgen {
 /// on several threads at once.
 Surface RenderPicture(const PictureJob& job, const SpriteLibrary& sprites);
 
+/// Writes a picture of shape layers as an SVG file; false if it cannot be written.
+bool WriteSvg(const PictureJob& job, const std::string& path);
+
 }  // namespace artgen

@@ -1,0 +1,13 @@
+# A scalable picture comes out as an SVG document holding its shapes, not as a PNG.
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${ARTGEN} --out ${OUT} ${MANIFEST} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "artgen failed on ${MANIFEST}")
+endif()
+if(EXISTS ${OUT}/T/a.png OR NOT EXISTS ${OUT}/T/a.svg)
+  message(FATAL_ERROR "no T/a.svg (or a PNG in its place)")
+endif()
+file(READ ${OUT}/T/a.svg svg)
+if(NOT svg MATCHES "<svg" OR NOT svg MATCHES "<path")
+  message(FATAL_ERROR "T/a.svg is no SVG drawing of its shape")
+endif()
