@@ -22,8 +22,8 @@ namespace draw = Fernhollow::Brushvale::Logic;
 
 namespace {
 // The music and effects pair that serves the whole run.
-engine::GameObject& AudioSourcesPrefab(engine::Transform* parent) {
-  engine::GameObject& pair = engine::World::Current().CreateObject("AudioSources", parent);
+engine::GameObject& AudioSourcesPrefab(engine::World& world, engine::Transform* parent) {
+  engine::GameObject& pair = world.CreateObject("AudioSources", parent);
   auto& music = pair.AddComponent<engine::AudioSource>();
   music.loop = true;
   pair.AddComponent<engine::AudioSource>();  // effects

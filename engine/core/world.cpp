@@ -233,7 +233,7 @@ void World::Build(const std::function<void()>& build) {
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
   GameObject* root = nullptr;
-  Build([&] { root = &prefab(parent); });
+  Build([&] { root = &prefab(*this, parent); });
   return *root;
 }
 

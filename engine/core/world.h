@@ -20,8 +20,8 @@ namespace engine {
 
 /// Builds the object tree of a scene.
 using SceneBuilder = std::function<void(World&)>;
-/// A template: builds a fresh object tree under the parent and returns its root.
-using Prefab = std::function<GameObject&(Transform* parent)>;
+/// A template: builds a fresh object tree in the world, under the parent, and returns its root.
+using Prefab = std::function<GameObject&(World& world, Transform* parent)>;
 
 /// One running game: its scenes, objects, clock, routines and engine modules. The frame loop
 /// calls Step once per frame; tests drive it with a simulated clock.
@@ -186,32 +186,6 @@ class World {
   std::vector<Service> services_;  // in the order added; removed last first
   std::map<std::type_index, std::shared_ptr<void>> runState_;
   World* previousCurrent_ = nullptr;
-};
-
-// Short forms for game code, on the running world.
-inline GameObject& CreateObject(std::string name, Transform* parent = nullptr) {
-  return World::Current().CreateObject(std::move(name), parent);
-}
-inline GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
-  return World::Current().Instantiate(prefab, parent);
-}
-inline GameObject* FindWithTag(std::string_view tag) {
-  return World::Current().FindWithTag(tag);
-}
-inline void Destroy(GameObject& object) {
-  World::Current().Destroy(object);
-}
-inline void DestroyImmediate(GameObject& object) {
-  World::Current().DestroyImmediate(object);
-}
-inline void DontDestroyOnLoad(GameObject& object) {
-  World::Current().DontDestroyOnLoad(object);
-}
-
-/// Scene loading by name, on the running world.
-struct SceneManager {
-  static void LoadScene(std::string_view name) { World::Current().LoadScene(name); }
-  static const std::string& ActiveSceneName() { return World::Current().activeSceneName(); }
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ TEST_F(MenuScenesTest, TheKeptObjectsStayOnePerTagAcrossTheMenus) {
   ASSERT_NE(music, nullptr);
   h.StepFrames(1);
   EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying());
-  game::SoundsPlayer* sounds = game::SoundsPlayer::Find();
+  game::SoundsPlayer* sounds = game::SoundsPlayer::Find(h.world());
 
   OpenMenu();
   h.LoadScene(scenes::kFirstPageScene);
@@ -59,7 +59,7 @@ TEST_F(MenuScenesTest, TheKeptObjectsStayOnePerTagAcrossTheMenus) {
   for (const char* tag : {"DataManager", game::SoundsPlayer::TAG, game::MusicControl::MUSIC_TAG})
     EXPECT_EQ(Tagged(tag), 1) << tag;
   EXPECT_EQ(h.world().FindWithTag(game::MusicControl::MUSIC_TAG), music);
-  EXPECT_EQ(game::SoundsPlayer::Find(), sounds);
+  EXPECT_EQ(game::SoundsPlayer::Find(h.world()), sounds);
   EXPECT_EQ(audio->Count(engine::NullAudioBackend::Kind::Play, "garden_loop"), 1)
       << "the music never restarts";
 

@@ -140,7 +140,7 @@ void BlocksActivityManager::OnSolutionClicked(engine::GameObject& solution) {
         PaintCompleted(grid->transform().GetChild(i).gameObject(), completed);
   }
   if (_currStagesNum-- == 1) {
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
     contract.ShowWin(WIN_DIALOG_DELAY);
   } else {
     _nextStage = StartCoroutine(NextStageLater());

@@ -116,7 +116,7 @@ void MatchColorActivity::OnPairMet(engine::GameObject& bottom, engine::GameObjec
 void MatchColorActivity::OnImageDestroyed(bool last) {
   if (last) {
     contract.ShowWin(WIN_DIALOG_DELAY);
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   } else if (engine::AudioSource* source = _audioSource.Get(); source && _advanceSound) {
     source->PlayOneShot(_advanceSound);
   }

@@ -40,12 +40,12 @@ engine::Text* LabelText(const engine::GameObject& label) {
 
 }  // namespace
 
-int& CrosswordManager::ColorPaellete::colorIndex() {
-  return engine::World::Current().RunState<PaletteCursor>().colorIndex;
+int& CrosswordManager::ColorPaellete::colorIndex(engine::World& world) {
+  return world.RunState<PaletteCursor>().colorIndex;
 }
 
-std::string_view CrosswordManager::ColorPaellete::GetNextColor() {
-  int& index = colorIndex();
+std::string_view CrosswordManager::ColorPaellete::GetNextColor(engine::World& world) {
+  int& index = colorIndex(world);
   const std::string_view color = colors[static_cast<std::size_t>(index) % colors.size()];
   index = (index + 1) % static_cast<int>(colors.size());
   return color;
@@ -122,7 +122,7 @@ void CrosswordManager::ResetGame() {
 
 void CrosswordManager::AddWordLabel(const std::string& word) {
   engine::Color color = engine::Color::White();
-  TryParseHtmlColor(ColorPaellete::GetNextColor(), color);
+  TryParseHtmlColor(ColorPaellete::GetNextColor(world()), color);
   _wordObjectToColor[word] = color;
   engine::GameObject* panel = wordsPanel.Get();
   if (!panel || !wordPanelTemplate) return;
@@ -189,7 +189,7 @@ void CrosswordManager::ReleaseSelection() {
     return;
   }
   ShowWinDialog();
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
 }
 
 void CrosswordManager::CrossWord(const std::string& word) {

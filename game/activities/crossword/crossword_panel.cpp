@@ -89,8 +89,7 @@ void BuildLetterCells(engine::World& world, GameObject& grid) {
 }
 
 /// One word label: a white card whose first child holds the word.
-GameObject& BuildWordLabel(engine::Transform* parent) {
-  engine::World& world = engine::World::Current();
+GameObject& BuildWordLabel(engine::World& world, engine::Transform* parent) {
   GameObject& card = engine::CreateUIObject(world, "WordLabel", parent);
   engine::RectOf(card)->SetSizeDelta(WORD_LABEL_SIZE);
   Picture(card, WORD_PICTURE, Fit::Stretch).raycastTarget = false;

@@ -78,7 +78,7 @@ void CubeActivityManager::OnFaceSolved(const engine::Transform& face) {
   if (_currSolvedFacesNum == 3) {
     contract.ShowWin(WIN_DIALOG_DELAY);
     _currSolvedFacesNum = 0;
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   }
   if (HintManager* hint = contract.hintManager()) hint->StopHint();
 }

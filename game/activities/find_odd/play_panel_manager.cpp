@@ -101,7 +101,7 @@ void PlayPanelManager::NextPuzzle() {
   StopCoroutine(_pending);
   if (_currPuzzleInLevel >= _numPuzzleInLevel) {
     _pending = StartCoroutine(WinLater());
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   } else {
     _pending = StartCoroutine(NextGroupLater());
   }

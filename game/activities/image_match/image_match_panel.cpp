@@ -48,8 +48,8 @@ constexpr const char* MOTION_SOUND = "ImageMatch/doors";
 
 // A picture of the pile: its own canvas, so it can be raised above the others while held.
 engine::Prefab PictureTemplate() {
-  return [](engine::Transform* parent) -> GameObject& {
-    GameObject& picture = engine::CreateUIObject("Picture", parent);
+  return [](engine::World& world, engine::Transform* parent) -> GameObject& {
+    GameObject& picture = engine::CreateUIObject(world, "Picture", parent);
     auto& canvas = picture.AddComponent<engine::Canvas>();
     canvas.overrideSorting = true;
     picture.AddComponent<engine::Image>().preserveAspect = true;

@@ -18,7 +18,7 @@ engine::GameObject* ChildOf(const engine::Transform& parent, int index) {
 }  // namespace
 
 void MemmoryCardHandler::Start() {
-  _soundsPlayer = SoundsPlayer::Find();
+  _soundsPlayer = SoundsPlayer::Find(world());
 }
 
 engine::GameObject* MemmoryCardHandler::Front() const {

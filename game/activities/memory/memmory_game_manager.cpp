@@ -66,7 +66,7 @@ void MemmoryGameManager::SetCard(int index, const std::string& imagePath, int na
 
 bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
   const MemoryClick click = _turns.OnCardClicked(card.transform().GetSiblingIndex(), card.name);
-  SoundsPlayer* sounds = SoundsPlayer::Find();
+  SoundsPlayer* sounds = SoundsPlayer::Find(world());
   switch (click) {
     case MemoryClick::Ignored:
       return false;

@@ -200,7 +200,7 @@ void MathMazeManager::CheckFinished() {
 }
 
 void MathMazeManager::CharacterCelebrate() {
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   contract.PauseTimer();
   engine::Image* walker = _character.Get();
   if (!walker) return;

@@ -96,10 +96,12 @@ void ShadowActivityManager::NextStage() {
   const ShadowStage stage = DealShadowStage(_stageSize, data.GetNumImages());
 
   if (imagesPanel && imageTemplate)
-    for (int index : stage.pictures) SetUpPicture(imageTemplate(imagesPanel->transform()), index);
+    for (int index : stage.pictures)
+      SetUpPicture(world().Instantiate(imageTemplate, &imagesPanel->transform()), index);
   if (shadowsPanel && shadowImageTemplate)
     for (int index : stage.shadows) {
-      engine::GameObject& shadow = shadowImageTemplate(shadowsPanel->transform());
+      engine::GameObject& shadow =
+          world().Instantiate(shadowImageTemplate, &shadowsPanel->transform());
       if (auto* piece = shadow.GetComponent<ShadowActivityImage>()) piece->index = index;
       if (auto* image = shadow.GetComponent<engine::Image>())
         image->sprite = engine::Resources::LoadSprite(ShadowOutlinePath(index));
@@ -171,7 +173,7 @@ void ShadowActivityManager::OnStageSolved(const engine::Transform& at) {
   if (Won()) {
     _hint.Disarm();
     ShowWinDialog();
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   } else {
     NextStage();
     PlayOnce(_advanceSound);

@@ -77,7 +77,7 @@ void DiffActivityManager::OnDiffClicked(int index) {
 
   _diffDiscoveredIndexes.push_back(index);
   if (_diffDiscoveredIndexes.size() == leftDifferences.size()) {
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
     _completion = StartCoroutine(CompleteLater());
   }
   if (scoreManager) scoreManager->OnDiffFound();

@@ -110,7 +110,7 @@ void SquarePuzzleManager::Update() {
     _moveToNextLevel = true;
     _hint.Disarm();
     ShowWholePicture();
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
     engine::Tween::Scale(*board, UNIT_SCALE * PULSE_SCALE, PULSE_SECONDS)
         .PingPong(2)
         .OnComplete([this] { FinishLevel(); });

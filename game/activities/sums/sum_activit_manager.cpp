@@ -115,7 +115,7 @@ void SumActivitManager::OnAnswerPanelClicked(engine::GameObject& answerPanel) {
     _nextSum = StartCoroutine(NextSumLater());
   } else {
     contract.ShowWin(WIN_DIALOG_DELAY);
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   }
   PlayClip(_advanceSound);
   if (HintManager* hint = contract.hintManager()) hint->StopHint();

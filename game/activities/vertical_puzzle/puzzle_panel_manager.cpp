@@ -131,7 +131,7 @@ void PuzzlePanelManager::CheckDone() {
   _hint.Disarm();
   if (VerticalPuzzleManager* owner = activity.Get()) owner->contract.ShowWin(WIN_DIALOG_DELAY);
   DisablePiecesDrag();
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
 }
 
 void PuzzlePanelManager::PlayHint() {

@@ -20,7 +20,7 @@ void SelectActivityManager::Start() {
 void SelectActivityManager::OnActivitySelected(int activityID) {
   // A tap can arrive in the scene's first frame, before this component started.
   if (!_dataManager) _dataManager = DataManager::Find(world());
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayClickHeavy();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayClickHeavy();
   const auto id = static_cast<ActivityID>(activityID);
   if (_dataManager) _dataManager->data.activeActivityID = id;
   gameObject().SetActive(false);

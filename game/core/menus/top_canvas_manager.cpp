@@ -75,7 +75,7 @@ void TopCanvasManager::Start() {
 }
 
 void TopCanvasManager::CelebrateGainedStars(engine::RectTransform& tile) {
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayStarsAddedSound();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayStarsAddedSound();
   for (int part : {PULSE_PART_A, PULSE_PART_B}) {
     if (part >= tile.childCount()) continue;
     const float s = PULSE_SCALE;

@@ -147,7 +147,7 @@ void UIEvents::DisableGameManager() {
 }
 
 void UIEvents::ResetZoom() {
-  Utility::CameraZoom::ResetZoom();
+  Utility::CameraZoom::ResetZoom(world());
 }
 
 void UIEvents::AlbumShapeEvent(TableShape* tableShape) {

@@ -11,16 +11,16 @@ namespace Fernhollow::Brushvale::Utility {
 
 namespace {
 
-engine::Camera* CameraOf(const char* name) {
-  engine::GameObject* holder = engine::World::Current().Find(name);
+engine::Camera* CameraOf(const engine::World& world, const char* name) {
+  engine::GameObject* holder = world.Find(name);
   return holder ? holder->GetComponent<engine::Camera>() : nullptr;
 }
 
 }  // namespace
 
 void CursorZoomCamera::Start() {
-  if (!cursor) cursor = engine::World::Current().Find("Cursor");
-  if (!middleCam) middleCam = CameraOf("MiddleCamera");
+  if (!cursor) cursor = world().Find("Cursor");
+  if (!middleCam) middleCam = CameraOf(world(), "MiddleCamera");
   if (!mainCam) mainCam = engine::Camera::main();
 }
 

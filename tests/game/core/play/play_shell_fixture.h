@@ -60,7 +60,7 @@ class FakeActivity : public game::ActivityManager {
   }
   /// The last right move: the win sound, then the show-win step.
   void Win(float delay) {
-    if (game::SoundsPlayer* sounds = game::SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (game::SoundsPlayer* sounds = game::SoundsPlayer::Find(world())) sounds->PlayWinSound();
     contract.ShowWin(delay, {[this] {
                                ++nextLevels;
                                contract.NextLevel();
