@@ -141,14 +141,17 @@ class World {
   bool building() const { return buildDepth_ > 0; }
   void ObjectBecameActive(GameObject& object);
   void ComponentAdded(Component& component);
+  /// A component that has not started yet began to hear calls; its Start is due.
+  void ComponentWentLive() { startsPending_ = true; }
 
  private:
   void Wake(GameObject& object);
   void RunStarts();
+  /// Calls every live component whose type takes one of the phases (every one for 0).
   template <class F>
-  void ForEachLiveComponent(F&& call, bool keptFirst = false);
+  void ForEachLiveComponent(F&& call, std::uint8_t phases, bool keptFirst = false);
   /// Every live component, parents before children; the scene's first unless keptFirst.
-  void CollectLive(std::vector<Component*>& out, bool keptFirst) const;
+  void CollectLive(std::vector<Component*>& out, std::uint8_t phases, bool keptFirst) const;
   void FlushDestroys();
   void UnloadScene();
   void ApplySceneChange();
@@ -173,6 +176,7 @@ class World {
   std::vector<Ref<GameObject>> pendingWake_;
   std::vector<Component*> scratch_;
   int buildDepth_ = 0;
+  bool startsPending_ = false;  // a component went live since the last look for new ones
 
   RoutineScheduler routines_;
   MainThreadQueue mainThread_;
