@@ -84,9 +84,9 @@ inline void MeasureBothWays(
   for (const auto& [display, way] : {std::pair{engine::DisplayMode::Recording, "_recording"},
                                      {engine::DisplayMode::Headless, "_offscreen"}}) {
     const std::string prefix = name + way;
-    engine::Random::Seed(7);
     DataFolder folder;
     Game game(display, folder.path, activity);
+    game.world.random().Seed(7);
     if (display != engine::DisplayMode::Recording && !game.platform.sdl) {
       std::printf("bench: %s skipped: no accelerated offscreen renderer\n", prefix.c_str());
       continue;

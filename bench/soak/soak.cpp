@@ -111,9 +111,9 @@ class Soak : public soak::SoakGame {
 
 TEST(Soak, EveryLevelOverAndOverKeepsMemoryAndCountsFlat) {
   engine::Log::SetEchoToStderr(false);
-  engine::Random::Seed(20241224);
   const double seconds = soak::SoakMinutes() * 60;
   Soak soak;
+  soak.h.world().random().Seed(20241224);
   ASSERT_TRUE(soak.Tap("PlayButton"));
   ASSERT_TRUE(soak.WaitFor(scenes::kActivityMenuScene));
   soak.h.StepSeconds(2.5);

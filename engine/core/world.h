@@ -13,6 +13,7 @@
 #include "engine/core/frame_schedule.h"
 #include "engine/core/game_object.h"
 #include "engine/core/main_thread_queue.h"
+#include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/system.h"
 
@@ -107,6 +108,8 @@ class World {
 
   // --- routines and threads ----------------------------------------------------------------
   RoutineScheduler& routines() { return routines_; }
+  /// This world's random numbers.
+  Random& random() { return random_; }
   MainThreadQueue& mainThread() { return mainThread_; }
 
   // --- modules and services ----------------------------------------------------------------
@@ -179,6 +182,7 @@ class World {
   bool startsPending_ = false;  // a component went live since the last look for new ones
 
   RoutineScheduler routines_;
+  Random random_;
   MainThreadQueue mainThread_;
   std::vector<System*> systems_;
   struct Service {

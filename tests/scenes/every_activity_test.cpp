@@ -45,8 +45,9 @@ namespace {
 // One run of the game as the program sets it up, with silent sound and no window.
 class GameRun {
  public:
-  GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec) {
+  GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec, std::uint64_t seed) {
     World& w = h.world();
+    w.random().Seed(seed);
     testing_support::InstallGameContent(w, dataFolder, imageCodec);
     InstallPlatformServices(w, ServiceSettings{}, dataFolder);
     scenes::RegisterAll(w);
@@ -158,12 +159,12 @@ TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvives
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
   ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
-  Random::Seed(20240611);
+  constexpr std::uint64_t kSeed = 20240611;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
   int stars = 0;
   {
-    GameRun run(folder.path(), codec);
+    GameRun run(folder.path(), codec, kSeed);
     run.OpenMenu();
     run.OpenLevelPages(id);
     run.Tap("Level0");
@@ -199,7 +200,7 @@ TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvives
     EXPECT_EQ(run.Named("StarCount").GetComponent<Text>()->text, std::to_string(stars));
   }
   {
-    GameRun restarted(folder.path(), codec);
+    GameRun restarted(folder.path(), codec, kSeed);
     const game::ActivityData& record = restarted.data().GetActivityData(id);
     ASSERT_EQ(record.levelsData.levelsData.size(), 1u);
     EXPECT_EQ(record.levelsData.levelsData[0].starsCollected, stars);
@@ -229,10 +230,10 @@ TEST_P(EveryActivity, TheLastLevelIsPlayedThroughInputAndEndsTheActivitysRun) {
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
   ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
-  Random::Seed(20241224);
+  constexpr std::uint64_t kSeed = 20241224;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
-  GameRun run(folder.path(), codec);
+  GameRun run(folder.path(), codec, kSeed);
   // A child who has played every level but the last, each for three stars.
   game::ActivityData& record = run.data().GetActivityData(id);
   const int last = record.getNumLevels() - 1;
@@ -271,10 +272,10 @@ TEST_P(EveryActivity, TheNextLevelWaitsUnderTheInterstitialUntilItClosesItself) 
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
   ASSERT_NE(solve, nullptr);
-  Random::Seed(20240612);
+  constexpr std::uint64_t kSeed = 20240612;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
-  GameRun run(folder.path(), codec);
+  GameRun run(folder.path(), codec, kSeed);
   run.OpenMenu();
   run.OpenLevelPages(id);
   run.Tap("Level0");
@@ -316,10 +317,10 @@ TEST_P(EveryActivity, TheNextLevelWaitsUnderTheInterstitialUntilItClosesItself) 
 // nothing at all.
 TEST_P(EveryActivity, LevelOneLeftAloneLetsTheWindowSleep) {
   const game::ActivityID id = GetParam().id;
-  Random::Seed(20241225);
+  constexpr std::uint64_t kSeed = 20241225;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
-  GameRun run(folder.path(), codec);
+  GameRun run(folder.path(), codec, kSeed);
   run.OpenMenu();
   run.OpenLevelPages(id);
   run.Tap("Level0");

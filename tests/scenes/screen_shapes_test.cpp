@@ -57,7 +57,7 @@ std::string Lines(const std::vector<std::string>& faults) {
 class ScreenShapes : public ::testing::TestWithParam<ScreenShape> {
  protected:
   ScreenShapes() {
-    Random::Seed(20241224);
+    h.world().random().Seed(20241224);
     World& w = h.world();
     testing_support::SetScreen(w, GetParam());
     testing_support::InstallGameContent(w, folder.path(), codec);

@@ -69,7 +69,7 @@ engine::GameObject& BlocksActivityManager::AddCell(engine::GameObject& grid, boo
 void BlocksActivityManager::AddObjects() {
   engine::GameObject* grid = puzzlePanel.Get();
   if (!grid || !fullBlockTemplate || !emptyBlockTemplate) return;
-  _puzzle = DealBlockPuzzle(_cols);
+  _puzzle = DealBlockPuzzle(world().random(), _cols);
   for (const int value : _puzzle) {
     engine::GameObject& copy = AddCell(*grid, value == 1);
     if (value == 1) TweenUtils::TweenImageAlpha(copy.GetComponent<engine::Image>(), 0);
@@ -80,8 +80,9 @@ void BlocksActivityManager::AddObjects() {
 }
 
 void BlocksActivityManager::InitSolutions() {
-  const int right = engine::Random::Range(0, ANSWERS);
-  const std::vector<BlockPattern> wrong = DealWrongAnswers(CompletingAnswer(_puzzle), ANSWERS - 1);
+  const int right = world().random().Range(0, ANSWERS);
+  const std::vector<BlockPattern> wrong =
+      DealWrongAnswers(world().random(), CompletingAnswer(_puzzle), ANSWERS - 1);
   _correctSolutionPanel = nullptr;
   for (int slot = 0, nextWrong = 0; slot < ANSWERS; ++slot) {
     engine::GameObject* solution = Solution(slot);

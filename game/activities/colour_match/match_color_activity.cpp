@@ -32,10 +32,6 @@ void SetLayoutEnabled(engine::GameObject* panel, bool enabled) {
     layout->SetEnabled(enabled);
 }
 
-int RandomRange(int min, int max) {
-  return engine::Random::Range(min, max);
-}
-
 }  // namespace
 
 void MatchColorActivity::BuildLevel() {
@@ -54,8 +50,11 @@ void MatchColorActivity::Init() {
 
   SetLayoutEnabled(top, true);
   SetLayoutEnabled(bottom, true);
-  const std::vector<int> topOrder = DrawRowOrder(pairs, RandomRange);
-  const std::vector<int> bottomOrder = DrawRowOrder(pairs, RandomRange);
+  const auto draw = [&random = world().random()](int min, int max) {
+    return random.Range(min, max);
+  };
+  const std::vector<int> topOrder = DrawRowOrder(pairs, draw);
+  const std::vector<int> bottomOrder = DrawRowOrder(pairs, draw);
   for (int i = 0; i < pairs; ++i) {
     AddImages(topOrder[static_cast<std::size_t>(i)], *top, topImageTemplate, COLOR_MATCH_TOP_ROW);
     AddImages(bottomOrder[static_cast<std::size_t>(i)], *bottom, bottomImageTemplate,

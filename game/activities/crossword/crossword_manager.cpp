@@ -115,7 +115,7 @@ void CrosswordManager::ResetGame() {
     toPlace.push_back(word);
     AddWordLabel(word);
   }
-  const CrosswordCreator creator(_dim, toPlace);
+  const CrosswordCreator creator(world().random(), _dim, toPlace);
   LayLetters(creator.GetSolution());
   _letterPanelsTouched.clear();
 }
@@ -141,7 +141,7 @@ void CrosswordManager::LayLetters(const std::vector<std::vector<char>>& grid) co
     char letter = CrosswordCreator::EMPTY;
     if (row < grid.size() && col < grid[row].size()) letter = grid[row][col];
     if (letter == CrosswordCreator::EMPTY)
-      letter = static_cast<char>(engine::Random::Range(FIRST_FILLER, END_FILLER));
+      letter = static_cast<char>(world().random().Range(FIRST_FILLER, END_FILLER));
     cells[k]->SetLetter(letter);
     cells[k]->SetEnabled(true);
   }
@@ -217,7 +217,7 @@ void CrosswordManager::PlayOnce(const engine::AudioClipPtr& clip) const {
 
 void CrosswordManager::PlayLikeParticles() const {
   if (likeParticles.empty()) return;
-  const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
+  const int pick = world().random().Range(0, static_cast<int>(likeParticles.size()));
   if (engine::ParticleBurst* burst = likeParticles[static_cast<std::size_t>(pick)].Get())
     burst->Play();
 }

@@ -49,7 +49,7 @@ void PlayPanelManager::SetNextPuzzle() {
   if (!record || !imageTemplate) return;
   _family = record->GetCurrentImageName();
   const int count = record->GetCurrentImageCount();
-  const int oddPlace = engine::Random::Range(0, count);
+  const int oddPlace = world().random().Range(0, count);
 
   if (auto* grid = gameObject().GetComponent<engine::GridLayoutGroup>()) {
     const OddGroupGrid shape = OddGroupGridFor(count);

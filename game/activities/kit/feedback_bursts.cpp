@@ -44,7 +44,8 @@ FeedbackBursts BuildFeedbackBursts(const PanelContext& context, engine::Transfor
 
 void FeedbackBursts::PlayLike(const engine::Transform& at) const {
   if (likeParticles.empty()) return;
-  const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
+  const int pick =
+      at.gameObject().world().random().Range(0, static_cast<int>(likeParticles.size()));
   PlayBurstAt(likeParticles[static_cast<std::size_t>(pick)].Get(), at);
 }
 

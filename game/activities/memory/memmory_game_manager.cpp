@@ -41,7 +41,8 @@ void MemmoryGameManager::SetNextLevel() {
   engine::GameObject* panel = _currGamePanel.Get();
   if (!panel) return;
 
-  const std::vector<int> deal = DealMemoryPairs(pairs, panel->transform().childCount());
+  const std::vector<int> deal =
+      DealMemoryPairs(world().random(), pairs, panel->transform().childCount());
   for (std::size_t card = 0; card < deal.size(); ++card) {
     const int pair = deal[card];
     if (pair != NO_PAIR && pair < static_cast<int>(names.size())) {

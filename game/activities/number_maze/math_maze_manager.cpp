@@ -70,7 +70,7 @@ void MathMazeManager::InitLevel() {
 
 engine::Routine MathMazeManager::InitNumbers() {
   _colsNum = Record().GetColsInLevel();
-  _grid = BuildMazeLayout(Record().currentLevel, fixedRowCount, _colsNum);
+  _grid = BuildMazeLayout(Record().currentLevel, fixedRowCount, _colsNum, world().random());
   FitPanel(_grid.cols, _grid.rows);
 
   bool first = true;

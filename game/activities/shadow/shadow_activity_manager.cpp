@@ -93,7 +93,7 @@ void ShadowActivityManager::NextStage() {
   const ShadowData fallback;
   const ShadowData& data = record ? *record : fallback;
   _stageSize = data.GetCurrentLevelImagesCount();
-  const ShadowStage stage = DealShadowStage(_stageSize, data.GetNumImages());
+  const ShadowStage stage = DealShadowStage(world().random(), _stageSize, data.GetNumImages());
 
   if (imagesPanel && imageTemplate)
     for (int index : stage.pictures)

@@ -82,7 +82,7 @@ void DiffActivityManager::OnDiffClicked(int index) {
   }
   if (scoreManager) scoreManager->OnDiffFound();
   if (!likeParticles.empty()) {
-    const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
+    const int pick = world().random().Range(0, static_cast<int>(likeParticles.size()));
     if (engine::ParticleBurst* burst = likeParticles[static_cast<std::size_t>(pick)].Get())
       burst->Play();
   }

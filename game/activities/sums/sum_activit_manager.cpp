@@ -54,7 +54,7 @@ void SumActivitManager::BuildLevel() {
 }
 
 void SumActivitManager::SetQuizColors() {
-  _quiz = DealSumQuiz();
+  _quiz = DealSumQuiz(world().random());
   engine::GameObject* left = LeftSquare();
   engine::GameObject* right = RightSquare();
   if (!left || !right) return;
@@ -72,14 +72,16 @@ void SumActivitManager::SetAnswers() {
   _correctAnswerPanel = nullptr;
   if (!answers) return;
   const int count = answers->transform().childCount();
-  const int right = engine::Random::Range(0, count);
+  const int right = world().random().Range(0, count);
   for (int i = 0; i < count; ++i) {
     engine::GameObject& answer = answers->transform().GetChild(i).gameObject();
     if (i == right) _correctAnswerPanel = &answer;
     for (int quarter = 0; quarter < 4; ++quarter) {
       const std::string_view own = _quiz.names[static_cast<std::size_t>(quarter)];
       const std::string_view name =
-          i == right ? own : SumColors::GetDifferentColor(own, SumQuarterNames(quarter));
+          i == right
+              ? own
+              : SumColors::GetDifferentColor(world().random(), own, SumQuarterNames(quarter));
       SetPuzzlePiece(answer, quarter, name);
       TweenUtils::TweenImageAlpha(QuarterImage(answer, quarter));
     }

@@ -31,7 +31,7 @@ void PuzzlePanelManager::SetNextPuzzle() {
   const int strips = transform().childCount();
   std::vector<int> order(static_cast<size_t>(strips));
   std::iota(order.begin(), order.end(), 0);
-  ShuffleList(order);
+  ShuffleList(world().random(), order);
 
   const bool first = _pieces.size() < static_cast<size_t>(strips);
   if (first) {

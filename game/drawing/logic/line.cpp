@@ -102,10 +102,10 @@ void Line::CreatePaintLine(engine::Vec3 position) {
     drip = &o.AddComponent<PaintLine>();
     drip->lineRenderer = &renderer;
   });
-  const float run = engine::Random::Range(0.2f, 1.3f);
-  const float width = engine::Random::Range(0.2f * startWidth, 0.7f * startWidth);
-  const float end = engine::Random::Range(0.1f * startWidth, 0.4f * startWidth);
-  const float speed = engine::Random::Range(0.1f, 6.0f);
+  const float run = world.random().Range(0.2f, 1.3f);
+  const float width = world.random().Range(0.2f * startWidth, 0.7f * startWidth);
+  const float end = world.random().Range(0.1f * startWidth, 0.4f * startWidth);
+  const float speed = world.random().Range(0.1f, 6.0f);
   drip->SetWidthDetails(width, end);
   drip->SetWidthLerpSpeed(speed);
   drip->SetMoveLerpSpeed(speed);

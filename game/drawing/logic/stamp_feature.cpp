@@ -43,7 +43,7 @@ void GameManager::StampFeatureOnClickBegan() {
   });
   const engine::Vec3 at = GetCurrentPlatformClickPosition(drawCamera.Get());
   stamp->transform().localEulerAngles = {
-      0, 0, static_cast<float>(engine::Random::Range(kMinTurn, kMaxTurn))};
+      0, 0, static_cast<float>(world.random().Range(kMinTurn, kMaxTurn))};
   stamp->transform().localPosition = {at.x, at.y, 0};
   const float scale = StampScale(currentThickness.Get());
   stamp->transform().localScale = {scale, scale, 1};
