@@ -57,7 +57,7 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
   engine::InstallInteraction(world,
                              options.touch ? engine::InputMode::Touch : engine::InputMode::Desktop);
   if (platform.events) engine::ConnectSdlInput(*platform.events, world);
-  engine::ServiceSettings services = engine::LoadServiceSettings(
+  platform::ServiceSettings services = platform::LoadServiceSettings(
       options.config.empty() ? resourceDir / kServicesFile : std::filesystem::path(options.config));
   if (options.noAds) services.adsOff = true;
   scenes::InstallGameServices(

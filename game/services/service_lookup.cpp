@@ -26,9 +26,9 @@ void ReportMissingService(std::string_view what) {
                        " service installed; its calls do nothing");
 }
 
-const engine::ServiceSettings& CurrentServiceSettings() {
-  static const engine::ServiceSettings defaults;
-  const auto* settings = FindService<engine::ServiceSettings>("settings");
+const platform::ServiceSettings& CurrentServiceSettings() {
+  static const platform::ServiceSettings defaults;
+  const auto* settings = FindService<platform::ServiceSettings>("settings");
   return settings ? *settings : defaults;
 }
 

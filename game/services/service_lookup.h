@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/world.h"
-#include "engine/services/service_settings.h"
+#include "platform/service_settings.h"
 
 namespace game {
 
@@ -20,6 +20,6 @@ T* FindService(std::string_view what) {
 }
 
 /// The services' settings of the running world, or the defaults when none were installed.
-const engine::ServiceSettings& CurrentServiceSettings();
+const platform::ServiceSettings& CurrentServiceSettings();
 
 }  // namespace game

@@ -15,8 +15,6 @@
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/platform_services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/activities/activity_panel.h"
@@ -28,6 +26,8 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "platform/ad_network.h"
+#include "platform/platform_services.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
@@ -38,6 +38,7 @@
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
+using namespace platform;
 using testing_support::SceneHarness;
 
 namespace {

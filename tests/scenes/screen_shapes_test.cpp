@@ -16,10 +16,6 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/platform_services.h"
-#include "engine/services/service_settings.h"
-#include "engine/services/ui_ad_presenter.h"
 #include "game/activities/activity_panel.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/play/dialog_manager.h"
@@ -27,6 +23,10 @@
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/effects/cloud.h"
+#include "platform/ad_network.h"
+#include "platform/platform_services.h"
+#include "platform/service_settings.h"
+#include "platform/ui_ad_presenter.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
@@ -37,6 +37,7 @@
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
+using namespace platform;
 using testing_support::ScreenShape;
 
 namespace testing_support {

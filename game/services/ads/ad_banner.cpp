@@ -2,14 +2,14 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/services/ad_network.h"
 #include "game/services/ads/ads_off.h"
 #include "game/services/service_lookup.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
 namespace {
-constexpr engine::AdSize BANNER_SIZE = engine::AdSize::Banner();
+constexpr platform::AdSize BANNER_SIZE = platform::AdSize::Banner();
 }  // namespace
 
 void AdBanner::OnEnable() {
@@ -33,11 +33,11 @@ void AdBanner::OnDestroy() {
 }
 
 void AdBanner::RequestBanner() {
-  auto* network = FindService<engine::AdNetwork>("ad network");
+  auto* network = FindService<platform::AdNetwork>("ad network");
   if (!network) return;
   bannerView = network->CreateBanner(CurrentServiceSettings().bannerAdUnitId, BANNER_SIZE,
-                                     engine::AdPosition::Bottom);
-  bannerView->LoadAd(engine::AdRequest{});
+                                     platform::AdPosition::Bottom);
+  bannerView->LoadAd(platform::AdRequest{});
 }
 
 }  // namespace game

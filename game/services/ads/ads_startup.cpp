@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "engine/services/ad_network.h"
 #include "game/services/service_lookup.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
 void AdsStartup::Start() {
-  auto* network = FindService<engine::AdNetwork>("ad network");
+  auto* network = FindService<platform::AdNetwork>("ad network");
   if (!network) return;
-  engine::RequestConfiguration configuration;
-  configuration.maxAdContentRating = std::string(engine::MaxAdContentRating::G);
+  platform::RequestConfiguration configuration;
+  configuration.maxAdContentRating = std::string(platform::MaxAdContentRating::G);
   network->SetRequestConfiguration(configuration);
-  network->Initialize([](const engine::InitializationStatus&) {});
+  network->Initialize([](const platform::InitializationStatus&) {});
 }
 
 }  // namespace game

@@ -1,16 +1,16 @@
 #include "game/services/analytics/analytics.h"
 
-#include "engine/services/analytics_client.h"
 #include "game/services/service_lookup.h"
+#include "platform/analytics_client.h"
 
 namespace game {
 
 void Analytics::LogEvent(std::string_view name) {
-  if (auto* client = FindService<engine::AnalyticsClient>("analytics")) client->LogEvent(name);
+  if (auto* client = FindService<platform::AnalyticsClient>("analytics")) client->LogEvent(name);
 }
 
 void Analytics::LogEvent(std::string_view name, std::string_view id) {
-  if (auto* client = FindService<engine::AnalyticsClient>("analytics"))
+  if (auto* client = FindService<platform::AnalyticsClient>("analytics"))
     client->LogEvent(name, PARAMETER_ID, id);
 }
 

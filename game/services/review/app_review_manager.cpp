@@ -10,17 +10,17 @@ void AppReviewManager::RequireRate() {
 }
 
 engine::Routine AppReviewManager::ReviewSequence() {
-  auto* service = FindService<engine::ReviewService>("store review");
+  auto* service = FindService<platform::ReviewService>("store review");
   if (!service) co_return;
 
-  std::shared_ptr<engine::ReviewClient> client = service->CreateClient();
+  std::shared_ptr<platform::ReviewClient> client = service->CreateClient();
   _reviewManager = client;
   const auto request = client->RequestReviewFlow();
   // Each awaiter is a named local: GCC 12 destroys the temporaries of a co_await expression
   // twice, which would release the operation held by the predicate one time too many.
   auto requestAnswered = engine::WaitUntil([request] { return request->IsDone(); });
   co_await requestAnswered;
-  if (request->Error() != engine::ReviewErrorCode::NoError) {
+  if (request->Error() != platform::ReviewErrorCode::NoError) {
     Analytics::LogEvent("PlayReviewRequestFailed");
     co_return;
   }
@@ -37,7 +37,7 @@ engine::Routine AppReviewManager::ReviewSequence() {
   auto launchAnswered = engine::WaitUntil([launch] { return launch->IsDone(); });
   co_await launchAnswered;
   _playReviewInfo = nullptr;
-  if (launch->Error() != engine::ReviewErrorCode::NoError) {
+  if (launch->Error() != platform::ReviewErrorCode::NoError) {
     Analytics::LogEvent("PlayReviewLaunchFailed");
   } else {
     Analytics::LogEvent("PlayReviewLaunchSucceeded");
