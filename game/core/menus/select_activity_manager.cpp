@@ -29,7 +29,7 @@ void SelectActivityManager::OnActivitySelected(int activityID) {
   // The play scene's own pictures are decoded while the child picks a level; the level's
   // pictures once it is picked.
   world().PrepareScene(LevelsPage::PLAY_SCENE);
-  Analytics::LogEvent(EventStrings::FLOW, ActivityIDName(id));
+  Analytics::LogEvent(world(), EventStrings::FLOW, ActivityIDName(id));
   if (_dataManager) _dataManager->data.showNewBadgesv2 = false;
 }
 

@@ -135,7 +135,7 @@ void TopCanvasManager::OnStarCountClicked() {
           .PingPong(2);
     }
   }
-  Analytics::LogEvent("star_count_clicked");
+  Analytics::LogEvent(world(), "star_count_clicked");
 }
 
 void TopCanvasManager::ShowTotalStars() {

@@ -21,8 +21,8 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-platform::AdNetwork* Network() {
-  return game::FindService<platform::AdNetwork>("ad network");
+platform::AdNetwork* Network(engine::World& world) {
+  return game::FindService<platform::AdNetwork>(world, "ad network");
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ platform::AdNetwork* Network() {
 void NetworkAds::Start() {
   const std::string appId = Trimmed(androidAppId);
   if (appId.empty()) engine::Log::Warning("App ID is undefined");
-  platform::AdNetwork* network = Network();
+  platform::AdNetwork* network = Network(world());
   if (!network) return;
   // The puzzle side may have started the network already; it is started once per run.
   if (!network->initialized()) network->Initialize([](const platform::InitializationStatus&) {});
@@ -52,7 +52,7 @@ platform::AdRequest NetworkAds::CreateRequest() const {
 
 std::shared_ptr<platform::InterstitialAd> NetworkAds::LoadFullScreen(
     const std::string& unit, std::shared_ptr<platform::InterstitialAd> NetworkAds::*slot) {
-  platform::AdNetwork* network = Network();
+  platform::AdNetwork* network = Network(world());
   if (!network) return nullptr;
   if (this->*slot) (this->*slot)->Destroy();
   auto ad = network->CreateInterstitial(unit);
@@ -87,13 +87,14 @@ void NetworkAds::RequestRewardBasedVideoAd() {
 void NetworkAds::RequestBannerAd(platform::AdPosition adPostion) {
   const std::string unit = Trimmed(androidBannerAdUnitID);
   if (unit.empty()) return;
-  platform::AdNetwork* network = Network();
+  platform::AdNetwork* network = Network(world());
   if (!network) return;
   DestroyBannerAd();
   const platform::AdSize size = platform::AdSize::Banner();
   // The banner's strip is kept free from the moment it is asked for, so the screen's layout
   // never jumps when it arrives and nothing the child taps lies under it.
-  if (auto* screen = gameObject().world().Get<engine::Screen>(); screen && !game::AdsOff())
+  if (auto* screen = gameObject().world().Get<engine::Screen>();
+      screen && !game::AdsOff(gameObject().world()))
     (adPostion == platform::AdPosition::Top ? screen->reservedTopDp : screen->reservedBottomDp) =
         static_cast<float>(size.height);
   bannerView = network->CreateBanner(unit, size, adPostion);

@@ -13,7 +13,7 @@ constexpr platform::AdSize BANNER_SIZE = platform::AdSize::Banner();
 }  // namespace
 
 void AdBanner::OnEnable() {
-  if (AdsOff()) return;
+  if (AdsOff(world())) return;
   if (auto* screen = world().Get<engine::Screen>())
     screen->reservedBottomDp = static_cast<float>(BANNER_SIZE.height);
 }
@@ -33,9 +33,9 @@ void AdBanner::OnDestroy() {
 }
 
 void AdBanner::RequestBanner() {
-  auto* network = FindService<platform::AdNetwork>("ad network");
+  auto* network = FindService<platform::AdNetwork>(world(), "ad network");
   if (!network) return;
-  bannerView = network->CreateBanner(CurrentServiceSettings().bannerAdUnitId, BANNER_SIZE,
+  bannerView = network->CreateBanner(CurrentServiceSettings(world()).bannerAdUnitId, BANNER_SIZE,
                                      platform::AdPosition::Bottom);
   bannerView->LoadAd(platform::AdRequest{});
 }

@@ -5,9 +5,8 @@
 
 namespace game {
 
-bool AdsOff() {
-  const auto* network =
-      engine::World::HasCurrent() ? engine::World::Current().Get<platform::AdNetwork>() : nullptr;
+bool AdsOff(const engine::World& world) {
+  const auto* network = world.Get<platform::AdNetwork>();
   return !network || network->adsOff();
 }
 

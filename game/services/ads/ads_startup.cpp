@@ -8,7 +8,7 @@
 namespace game {
 
 void AdsStartup::Start() {
-  auto* network = FindService<platform::AdNetwork>("ad network");
+  auto* network = FindService<platform::AdNetwork>(world(), "ad network");
   if (!network) return;
   platform::RequestConfiguration configuration;
   configuration.maxAdContentRating = std::string(platform::MaxAdContentRating::G);

@@ -19,9 +19,9 @@ void InterstetialAds::OnDestroy() {
 }
 
 void InterstetialAds::RequestInterstitial() {
-  auto* network = FindService<platform::AdNetwork>("ad network");
+  auto* network = FindService<platform::AdNetwork>(world(), "ad network");
   if (!network) return;
-  interstitial = network->CreateInterstitial(CurrentServiceSettings().interstitialAdUnitId);
+  interstitial = network->CreateInterstitial(CurrentServiceSettings(world()).interstitialAdUnitId);
   interstitial->LoadAd(platform::AdRequest{});
 }
 
@@ -41,7 +41,7 @@ void InterstetialAds::ShowInterstitialAd() {
     interstitial->Show();
     // The network shows one card at a time; if it refused this one, go on without it.
     if (interstitial->IsShowing()) {
-      Analytics::LogEvent("interstetial_shown");
+      Analytics::LogEvent(world(), "interstetial_shown");
       return;
     }
   }

@@ -10,7 +10,7 @@ void AppReviewManager::RequireRate() {
 }
 
 engine::Routine AppReviewManager::ReviewSequence() {
-  auto* service = FindService<platform::ReviewService>("store review");
+  auto* service = FindService<platform::ReviewService>(world(), "store review");
   if (!service) co_return;
 
   std::shared_ptr<platform::ReviewClient> client = service->CreateClient();
@@ -21,15 +21,15 @@ engine::Routine AppReviewManager::ReviewSequence() {
   auto requestAnswered = engine::WaitUntil([request] { return request->IsDone(); });
   co_await requestAnswered;
   if (request->Error() != platform::ReviewErrorCode::NoError) {
-    Analytics::LogEvent("PlayReviewRequestFailed");
+    Analytics::LogEvent(world(), "PlayReviewRequestFailed");
     co_return;
   }
 
-  Analytics::LogEvent("PlayReviewRequestSucceeded");
+  Analytics::LogEvent(world(), "PlayReviewRequestSucceeded");
   const auto info = request->GetResult();
   _playReviewInfo = info;
   if (!info) {
-    Analytics::LogEvent("PlayReviewNullInfo");
+    Analytics::LogEvent(world(), "PlayReviewNullInfo");
     co_return;
   }
 
@@ -38,9 +38,9 @@ engine::Routine AppReviewManager::ReviewSequence() {
   co_await launchAnswered;
   _playReviewInfo = nullptr;
   if (launch->Error() != platform::ReviewErrorCode::NoError) {
-    Analytics::LogEvent("PlayReviewLaunchFailed");
+    Analytics::LogEvent(world(), "PlayReviewLaunchFailed");
   } else {
-    Analytics::LogEvent("PlayReviewLaunchSucceeded");
+    Analytics::LogEvent(world(), "PlayReviewLaunchSucceeded");
   }
 }
 

@@ -7,10 +7,10 @@
 namespace game {
 
 void RateUsButton::OnClick() {
-  auto* launcher = FindService<platform::UrlLauncher>("link launcher");
+  auto* launcher = FindService<platform::UrlLauncher>(world(), "link launcher");
   if (!launcher) return;
-  launcher->OpenUrl(platform::StorePageUri(CurrentServiceSettings().packageId));
-  Analytics::LogEvent("RateUsClicked");
+  launcher->OpenUrl(platform::StorePageUri(CurrentServiceSettings(world()).packageId));
+  Analytics::LogEvent(world(), "RateUsClicked");
 }
 
 }  // namespace game
