@@ -1,6 +1,5 @@
 #include "game/drawing/utility/camera_drag.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -138,7 +137,7 @@ void CameraDrag::LateUpdate() {
 void CameraDrag::LerpToTouchPosition() {
   engine::Transform& camera = targetCamera->transform();
   const engine::Vec3 c = camera.position();
-  const float factor = FollowFactor(speed, engine::Time::deltaTime());
+  const float factor = FollowFactor(speed, world().clock().deltaTime);
   DragAxis x{firstTouchPosition.x, currentTouchPosition.x, offset.x};
   DragAxis y{firstTouchPosition.y, currentTouchPosition.y, offset.y};
   const float followedX = FollowDrag(c.x, x, xClamp, factor);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
@@ -79,7 +78,7 @@ void CameraZoom::LerpToSize() {
   if (!targetCamera) return;
   const float wanted = flags.currentOrthographicSize;
   float& size = targetCamera->orthographicSize;
-  size = SnappedAtRest(engine::Lerp(size, wanted, FollowFactor(speed, engine::Time::deltaTime())),
+  size = SnappedAtRest(engine::Lerp(size, wanted, FollowFactor(speed, world().clock().deltaTime)),
                        wanted);
   // The camera eases on after a wheel turn or a reset, long after the input that caused it.
   if (size != wanted) gameObject().world().frames().RequestFrame();

@@ -1,6 +1,5 @@
 #include "game/drawing/utility/cursor_zoom_camera.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -37,7 +36,7 @@ void CursorZoomCamera::Update() {
 }
 
 float CursorZoomCamera::GetValue(float currentValue, float targetValue) const {
-  return engine::Lerp(currentValue, targetValue, FollowFactor(speed, engine::Time::deltaTime()));
+  return engine::Lerp(currentValue, targetValue, FollowFactor(speed, world().clock().deltaTime));
 }
 
 }  // namespace Fernhollow::Brushvale::Utility
