@@ -244,7 +244,7 @@ void CrosswordManager::MoveTrail(engine::Vec2 screen) const {
   const float depth = trail->transform().position().z;
   if (const auto* canvas = trail->GetComponentInParent<engine::Canvas>()) {
     trail->transform().SetPosition(canvas->ScreenToWorldPoint(screen, depth));
-  } else if (const engine::Camera* camera = engine::Camera::main()) {
+  } else if (const engine::Camera* camera = engine::Camera::main(world())) {
     const engine::Vec3 at = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     trail->transform().SetPosition({at.x, at.y, depth});
   }

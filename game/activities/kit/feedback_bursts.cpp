@@ -52,7 +52,7 @@ void FeedbackBursts::PlayLike(const engine::Transform& at) const {
 void PlayBurstAt(engine::ParticleBurst* burst, const engine::Transform& at) {
   if (!burst) return;
   const engine::Canvas* canvas = at.gameObject().GetComponentInParent<engine::Canvas>();
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::main(at.gameObject().world());
   engine::Vec3 world = at.position();
   if (canvas && camera) {
     const engine::Vec2 screen = canvas->WorldToScreenPoint(at.position());

@@ -285,7 +285,7 @@ bool GameManager::PrimaryReleased() const {
 }
 
 void GameManager::Update() {
-  DrawCursor(GetCurrentPlatformClickPosition(engine::Camera::main()));
+  DrawCursor(GetCurrentPlatformClickPosition(engine::Camera::main(world())));
   const DrawingFlags& flags = DrawingFlags::Of(gameObject().world());
   // A stroke ends with its press wherever the pointer is (off the draw area, off the window),
   // and a second finger cuts it short: it never goes on drawing with nothing pressed.

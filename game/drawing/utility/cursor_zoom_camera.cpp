@@ -20,7 +20,7 @@ engine::Camera* CameraOf(const engine::World& world, const char* name) {
 void CursorZoomCamera::Start() {
   if (!cursor) cursor = world().Find("Cursor");
   if (!middleCam) middleCam = CameraOf(world(), "MiddleCamera");
-  if (!mainCam) mainCam = engine::Camera::main();
+  if (!mainCam) mainCam = engine::Camera::main(world());
 }
 
 void CursorZoomCamera::Update() {
