@@ -51,7 +51,7 @@ TEST(SumRules, ADifferentColourIsNeverTheOneGiven) {
 class SumsPlayTest : public play_test::PlayShellTest {
  protected:
   void OpenSums(int level, std::uint64_t seed = 6) {
-    engine::Random random(seed);
+    h.world().random().Seed(seed);
     PickActivity(SUM, level, false);
     LoadPanelScene(SUM, &game::BuildSumsPanel, [this](engine::GameObject& panel) {
       manager = panel.GetComponent<SumActivitManager>();
