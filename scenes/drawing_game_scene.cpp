@@ -135,7 +135,7 @@ void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& too
     }
     if (row.pattern) {
       // A pattern is a white picture the stroke tints: its button shows it in its colour.
-      content.sprite = engine::Resources::LoadSprite(picture);
+      content.sprite = engine::Resources::LoadSprite(world, picture);
       button.gameObject().GetComponent<engine::Image>()->color = content.MainColor();
     }
     button.onClick.AddListener(
@@ -231,7 +231,7 @@ void BuildDrawingGameScene(engine::World& world) {
   events.savedDrawing = &holder.AddComponent<draw::SavedDrawing>();
   events.pictureSaver = &holder.AddComponent<draw::PictureSaver>();
   events.pictureSaver->gameManager = &manager;
-  manager.arrowSprite = engine::Resources::LoadSprite("Drawing/UI/arrow");
+  manager.arrowSprite = engine::Resources::LoadSprite(world, "Drawing/UI/arrow");
   manager.cursor = &AddCursor(world);
   auto& places = holder.AddComponent<engine::OrientationLayout>();
   places.canvas = root.gameObject().GetComponent<engine::Canvas>();
@@ -265,7 +265,8 @@ void BuildDrawingGameScene(engine::World& world) {
     tool.contentRotation = 0;
     tool.cursorRotation = 0;
     if (row.sound)
-      tool.audioClip = engine::AudioSystem::LoadClip(std::string("Drawing/Sounds/") + row.sound);
+      tool.audioClip =
+          engine::AudioSystem::LoadClip(world, std::string("Drawing/Sounds/") + row.sound);
     AddContents(world, contents.transform(), tool, row, events, places);
     button.onClick.AddListener(
         ui::Bind(events, [&tool](draw::UIEvents& e) { e.ToolClickEvent(&tool); }));

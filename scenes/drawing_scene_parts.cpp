@@ -43,7 +43,7 @@ DrawingScene BuildDrawingScene(engine::World& world, const char* holderName,
 
   engine::GameObject& holder = world.CreateObject(holderName);
   auto& events = holder.AddComponent<draw::UIEvents>();
-  events.clickEventClip = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
+  events.clickEventClip = engine::AudioSystem::LoadClip(world, "Drawing/Sounds/click");
   holder.AddComponent<draw::SceneStartup>();
   holder.AddComponent<game::BackKeyHandler>().onBack = ui::Bind(events, std::move(back));
   world.CreateObject("SingletonManager")

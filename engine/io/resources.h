@@ -41,7 +41,10 @@ class Resources : public System {
   SpritePtr GetSprite(std::string_view path);
   TexturePtr GetTexture(std::string_view path);
 
-  /// The same, on the running world's resources; nullptr when there are none.
+  /// The same, on the world's resources; nullptr when there are none.
+  static SpritePtr LoadSprite(const World& world, std::string_view path);
+  static TexturePtr LoadTexture(const World& world, std::string_view path);
+  /// The same on the running world, for code with no world at hand.
   static SpritePtr LoadSprite(std::string_view path);
   static TexturePtr LoadTexture(std::string_view path);
 

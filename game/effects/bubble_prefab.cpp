@@ -17,7 +17,8 @@ engine::Prefab BubblePrefab(int variant) {
     engine::GameObject& bubble = engine::CreateUIObject(world, "Bubble", parent);
     engine::RectOf(bubble)->SetSizeDelta({BUBBLE_SIZE, BUBBLE_SIZE});
     auto& image = bubble.AddComponent<engine::Image>();
-    image.sprite = engine::Resources::LoadSprite("Feedback/bubble_" + std::to_string(variant));
+    image.sprite =
+        engine::Resources::LoadSprite(world, "Feedback/bubble_" + std::to_string(variant));
     image.preserveAspect = true;
     bubble.AddComponent<engine::Button>();
     auto& animator = bubble.AddComponent<engine::Animator>();

@@ -132,7 +132,7 @@ void BlocksActivityManager::OnSolutionClicked(engine::GameObject& solution) {
   }
   _gamePaused = true;
   bursts.PlayLike(solution.transform());
-  const engine::SpritePtr completed = engine::Resources::LoadSprite(COMPLETED_BLOCK);
+  const engine::SpritePtr completed = engine::Resources::LoadSprite(world(), COMPLETED_BLOCK);
   for (engine::GameObject* grid : {puzzlePanel.Get(), &solution}) {
     if (!grid) continue;
     const int cells = std::min(grid->transform().childCount(), static_cast<int>(_puzzle.size()));

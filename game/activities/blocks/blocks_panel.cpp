@@ -101,8 +101,8 @@ GameObject& BuildBlocksPanel(const PanelContext& context) {
   };
   manager.bursts = BuildFeedbackBursts(context, root);
   manager._audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
-  manager._clickSound = engine::AudioSystem::LoadClip(CLICK_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
+  manager._clickSound = engine::AudioSystem::LoadClip(world, CLICK_SOUND);
   return manager.gameObject();
 }
 

@@ -72,7 +72,7 @@ GameObject& BuildColourMatchPanel(const PanelContext& context) {
   manager.bottomImageTemplate = PictureTemplate(true);
   manager.bursts = BuildFeedbackBursts(context, panel);
   manager._audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
   return manager.gameObject();
 }
 

@@ -76,7 +76,8 @@ void MatchColorActivity::AddImages(int index, engine::GameObject& panel,
   engine::GameObject& picture = world().Instantiate(imageTemplate, &panel.transform());
   picture.name = std::to_string(index);
   if (auto* image = picture.GetComponent<engine::Image>()) {
-    image->sprite = engine::Resources::LoadSprite(ColorMatchPicturePath(_setIndex, prefix, index));
+    image->sprite =
+        engine::Resources::LoadSprite(world(), ColorMatchPicturePath(_setIndex, prefix, index));
     // A missing picture leaves an empty place that still pairs by name.
     image->color.a = image->sprite ? 1.0f : 0.0f;
   }

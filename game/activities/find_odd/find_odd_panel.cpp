@@ -79,8 +79,8 @@ GameObject& BuildFindTheOddPanel(const PanelContext& context) {
   panel.imageTemplate = PictureTemplate();
   panel.bursts = BuildFeedbackBursts(context, manager.transform());
   panel.audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  panel.advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
-  panel.missSound = engine::AudioSystem::LoadClip(MISS_SOUND);
+  panel.advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
+  panel.missSound = engine::AudioSystem::LoadClip(world, MISS_SOUND);
   manager.playPanelManager = &panel;
   return manager.gameObject();
 }

@@ -67,7 +67,7 @@ void PlayPanelManager::SetNextPuzzle() {
     data->isOdd = i == oddPlace;
     // The picture sits on a card, so a missing one leaves an empty card that still plays.
     if (engine::Image* art = data->picture.Get()) {
-      art->sprite = engine::Resources::LoadSprite(pictures[static_cast<std::size_t>(i)]);
+      art->sprite = engine::Resources::LoadSprite(world(), pictures[static_cast<std::size_t>(i)]);
       art->SetEnabled(art->sprite != nullptr);
     }
   }

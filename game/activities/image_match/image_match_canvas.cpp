@@ -85,7 +85,7 @@ void ImageMatchCanvas::PackPictures(int pixels) {
     return;
   std::vector<engine::SpritePtr> sprites;
   for (const std::string& word : words)
-    sprites.push_back(engine::Resources::LoadSprite(ImageMatchPicturePath(word)));
+    sprites.push_back(engine::Resources::LoadSprite(world(), ImageMatchPicturePath(word)));
   const std::vector<engine::SpritePtr> cells =
       engine::PackSprites(sprites, pixels, "ImageMatchPile");
   _packed.clear();

@@ -87,10 +87,10 @@ LoadPanelHandler& BuildMachine(const PanelContext& context, engine::Transform& p
   const FeedbackBursts splash = BuildFeedbackBursts(context, panel, {.likes = {DROP}});
   handler.waterSplash = splash.likeParticles.front();
   handler._audioSource = &machine.AddComponent<engine::AudioSource>();
-  handler._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
-  handler._missSound = engine::AudioSystem::LoadClip(MISS_SOUND);
-  handler._putSound = engine::AudioSystem::LoadClip(PUT_SOUND);
-  handler._motionSound = engine::AudioSystem::LoadClip(MOTION_SOUND);
+  handler._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
+  handler._missSound = engine::AudioSystem::LoadClip(world, MISS_SOUND);
+  handler._putSound = engine::AudioSystem::LoadClip(world, PUT_SOUND);
+  handler._motionSound = engine::AudioSystem::LoadClip(world, MOTION_SOUND);
   return handler;
 }
 

@@ -18,7 +18,7 @@ engine::ParticleBurst& BuildBurst(engine::World& world, engine::Transform& panel
                                   int sortingOrder) {
   engine::GameObject& holder = engine::CreateUIObject(world, name, &panel);
   auto& burst = holder.AddComponent<engine::ParticleBurst>();
-  burst.sprite = engine::Resources::LoadSprite(picture);
+  burst.sprite = engine::Resources::LoadSprite(world, picture);
   burst.count = 14;
   burst.lifetime = 0.9f;
   burst.minSpeed = 2.5f;

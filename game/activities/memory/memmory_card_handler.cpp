@@ -65,7 +65,7 @@ void MemmoryCardHandler::Swap() {
 
 void MemmoryCardHandler::Set(const std::string& imagePath) {
   if (engine::Image* picture = PictureImage()) {
-    picture->sprite = engine::Resources::LoadSprite(imagePath);
+    picture->sprite = engine::Resources::LoadSprite(world(), imagePath);
     // A missing picture leaves the side empty rather than a plain white square.
     picture->SetEnabled(picture->sprite != nullptr);
   }

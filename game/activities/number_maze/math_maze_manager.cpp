@@ -62,7 +62,7 @@ void MathMazeManager::InitLevel() {
   if (mazePanel && characterTemplate) {
     _character = CellImage(AddCell(characterTemplate));
     if (engine::Image* picture = _character.Get())
-      picture->sprite = engine::Resources::LoadSprite(CharacterPicture(Record()));
+      picture->sprite = engine::Resources::LoadSprite(world(), CharacterPicture(Record()));
   }
   _initNumbers = StartCoroutine(InitNumbers());
   _hint.Rearm();
@@ -100,7 +100,7 @@ void MathMazeManager::InitGoal() {
   if (!mazePanel || !goalTemplate) return;
   _goal = CellImage(AddCell(goalTemplate));
   if (engine::Image* picture = _goal.Get())
-    picture->sprite = engine::Resources::LoadSprite(GoalPicture(Record()));
+    picture->sprite = engine::Resources::LoadSprite(world(), GoalPicture(Record()));
 }
 
 bool MathMazeManager::IsBuilding() const {

@@ -130,8 +130,8 @@ GameObject& BuildMathMazePanel(const PanelContext& context) {
 
   manager._audioSource = &root.AddComponent<engine::AudioSource>();
   for (const char* clip : MOTION_CLIPS)
-    manager._motionAudioClip.push_back(engine::AudioSystem::LoadClip(clip));
-  manager._wrongAudioClip = engine::AudioSystem::LoadClip(WRONG_CLIP);
+    manager._motionAudioClip.push_back(engine::AudioSystem::LoadClip(world, clip));
+  manager._wrongAudioClip = engine::AudioSystem::LoadClip(world, WRONG_CLIP);
   return root;
 }
 

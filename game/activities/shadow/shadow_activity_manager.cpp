@@ -104,7 +104,7 @@ void ShadowActivityManager::NextStage() {
           world().Instantiate(shadowImageTemplate, &shadowsPanel->transform());
       if (auto* piece = shadow.GetComponent<ShadowActivityImage>()) piece->index = index;
       if (auto* image = shadow.GetComponent<engine::Image>())
-        image->sprite = engine::Resources::LoadSprite(ShadowOutlinePath(index));
+        image->sprite = engine::Resources::LoadSprite(world(), ShadowOutlinePath(index));
     }
 
   for (const engine::Ref<engine::GameObject>& row : {imagesPanel, shadowsPanel}) {
@@ -123,7 +123,7 @@ void ShadowActivityManager::SetUpPicture(engine::GameObject& picture, int index)
   auto* data = picture.GetComponent<ShadowImageData>();
   if (data) data->index = index;
   if (auto* image = picture.GetComponent<engine::Image>())
-    image->sprite = engine::Resources::LoadSprite(ShadowPicturePath(index));
+    image->sprite = engine::Resources::LoadSprite(world(), ShadowPicturePath(index));
   auto* piece = picture.GetComponent<DragPiece>();
   if (!piece || !data) return;
   piece->onBegin = [this](DragPiece&) { OnBeginImageDrag(); };

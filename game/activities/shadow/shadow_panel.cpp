@@ -79,8 +79,8 @@ GameObject& BuildShadowPanel(const PanelContext& context) {
     return BuildShadow(world, *row);
   };
   manager._audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  manager._putSound = engine::AudioSystem::LoadClip(PUT_SOUND);
-  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
+  manager._putSound = engine::AudioSystem::LoadClip(world, PUT_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
   manager.bursts = BuildFeedbackBursts(context, panel);
   return manager.gameObject();
 }

@@ -34,9 +34,10 @@ void TurnAbout(engine::Transform& object, engine::Vec3 centre, float degrees) {
 void DiffActivityManager::Awake() {
   _diffDiscoveredIndexes.clear();
   if (scoreManager) scoreManager->Set(static_cast<int>(leftDifferences.size()));
-  if (leftImage) leftImage->sprite = engine::Resources::LoadSprite(DiffPicturePath(leftImagePath));
+  if (leftImage)
+    leftImage->sprite = engine::Resources::LoadSprite(world(), DiffPicturePath(leftImagePath));
   if (rightImage)
-    rightImage->sprite = engine::Resources::LoadSprite(DiffPicturePath(rightImagePath));
+    rightImage->sprite = engine::Resources::LoadSprite(world(), DiffPicturePath(rightImagePath));
   if (engine::GameObject* hint = world().FindWithTag(HintManager::TAG))
     _hintManager = hint->GetComponent<HintManager>();
   _hint.Arm(world());

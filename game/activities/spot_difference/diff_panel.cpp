@@ -155,7 +155,7 @@ std::vector<engine::Ref<engine::ParticleBurst>> BuildLikeParticles(engine::World
   for (const char* picture : LIKE_PICTURES) {
     GameObject& o = Box(world, "Like", level.transform(), {0, PICTURE_Y}, {0, 0});
     auto& burst = o.AddComponent<engine::ParticleBurst>();
-    burst.sprite = engine::Resources::LoadSprite(picture);
+    burst.sprite = engine::Resources::LoadSprite(world, picture);
     burst.count = 14;
     burst.startSize = 0.45f;
     burst.endSize = 0.15f;

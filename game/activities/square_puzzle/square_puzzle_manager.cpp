@@ -123,7 +123,7 @@ void SquarePuzzleManager::ShowWholePicture() {
   engine::GameObject* board = _currPuzzlePanel.Get();
   if (engine::Image* whole = ImageOf(board)) {
     whole->color = engine::Color::White();
-    whole->sprite = engine::Resources::LoadSprite(SquareWholePath(Level()));
+    whole->sprite = engine::Resources::LoadSprite(world(), SquareWholePath(Level()));
   }
   for (CellHandler* cell : Cells())
     if (engine::Image* image = cell ? ImageOf(&cell->gameObject()) : nullptr)

@@ -91,7 +91,7 @@ void SumActivitManager::SetAnswers() {
 void SumActivitManager::SetPuzzlePiece(engine::GameObject& square, int index,
                                        std::string_view name) {
   if (engine::Image* image = QuarterImage(square, index)) {
-    image->sprite = engine::Resources::LoadSprite(SumPicturePath(name));
+    image->sprite = engine::Resources::LoadSprite(square.world(), SumPicturePath(name));
     image->color = engine::Color::White();
   }
 }

@@ -44,7 +44,7 @@ void PuzzlePanelManager::SetNextPuzzle() {
     if (!strip) continue;
     const int k = order[static_cast<size_t>(i)];
     if (auto* image = child.GetComponent<engine::Image>())
-      image->sprite = engine::Resources::LoadSprite(VerticalStripPath(name, k));
+      image->sprite = engine::Resources::LoadSprite(world(), VerticalStripPath(name, k));
     strip->index = k;
     strip->num = i;
     strip->puzzlePanelManager = this;

@@ -248,7 +248,7 @@ bool ShapesTable::ReadLineArt() {
       continue;
     }
     if (image) {
-      image->sprite = engine::Resources::LoadSprite(it->path);
+      image->sprite = engine::Resources::LoadSprite(world(), it->path);
       image->color = engine::Color::White();
       ++read;
     }
