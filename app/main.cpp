@@ -18,7 +18,6 @@
 #include "engine/backend/sdl_audio.h"
 #include "engine/backend/sdl_input.h"
 #include "engine/backend/sdl_render_backend.h"
-#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
@@ -58,7 +57,7 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
   engine::InstallInteraction(world,
                              options.touch ? engine::InputMode::Touch : engine::InputMode::Desktop);
   if (platform.events) engine::ConnectSdlInput(*platform.events, world);
-  engine::ServiceSettings services = engine::LoadServiceSettings(
+  platform::ServiceSettings services = platform::LoadServiceSettings(
       options.config.empty() ? resourceDir / kServicesFile : std::filesystem::path(options.config));
   if (options.noAds) services.adsOff = true;
   scenes::InstallGameServices(
@@ -80,12 +79,8 @@ int Run(const app::Options& options, const std::string& startScene,
     std::fprintf(stderr, "puzzle-garden: %s\n", crash->c_str());
     return kFailedExit;
   }
-  if (options.seed)
-    engine::Random::Seed(*options.seed);
-  else
-    engine::Random::SeedFromSystem();
-
-  engine::World world;
+  engine::World world;  // its random numbers are seeded from the system unless told
+  if (options.seed) world.random().Seed(*options.seed);
   engine::PlatformOptions platformOptions;
   platformOptions.display =
       options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window;

@@ -42,20 +42,20 @@ struct Timing {
 };
 
 // Builds the grid once; true when every word was placed.
-bool Build(const std::vector<std::string>& levelWords) {
+bool Build(engine::Random& random, const std::vector<std::string>& levelWords) {
   std::vector<std::string> words = levelWords;
-  const game::CrosswordCreator creator(DIM, words);
+  const game::CrosswordCreator creator(random, DIM, words);
   return words.empty();
 }
 
-Timing TimeLevel(const std::vector<std::string>& levelWords) {
+Timing TimeLevel(engine::Random& random, const std::vector<std::string>& levelWords) {
   std::vector<double> wall;
   wall.reserve(BUILDS);
   Timing timing;
   for (int build = 0; build < BUILDS; ++build) {
     const double wallStart = WallMicros();
     const double cpuStart = CpuMicros();
-    const bool placed = Build(levelWords);
+    const bool placed = Build(random, levelWords);
     timing.worstCpu = std::max(timing.worstCpu, CpuMicros() - cpuStart);
     wall.push_back(WallMicros() - wallStart);
     if (!placed) ++timing.unplaced;
@@ -69,11 +69,11 @@ Timing TimeLevel(const std::vector<std::string>& levelWords) {
 }  // namespace
 
 int main() {
-  engine::Random::Seed(1);
+  engine::Random random(1);
   game::CrosswordActivityData data;
   for (int build = 0; build < WARM_UP_BUILDS; ++build) {
     data.currentLevel = build % data.getNumLevels();
-    Build(data.GetLevelWords());
+    Build(random, data.GetLevelWords());
   }
 
   double worst = 0.0;
@@ -81,7 +81,7 @@ int main() {
   int unplaced = 0;
   for (int level = 0; level < data.getNumLevels(); ++level) {
     data.currentLevel = level;
-    const Timing timing = TimeLevel(data.GetLevelWords());
+    const Timing timing = TimeLevel(random, data.GetLevelWords());
     std::printf("bench: crossword_level_%02d_median = %.2f us\n", level, timing.median);
     std::printf("bench: crossword_level_%02d_worst = %.2f us\n", level, timing.worst);
     std::printf("bench: crossword_level_%02d_worst_cpu = %.2f us\n", level, timing.worstCpu);

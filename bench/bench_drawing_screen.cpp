@@ -139,11 +139,11 @@ void IdleFrames(DrawingGame& game, const std::string& name) {
 
 void ManyStrokes(DrawingGame& game, const std::string& prefix) {
   IdleFrames(game, prefix + "_blank_picture_idle");
-  engine::Random::Seed(5);
+  engine::Random random(5);
   std::vector<double> drawing;
   for (int s = 0; s < kStrokes; ++s) {
-    const float x = engine::Random::Range(-3.0f, 2.5f), y = engine::Random::Range(-2.0f, 2.5f);
-    const float heading = engine::Random::Range(-0.6f, 0.6f);
+    const float x = random.Range(-3.0f, 2.5f), y = random.Range(-2.0f, 2.5f);
+    const float heading = random.Range(-0.6f, 0.6f);
     Stroke(game, x, y, heading, s >= kStrokes - kTimedStrokes ? &drawing : nullptr);
   }
   const auto drips = Drips(game.world);

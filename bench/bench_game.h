@@ -25,12 +25,12 @@
 #include "engine/input/input_state.h"
 #include "engine/io/resources.h"
 #include "engine/io/settings_store.h"
-#include "engine/services/platform_services.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_setup.h"
 #include "game/core/progress/activity_id.h"
 #include "game/core/progress/data_manager.h"
+#include "platform/platform_services.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
 
@@ -65,9 +65,9 @@ struct Game {
     engine::InstallTweens(world);
     engine::InstallNullAudio(world, world.Get<engine::Resources>()->root());
     world.Add(std::make_unique<engine::SettingsStore>(dataFolder));
-    engine::ServiceSettings services;
+    platform::ServiceSettings services;
     services.adsOff = true;
-    engine::InstallPlatformServices(world, services, dataFolder);
+    platform::InstallPlatformServices(world, services, dataFolder);
     scenes::RegisterAll(world);
     world.LoadSceneNow(scenes::kFirstScene);
     world.Step(kFrame);
@@ -84,9 +84,9 @@ inline void MeasureBothWays(
   for (const auto& [display, way] : {std::pair{engine::DisplayMode::Recording, "_recording"},
                                      {engine::DisplayMode::Headless, "_offscreen"}}) {
     const std::string prefix = name + way;
-    engine::Random::Seed(7);
     DataFolder folder;
     Game game(display, folder.path, activity);
+    game.world.random().Seed(7);
     if (display != engine::DisplayMode::Recording && !game.platform.sdl) {
       std::printf("bench: %s skipped: no accelerated offscreen renderer\n", prefix.c_str());
       continue;

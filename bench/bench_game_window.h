@@ -24,11 +24,11 @@
 #include "engine/io/resources.h"
 #include "engine/io/settings_store.h"
 #include "engine/render/render_system.h"
-#include "engine/services/platform_services.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_setup.h"
+#include "platform/platform_services.h"
 #include "scenes/scene_list.h"
 
 namespace bench_render {
@@ -50,9 +50,9 @@ class GameWindow {
     engine::InstallNullAudio(world_, world_.Get<engine::Resources>()->root()).SetMuted(true);
     world_.Add(std::make_unique<engine::SettingsStore>(dataFolder_));
     world_.Add(std::make_unique<engine::Preferences>(dataFolder_));
-    engine::ServiceSettings services;
+    platform::ServiceSettings services;
     services.adsOff = true;  // an ad card would cover the screen being measured
-    engine::InstallPlatformServices(world_, services, dataFolder_);
+    platform::InstallPlatformServices(world_, services, dataFolder_);
     scenes::RegisterAll(world_);
     pacer_ = std::make_unique<engine::FramePacer>(world_, *platform_.render);
   }

@@ -56,8 +56,8 @@ Build RebuildOnce(engine::World& world, game::MathMazeManager& manager) {
 
 int main() {
   engine::Log::SetEchoToStderr(false);
-  engine::Random::Seed(1);
   engine::World world;
+  world.random().Seed(1);
   engine::PlatformOptions options;
   options.display = engine::DisplayMode::Recording;
   engine::SetUpPlatform(world, options);

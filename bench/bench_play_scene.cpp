@@ -112,9 +112,9 @@ void WinFrames(Game& game, const std::string& prefix) {
 }
 
 void Measure(engine::DisplayMode display, const std::string& prefix) {
-  engine::Random::Seed(7);
   DataFolder folder;
   Game game(display, folder.path, game::ActivityID::DIFF);
+  game.world.random().Seed(7);
   if (display != engine::DisplayMode::Recording && !game.platform.sdl) {
     std::printf("bench: %s skipped: no accelerated offscreen renderer\n", prefix.c_str());
     return;

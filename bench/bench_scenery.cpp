@@ -26,9 +26,9 @@ void MeasureScene(bench_game::Game& game, const char* scene, const std::string& 
 }
 
 void Measure(engine::DisplayMode display, const std::string& prefix) {
-  engine::Random::Seed(7);
   bench_game::DataFolder folder;
   bench_game::Game game(display, folder.path, game::ActivityID::DIFF);
+  game.world.random().Seed(7);
   if (display != engine::DisplayMode::Recording && !game.platform.sdl) {
     std::printf("bench: %s skipped: no accelerated offscreen renderer\n", prefix.c_str());
     return;

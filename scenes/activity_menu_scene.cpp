@@ -199,8 +199,8 @@ void BuildLevelButton(engine::World& world, Transform& page, int index) {
   button.AddComponent<engine::Button>().targetGraphic = &face;
 }
 
-engine::Prefab LevelsPageTemplate(engine::World& world) {
-  return [&world](Transform* parent) -> GameObject& {
+engine::Prefab LevelsPageTemplate() {
+  return [](engine::World& world, Transform* parent) -> GameObject& {
     GameObject& page = Fill(world, "LevelsPage", *parent);
     CatchPointer(page);  // a drag between the buttons still turns the page
     auto& grid = page.AddComponent<engine::GridLayoutGroup>();
@@ -216,8 +216,8 @@ engine::Prefab LevelsPageTemplate(engine::World& world) {
   };
 }
 
-engine::Prefab DotTemplate(engine::World& world) {
-  return [&world](Transform* parent) -> GameObject& {
+engine::Prefab DotTemplate() {
+  return [](engine::World& world, Transform* parent) -> GameObject& {
     GameObject& dot = Box(world, "Dot", *parent, {0, 0}, {DOT, DOT});
     Picture(Fill(world, "Normal", dot.transform()), "UI/page_dot").raycastTarget = false;
     Picture(Fill(world, "Selected", dot.transform()), "UI/page_dot_active").raycastTarget = false;
@@ -235,7 +235,7 @@ void BuildLevelPages(engine::World& world, Transform& parent, ActivityMenu& menu
   GameObject& strip = Fill(world, "LevelPanel", area.transform());
   CatchPointer(strip);
   auto& panel = strip.AddComponent<game::ActivityLevelPanel>();
-  panel.pageTemplate = LevelsPageTemplate(world);
+  panel.pageTemplate = LevelsPageTemplate();
 
   GameObject& dots = Box(world, "PageDots", parent, {0, DOTS_Y}, {REFERENCE_WIDTH, DOT});
   engine::RectOf(dots)->SetAnchors({0, 0}, {1, 0});
@@ -245,7 +245,7 @@ void BuildLevelPages(engine::World& world, Transform& parent, ActivityMenu& menu
   row.spacing = DOT_GAP;
   row.childAlignment = engine::TextAnchor::MiddleCenter;
   auto& indicators = dots.AddComponent<game::IndicatorsManager>();
-  indicators.dotTemplate = DotTemplate(world);
+  indicators.dotTemplate = DotTemplate();
   panel.indicatorsManager = &indicators;
 
   menu.levelPanel = &panel;

@@ -101,8 +101,8 @@ void BuildDrawingAlbumScene(engine::World& world) {
   slider.groupsGridLayout = pages;
   slider.scrollContent = stripRect;
   slider.pointersGridLayout = dotsGrid;
-  slider.pointerEnabled = engine::Resources::LoadSprite("UI/page_dot_active");
-  slider.pointerDisabled = engine::Resources::LoadSprite("UI/page_dot");
+  slider.pointerEnabled = engine::Resources::LoadSprite(world, "UI/page_dot_active");
+  slider.pointerDisabled = engine::Resources::LoadSprite(world, "UI/page_dot");
   slider.nextButton = ui::PictureButton(world, scene.root, "NextButton", "UI/button_next",
                                         {SIDE_BUTTON_X, SCROLLER_AT.y}, {SIDE_BUTTON, SIDE_BUTTON},
                                         ui::Bind(slider, &draw::ScrollSlider::NextGroup))

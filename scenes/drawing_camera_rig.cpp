@@ -73,7 +73,7 @@ DrawingCameraRig AddDrawingCameras(engine::World& world, engine::Transform& butt
                                    const DrawingCameraOptions& options) {
   const std::uint32_t cursorLayer = engine::RenderLayers::Mask(kCursorLayer);
   DrawingCameraRig rig;
-  engine::Camera* main = engine::Camera::main();
+  engine::Camera* main = engine::Camera::main(world);
   // The middle camera clears the screen and draws the drawing; the main camera draws only the
   // cursor over it, and the screen's buttons.
   engine::Camera& middle = DrawingCamera(world, "MiddleCamera", kDrawingStartSize, -1,

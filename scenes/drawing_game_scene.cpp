@@ -109,7 +109,7 @@ void AddContents(engine::World& world, engine::Transform& panel, draw::Tool& too
     }
     if (look.contents == Contents::Patterns) {
       // A pattern is a white picture the stroke tints: its button shows it in its colour.
-      content.sprite = engine::Resources::LoadSprite(picture);
+      content.sprite = engine::Resources::LoadSprite(world, picture);
       button.gameObject().GetComponent<engine::Image>()->color = content.MainColor();
     }
     button.onClick.AddListener(ui::Bind(
@@ -208,7 +208,7 @@ void BuildDrawingGameScene(engine::World& world) {
   events.savedDrawing = &holder.AddComponent<draw::SavedDrawing>();
   events.pictureSaver = &holder.AddComponent<draw::PictureSaver>();
   events.pictureSaver->gameManager = &manager;
-  manager.arrowSprite = engine::Resources::LoadSprite("Drawing/UI/arrow");
+  manager.arrowSprite = engine::Resources::LoadSprite(world, "Drawing/UI/arrow");
   manager.cursor = &AddCursor(world);
   auto& places = holder.AddComponent<engine::OrientationLayout>();
   places.canvas = root.gameObject().GetComponent<engine::Canvas>();
@@ -230,7 +230,7 @@ void BuildDrawingGameScene(engine::World& world) {
     tool.useAsCursor = look.contents == Contents::None;
     tool.contentRotation = 0;
     tool.cursorRotation = 0;
-    if (!look.sound.empty()) tool.audioClip = engine::AudioSystem::LoadClip(look.sound);
+    if (!look.sound.empty()) tool.audioClip = engine::AudioSystem::LoadClip(world, look.sound);
     plugins[i]->Configure(tool);
     tool.behaviour = std::move(plugins[i]);
     AddContents(world, contents.transform(), tool, look, events, places);

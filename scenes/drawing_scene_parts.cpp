@@ -22,8 +22,8 @@ namespace draw = game::drawing;
 
 namespace {
 // The music and effects pair that serves the whole run.
-engine::GameObject& AudioSourcesPrefab(engine::Transform* parent) {
-  engine::GameObject& pair = engine::World::Current().CreateObject("AudioSources", parent);
+engine::GameObject& AudioSourcesPrefab(engine::World& world, engine::Transform* parent) {
+  engine::GameObject& pair = world.CreateObject("AudioSources", parent);
   auto& music = pair.AddComponent<engine::AudioSource>();
   music.loop = true;
   music.channel = engine::AudioChannel::Music;
@@ -46,7 +46,7 @@ DrawingScene<engine::GameObject> StartDrawingScene(engine::World& world, const c
 
 void FinishDrawingScene(engine::World& world, engine::GameObject& holder, draw::UIEvents& events,
                         std::function<void()> back) {
-  events.clickEventClip = engine::AudioSystem::LoadClip("Drawing/Sounds/click");
+  events.clickEventClip = engine::AudioSystem::LoadClip(world, "Drawing/Sounds/click");
   holder.AddComponent<draw::SceneStartup>();
   holder.AddComponent<game::BackKeyHandler>().onBack = std::move(back);
   world.CreateObject("SingletonManager")

@@ -82,7 +82,7 @@ GameObject& KeptObject(engine::World& world, const char* name, const char* tag) 
 void AddMusic(engine::World& world) {
   GameObject& holder = KeptObject(world, "BGMusic", game::MusicControl::MUSIC_TAG);
   auto& music = holder.AddComponent<engine::AudioSource>();
-  music.clip = engine::AudioSystem::LoadClip("Music/garden_loop");
+  music.clip = engine::AudioSystem::LoadClip(world, "Music/garden_loop");
   music.loop = true;
   music.playOnAwake = game::MusicWanted(world);
   music.volume = MUSIC_VOLUME;

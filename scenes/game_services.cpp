@@ -8,8 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/settings_store.h"
-#include "engine/services/platform_services.h"
 #include "engine/tween/tween_system.h"
+#include "platform/platform_services.h"
 
 namespace scenes {
 
@@ -24,7 +24,7 @@ engine::AudioSystem& InstallGameServices(engine::World& world, const GameService
   engine::DataFolder::Ensure(options.dataFolder, &unusable);
   world.Add(std::make_unique<engine::SettingsStore>(options.dataFolder));
   if (options.platform)
-    engine::InstallPlatformServices(world, *options.platform, options.dataFolder);
+    platform::InstallPlatformServices(world, *options.platform, options.dataFolder);
   return audio;
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/services/service_settings.h"
+#include "platform/service_settings.h"
 
 namespace engine {
 class AudioSystem;
@@ -23,7 +23,7 @@ struct GameServiceOptions {
   bool muted = false;
   /// The ad network, analytics and store review made from these settings; none: the caller
   /// installs stand-ins of its own (tests).
-  std::optional<engine::ServiceSettings> platform;
+  std::optional<platform::ServiceSettings> platform;
 };
 
 /// What every run of the game adds to a world once its screen, renderer and input are there:

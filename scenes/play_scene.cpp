@@ -34,7 +34,7 @@ PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::Activit
   ui::AddCamera(world, BACKGROUND);
   // Every canvas of the scene lies in the camera's space, so the panels' pieces, the hint hand
   // and the dialogs' particles share world units and draw in sorting order.
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = engine::Camera::main(world);
   ui::AddBackdrop(world, "Backdrop", -10, "UI/background_garden", camera);
   engine::Canvas& panels = AddPlayCanvas(world, "ActivityPanels", 0, camera);
 

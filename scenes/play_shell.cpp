@@ -104,7 +104,7 @@ game::PickStar& BuildPickStar(engine::World& world, engine::Transform& parent, i
   picture.raycastTarget = false;
   star.transform().localScale = {0, 0, 0};
   auto& burst = star.AddComponent<engine::ParticleBurst>();
-  burst.sprite = engine::Resources::LoadSprite(game::PickStar::STAR_PICTURE);
+  burst.sprite = engine::Resources::LoadSprite(world, game::PickStar::STAR_PICTURE);
   burst.count = 16;
   burst.sortingOrder = particleOrder;
   pick.star = &picture;
@@ -142,7 +142,7 @@ void BuildWinDialog(engine::World& world, engine::Transform& parent, GameObject&
         &BuildPickStar(world, frame.transform(), i, static_cast<float>(i - 1) * DIALOG_STAR_SPACING,
                        particleOrder);
   win.audioSource = &dialog.AddComponent<engine::AudioSource>();
-  win.starSound = engine::AudioSystem::LoadClip(WIN_STAR_SOUND);
+  win.starSound = engine::AudioSystem::LoadClip(world, WIN_STAR_SOUND);
   const float y = -WIN_FRAME_SIZE.y / 2 + BUTTON_SIZE * 0.8f;
   shell.winReplayButton =
       &MakeButton(world, frame.transform(), "ReplayButton", "UI/button_replay",

@@ -17,24 +17,25 @@ using engine::Vec2;
 // On the 1280 x 768 reference screen, in canvas units from the holder's centre.
 constexpr Vec2 BUBBLE_LEFT{-560, 0}, BUBBLE_RIGHT{560, 0}, BUBBLE_UP{0, 470}, BUBBLE_DOWN{0, -470};
 
-engine::AudioClipPtr Clip(const char* path) {
-  return engine::AudioSystem::LoadClip(path);
+engine::AudioClipPtr Clip(engine::World& world, const char* path) {
+  return engine::AudioSystem::LoadClip(world, path);
 }
 
 }  // namespace
 
 game::SoundsPlayer& AddSoundsPlayer(engine::GameObject& holder) {
+  engine::World& world = holder.world();
   auto& sounds = holder.AddComponent<game::SoundsPlayer>();
   sounds.oneShotAudioSource = &holder.AddComponent<engine::AudioSource>();
-  sounds.clickHeavyClip = Clip("Sounds/click_heavy");
-  sounds.winSoundEffect = Clip("Sounds/win_effect");
-  sounds.winVoice = Clip("Sounds/win_voice");
-  sounds.starsAdded = Clip("Sounds/stars_added");
-  sounds.balloonPop = Clip("Sounds/balloon_pop");
-  sounds.loseStar = Clip("Sounds/lose_star");
-  sounds.flipCard = Clip("Sounds/flip_card");
-  sounds.gainSound = Clip("Sounds/gain");
-  sounds.woodSound = Clip("Sounds/wood");
+  sounds.clickHeavyClip = Clip(world, "Sounds/click_heavy");
+  sounds.winSoundEffect = Clip(world, "Sounds/win_effect");
+  sounds.winVoice = Clip(world, "Sounds/win_voice");
+  sounds.starsAdded = Clip(world, "Sounds/stars_added");
+  sounds.balloonPop = Clip(world, "Sounds/balloon_pop");
+  sounds.loseStar = Clip(world, "Sounds/lose_star");
+  sounds.flipCard = Clip(world, "Sounds/flip_card");
+  sounds.gainSound = Clip(world, "Sounds/gain");
+  sounds.woodSound = Clip(world, "Sounds/wood");
   return sounds;
 }
 

@@ -53,7 +53,7 @@ GameObject& WorldSprite(engine::World& world, const std::string& name, const cha
                         int sortingOrder, engine::Transform* parent = nullptr) {
   GameObject& o = world.CreateObject(name, parent);
   auto& renderer = o.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = engine::Resources::LoadSprite(picture);
+  renderer.sprite = engine::Resources::LoadSprite(world, picture);
   renderer.sortingOrder = sortingOrder;
   return o;
 }

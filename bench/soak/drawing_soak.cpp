@@ -16,8 +16,8 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/services/platform_services.h"
-#include "engine/services/service_settings.h"
+#include "platform/platform_services.h"
+#include "platform/service_settings.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
@@ -58,8 +58,9 @@ class DrawingSoak : public soak::SoakGame {
     const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint({x, y, 0});
     return {s.x, s.y};
   }
-  static Vec2 Anywhere() {
-    return OnPicture(engine::Random::Range(-2.5f, 2.5f), engine::Random::Range(-1.8f, 1.8f));
+  Vec2 Anywhere() {
+    engine::Random& random = h.world().random();
+    return OnPicture(random.Range(-2.5f, 2.5f), random.Range(-1.8f, 1.8f));
   }
   void Strokes(const char* tool, int count) {
     Tap(tool);
@@ -97,9 +98,9 @@ class DrawingSoak : public soak::SoakGame {
 
 TEST(Soak, TheDrawingSectionOverAndOverKeepsMemoryAndCountsFlat) {
   engine::Log::SetEchoToStderr(false);
-  engine::Random::Seed(20261224);
   const double seconds = soak::SoakMinutes() * 60;
   DrawingSoak soak;
+  soak.h.world().random().Seed(20261224);
   ASSERT_TRUE(soak.OpenAlbum());
 
   std::vector<soak::Sample> samples;

@@ -19,14 +19,14 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
-#include "engine/services/platform_services.h"
-#include "engine/services/service_settings.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
 #include "game/activities/activity_panel.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/activity_id.h"
+#include "platform/platform_services.h"
+#include "platform/service_settings.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
@@ -111,9 +111,9 @@ class Soak : public soak::SoakGame {
 
 TEST(Soak, EveryLevelOverAndOverKeepsMemoryAndCountsFlat) {
   engine::Log::SetEchoToStderr(false);
-  engine::Random::Seed(20241224);
   const double seconds = soak::SoakMinutes() * 60;
   Soak soak;
+  soak.h.world().random().Seed(20241224);
   ASSERT_TRUE(soak.Tap("PlayButton"));
   ASSERT_TRUE(soak.WaitFor(scenes::kActivityMenuScene));
   soak.h.StepSeconds(2.5);

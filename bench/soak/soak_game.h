@@ -4,8 +4,8 @@
 
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
-#include "engine/services/platform_services.h"
-#include "engine/services/service_settings.h"
+#include "platform/platform_services.h"
+#include "platform/service_settings.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
@@ -17,9 +17,9 @@ struct SoakGame {
   SoakGame() {
     engine::World& w = h.world();
     testing_support::InstallGameContent(w, folder.path(), codec);
-    engine::ServiceSettings services;
+    platform::ServiceSettings services;
     services.adsOff = true;
-    engine::InstallPlatformServices(w, services, folder.path());
+    platform::InstallPlatformServices(w, services, folder.path());
     scenes::RegisterAll(w);
     h.LoadScene(scenes::kFirstScene);
     h.StepFrames(1);

@@ -77,9 +77,13 @@ AudioClipPtr AudioSystem::Load(std::string_view path) {
   return slot;
 }
 
-AudioClipPtr AudioSystem::LoadClip(std::string_view path) {
-  AudioSystem* audio = Current();
+AudioClipPtr AudioSystem::LoadClip(World& world, std::string_view path) {
+  AudioSystem* audio = Of(world);
   return audio ? audio->Load(path) : nullptr;
+}
+
+AudioClipPtr AudioSystem::LoadClip(std::string_view path) {
+  return LoadClip(World::Current(), path);
 }
 
 float AudioSystem::LevelOf(const Voice& voice) const {

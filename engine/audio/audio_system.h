@@ -37,7 +37,9 @@ class AudioSystem : public System {
   /// "Sounds/click" is <root>/Sounds/click.wav. Read on first use and kept; a missing or
   /// unreadable file gives nullptr and one warning line for that path, never more.
   AudioClipPtr Load(std::string_view path);
-  /// The same, on the running world's audio; nullptr when there is none.
+  /// The same, on the world's audio; nullptr when there is none.
+  static AudioClipPtr LoadClip(World& world, std::string_view path);
+  /// The same on the running world, for code with no world at hand.
   static AudioClipPtr LoadClip(std::string_view path);
   const std::filesystem::path& root() const { return root_; }
 

@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
   if (!awoken_ || IsDestroyed() || !gameObject_->activeInHierarchy()) return;
   if (enabled_ && !live_) {
     live_ = true;
+    if (!started_) world().ComponentWentLive();
     OnEnable();
   } else if (!enabled_ && live_) {
     live_ = false;

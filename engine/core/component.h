@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -14,8 +17,22 @@ class World;
 /// Awake once, OnEnable each time it becomes live, Start before its first fixed step or update,
 /// then FixedUpdate / Update / LateUpdate every step, OnDisable when it stops being live, and
 /// OnDestroy once.
+///
+/// The per-frame calls are opt-in per type: a type that defines no FixedUpdate (nor Update, nor
+/// LateUpdate), itself or through a base of its own, is never visited for it, so a scene's many
+/// pictures, labels and buttons cost the frame nothing.
 class Component : public Object {
  public:
+  /// The per-frame calls a component takes, as bits.
+  enum Phase : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  /// The calls type T defines (or inherits from a type below Component).
+  template <class T>
+  static constexpr std::uint8_t PhasesOf() {
+    return (Defines<decltype(&T::FixedUpdate)>() ? kFixedUpdate : 0) |
+           (Defines<decltype(&T::Update)>() ? kUpdate : 0) |
+           (Defines<decltype(&T::LateUpdate)>() ? kLateUpdate : 0);
+  }
+
   ~Component() override = default;
 
   GameObject& gameObject() const { return *gameObject_; }
@@ -48,7 +65,14 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  // A member pointer names the class that declares the function: Component's own does nothing.
+  template <class MemberPointer>
+  static constexpr bool Defines() {
+    return !std::is_same_v<MemberPointer, void (Component::*)()>;
+  }
+
   GameObject* gameObject_ = nullptr;
+  std::uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;  // set by AddComponent
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

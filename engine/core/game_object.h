@@ -40,6 +40,7 @@ class GameObject : public Object {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->phases_ = Component::PhasesOf<T>();
     T& ref = *component;
     Attach(std::move(component));
     return ref;

@@ -1,20 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace engine {
 
-/// The game's random numbers. Seeded from the system at start; tests seed it to replay a run.
+/// One world's random numbers (World::random()): seeded from the system when made; tests seed
+/// it to replay a run. Two worlds never share a generator.
 class Random {
  public:
+  Random();
+  explicit Random(std::uint64_t seed) : engine_(seed) {}
+
   /// Uniform integer in [min, max); min itself when the range is empty or inverted.
-  static int Range(int min, int max);
+  int Range(int min, int max);
   /// Uniform float in [min, max] (either order).
-  static float Range(float min, float max);
+  float Range(float min, float max);
   /// Uniform float in [0, 1].
-  static float Value() { return Range(0.0f, 1.0f); }
-  static void Seed(std::uint64_t seed);
-  static void SeedFromSystem();
+  float Value() { return Range(0.0f, 1.0f); }
+  void Seed(std::uint64_t seed) { engine_.seed(seed); }
+  void SeedFromSystem();
+
+ private:
+  std::mt19937_64 engine_;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ void World::MakeCurrent() {
 
 // --- frame ---------------------------------------------------------------------------------
 
-void World::CollectLive(std::vector<Component*>& out, bool keptFirst) const {
+void World::CollectLive(std::vector<Component*>& out, std::uint8_t phases, bool keptFirst) const {
   out.clear();
   std::vector<const GameObject*> stack;
   auto visitRoots = [&](const std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -55,7 +55,8 @@ void World::CollectLive(std::vector<Component*>& out, bool keptFirst) const {
       stack.pop_back();
       if (!o->activeInHierarchy() || o->IsDestroyed()) continue;
       for (const auto& c : o->components())
-        if (c->live_ && c->enabled()) out.push_back(c.get());
+        if (c->live_ && c->enabled() && (phases == 0 || (c->phases_ & phases)))
+          out.push_back(c.get());
       const auto& kids = o->children();
       for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
     }
@@ -66,18 +67,22 @@ void World::CollectLive(std::vector<Component*>& out, bool keptFirst) const {
 }
 
 template <class F>
-void World::ForEachLiveComponent(F&& call, bool keptFirst) {
+void World::ForEachLiveComponent(F&& call, std::uint8_t phases, bool keptFirst) {
   // A component may create or destroy others while it runs; the snapshot stays valid because
   // destroyed components keep their memory until the frame ends.
   std::vector<Component*> snapshot;
   snapshot.swap(scratch_);
-  CollectLive(snapshot, keptFirst);
+  CollectLive(snapshot, phases, keptFirst);
   for (Component* c : snapshot)
     if (c->IsActiveAndEnabled() && c->live_) call(*c);
   snapshot.swap(scratch_);
 }
 
 void World::RunStarts() {
+  // Only a component that went live can be waiting for its Start; one that goes live during
+  // these Starts raises the flag again for the next look.
+  if (!startsPending_) return;
+  startsPending_ = false;
   // Kept objects start first: they are the run's shared services (the progress owner loads the
   // record in its Start), which a scene's own components may read in theirs.
   ForEachLiveComponent(
@@ -87,14 +92,16 @@ void World::RunStarts() {
           c.Start();
         }
       },
-      true);
+      0, true);
 }
 
 void World::Quit() {
   MakeCurrent();
-  ForEachLiveComponent([](Component& c) {
-    if (c.started_) c.OnApplicationQuit();
-  });
+  ForEachLiveComponent(
+      [](Component& c) {
+        if (c.started_) c.OnApplicationQuit();
+      },
+      0);
   Step(0);
 }
 
@@ -116,9 +123,11 @@ void World::Step(float deltaTime, float idleSeconds) {
     clock_.inFixedStep = true;
     clock_.deltaTime = clock_.fixedDeltaTime;
     RunStarts();
-    ForEachLiveComponent([](Component& c) {
-      if (c.started_) c.FixedUpdate();
-    });
+    ForEachLiveComponent(
+        [](Component& c) {
+          if (c.started_) c.FixedUpdate();
+        },
+        Component::kFixedUpdate);
     clock_.fixedTime += clock_.fixedDeltaTime;
     ++clock_.fixedStepCount;
     for (System* s : systems_) s->AfterFixedStep(*this);
@@ -127,14 +136,18 @@ void World::Step(float deltaTime, float idleSeconds) {
   }
 
   RunStarts();
-  ForEachLiveComponent([](Component& c) {
-    if (c.started_) c.Update();
-  });
+  ForEachLiveComponent(
+      [](Component& c) {
+        if (c.started_) c.Update();
+      },
+      Component::kUpdate);
   routines_.TickFrame(clock_);
   for (System* s : systems_) s->Animate(*this, deltaTime);
-  ForEachLiveComponent([](Component& c) {
-    if (c.started_) c.LateUpdate();
-  });
+  ForEachLiveComponent(
+      [](Component& c) {
+        if (c.started_) c.LateUpdate();
+      },
+      Component::kLateUpdate);
   for (System* s : systems_) s->AfterLateUpdate(*this);
   for (System* s : systems_) s->Render(*this);
   // What runs after the drawing (end-of-frame routines, destroys, a new scene) is seen only in
@@ -233,7 +246,7 @@ void World::Build(const std::function<void()>& build) {
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
   GameObject* root = nullptr;
-  Build([&] { root = &prefab(parent); });
+  Build([&] { root = &prefab(*this, parent); });
   return *root;
 }
 
@@ -269,6 +282,7 @@ void World::Wake(GameObject& object) {
     }
     if (c.enabled_ && !c.live_ && !c.IsDestroyed()) {
       c.live_ = true;
+      if (!c.started_) startsPending_ = true;
       c.OnEnable();
     }
   }

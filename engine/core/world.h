@@ -13,6 +13,7 @@
 #include "engine/core/frame_schedule.h"
 #include "engine/core/game_object.h"
 #include "engine/core/main_thread_queue.h"
+#include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/system.h"
 
@@ -20,8 +21,8 @@ namespace engine {
 
 /// Builds the object tree of a scene.
 using SceneBuilder = std::function<void(World&)>;
-/// A template: builds a fresh object tree under the parent and returns its root.
-using Prefab = std::function<GameObject&(Transform* parent)>;
+/// A template: builds a fresh object tree in the world, under the parent, and returns its root.
+using Prefab = std::function<GameObject&(World& world, Transform* parent)>;
 
 /// One running game: its scenes, objects, clock, routines and engine modules. The frame loop
 /// calls Step once per frame; tests drive it with a simulated clock.
@@ -107,6 +108,8 @@ class World {
 
   // --- routines and threads ----------------------------------------------------------------
   RoutineScheduler& routines() { return routines_; }
+  /// This world's random numbers.
+  Random& random() { return random_; }
   MainThreadQueue& mainThread() { return mainThread_; }
 
   // --- modules and services ----------------------------------------------------------------
@@ -141,14 +144,17 @@ class World {
   bool building() const { return buildDepth_ > 0; }
   void ObjectBecameActive(GameObject& object);
   void ComponentAdded(Component& component);
+  /// A component that has not started yet began to hear calls; its Start is due.
+  void ComponentWentLive() { startsPending_ = true; }
 
  private:
   void Wake(GameObject& object);
   void RunStarts();
+  /// Calls every live component whose type takes one of the phases (every one for 0).
   template <class F>
-  void ForEachLiveComponent(F&& call, bool keptFirst = false);
+  void ForEachLiveComponent(F&& call, std::uint8_t phases, bool keptFirst = false);
   /// Every live component, parents before children; the scene's first unless keptFirst.
-  void CollectLive(std::vector<Component*>& out, bool keptFirst) const;
+  void CollectLive(std::vector<Component*>& out, std::uint8_t phases, bool keptFirst) const;
   void FlushDestroys();
   void UnloadScene();
   void ApplySceneChange();
@@ -173,8 +179,10 @@ class World {
   std::vector<Ref<GameObject>> pendingWake_;
   std::vector<Component*> scratch_;
   int buildDepth_ = 0;
+  bool startsPending_ = false;  // a component went live since the last look for new ones
 
   RoutineScheduler routines_;
+  Random random_;
   MainThreadQueue mainThread_;
   std::vector<System*> systems_;
   struct Service {
@@ -186,32 +194,6 @@ class World {
   std::vector<Service> services_;  // in the order added; removed last first
   std::map<std::type_index, std::shared_ptr<void>> runState_;
   World* previousCurrent_ = nullptr;
-};
-
-// Short forms for game code, on the running world.
-inline GameObject& CreateObject(std::string name, Transform* parent = nullptr) {
-  return World::Current().CreateObject(std::move(name), parent);
-}
-inline GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
-  return World::Current().Instantiate(prefab, parent);
-}
-inline GameObject* FindWithTag(std::string_view tag) {
-  return World::Current().FindWithTag(tag);
-}
-inline void Destroy(GameObject& object) {
-  World::Current().Destroy(object);
-}
-inline void DestroyImmediate(GameObject& object) {
-  World::Current().DestroyImmediate(object);
-}
-inline void DontDestroyOnLoad(GameObject& object) {
-  World::Current().DontDestroyOnLoad(object);
-}
-
-/// Scene loading by name, on the running world.
-struct SceneManager {
-  static void LoadScene(std::string_view name) { World::Current().LoadScene(name); }
-  static const std::string& ActiveSceneName() { return World::Current().activeSceneName(); }
 };
 
 }  // namespace engine

@@ -231,18 +231,26 @@ std::size_t Resources::cachedTextureCount() const {
       std::count_if(textures_.begin(), textures_.end(), [](const auto& e) { return e.second; }));
 }
 
-SpritePtr Resources::LoadSprite(std::string_view path) {
-  Resources* resources = World::HasCurrent() ? World::Current().Get<Resources>() : nullptr;
+SpritePtr Resources::LoadSprite(const World& world, std::string_view path) {
+  Resources* resources = world.Get<Resources>();
   return resources ? resources->GetSprite(path) : nullptr;
 }
 
-TexturePtr Resources::LoadTexture(std::string_view path) {
-  Resources* resources = World::HasCurrent() ? World::Current().Get<Resources>() : nullptr;
+TexturePtr Resources::LoadTexture(const World& world, std::string_view path) {
+  Resources* resources = world.Get<Resources>();
   return resources ? resources->GetTexture(path) : nullptr;
 }
 
-bool Resources::Exists(std::string_view path) {
-  const Resources* resources = World::HasCurrent() ? World::Current().Get<Resources>() : nullptr;
+SpritePtr Resources::LoadSprite(std::string_view path) {
+  return World::HasCurrent() ? LoadSprite(World::Current(), path) : nullptr;
+}
+
+TexturePtr Resources::LoadTexture(std::string_view path) {
+  return World::HasCurrent() ? LoadTexture(World::Current(), path) : nullptr;
+}
+
+bool Resources::Exists(const World& world, std::string_view path) {
+  const Resources* resources = world.Get<Resources>();
   return resources && resources->Has(path);
 }
 

@@ -41,14 +41,17 @@ class Resources : public System {
   SpritePtr GetSprite(std::string_view path);
   TexturePtr GetTexture(std::string_view path);
 
-  /// The same, on the running world's resources; nullptr when there are none.
+  /// The same, on the world's resources; nullptr when there are none.
+  static SpritePtr LoadSprite(const World& world, std::string_view path);
+  static TexturePtr LoadTexture(const World& world, std::string_view path);
+  /// The same on the running world, for code with no world at hand.
   static SpritePtr LoadSprite(std::string_view path);
   static TexturePtr LoadTexture(std::string_view path);
   /// Whether the folder holds that picture, asked without loading it or warning: for pictures
   /// only some items have (a word's picture), where a missing one is no fault.
   bool Has(std::string_view path) const { return !FileFor(path).empty(); }
-  /// The same, on the running world's resources; false when there are none.
-  static bool Exists(std::string_view path);
+  /// The same, on the world's resources; false when there are none.
+  static bool Exists(const World& world, std::string_view path);
 
   const std::filesystem::path& root() const { return root_; }
   /// Reads from another folder from now on; forgets everything cached.

@@ -78,7 +78,10 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Camera* Camera::main() {
-  World& world = World::Current();
+  return main(World::Current());
+}
+
+Camera* Camera::main(const World& world) {
   if (GameObject* tagged = world.FindWithTag("MainCamera"))
     if (auto* c = tagged->GetComponent<Camera>()) return c;
   Camera* found = nullptr;

@@ -36,7 +36,9 @@ class Camera : public Component {
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
 
-  /// The camera tagged "MainCamera" (or the first camera drawing to the screen).
+  /// The world's camera tagged "MainCamera" (or its first camera drawing to the screen).
+  static Camera* main(const World& world);
+  /// The same in the running world, for code with no world at hand.
   static Camera* main();
 };
 

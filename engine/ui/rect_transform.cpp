@@ -145,10 +145,6 @@ GameObject& CreateUIObject(World& world, std::string name, Transform* parent) {
   return o;
 }
 
-GameObject& CreateUIObject(std::string name, Transform* parent) {
-  return CreateUIObject(World::Current(), std::move(name), parent);
-}
-
 RectTransform* RectOf(const GameObject& object) {
   return dynamic_cast<RectTransform*>(&object.transform());
 }

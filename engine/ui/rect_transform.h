@@ -75,7 +75,6 @@ class RectTransform : public Transform {
 
 /// Creates an object with a rect transform, under the parent (or as a root).
 GameObject& CreateUIObject(World& world, std::string name, Transform* parent = nullptr);
-GameObject& CreateUIObject(std::string name, Transform* parent = nullptr);
 
 /// The object's rect transform, or null when it has a plain transform.
 RectTransform* RectOf(const GameObject& object);

@@ -58,7 +58,7 @@ GameObject& Fill(World& world, const std::string& name, Transform& parent) {
 
 Image& Picture(GameObject& object, const char* path, Fit fit) {
   auto& image = object.AddComponent<Image>();
-  image.sprite = Resources::LoadSprite(path);
+  image.sprite = Resources::LoadSprite(object.world(), path);
   image.preserveAspect = fit == Fit::KeepShape;
   if (fit == Fit::Cover) {
     image.cropToFill = true;

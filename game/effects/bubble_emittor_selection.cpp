@@ -13,13 +13,13 @@ constexpr int MAX_BUBBLES = 10;
 
 engine::Routine BubbleEmittorSelection::Emit(bool /*loop*/) {
   if (!MarkersExist() || !middle) co_return;
-  const int n = engine::Random::Range(MIN_BUBBLES, MAX_BUBBLES);
+  const int n = world().random().Range(MIN_BUBBLES, MAX_BUBBLES);
   for (int i = 0; i < n; ++i) {
     BubbleManager* bubble = SpawnBubble();
     if (!bubble || !middle) co_return;
     const engine::Vec3 l = Local(*left), r = Local(*right), u = Local(*up), d = Local(*down);
-    const float x = engine::Random::Range(l.x, r.x);
-    const float y2 = engine::Random::Range(d.y, Local(*middle).y);
+    const float x = world().random().Range(l.x, r.x);
+    const float y2 = world().random().Range(d.y, Local(*middle).y);
     bubble->AnimateBubbleLoop(World({x, u.y, l.z}), World({x, y2, l.z}));
     bool goOn = false;
     engine::Routine pause = WaitForNextBubble(goOn);

@@ -23,7 +23,7 @@ void BubbleManager::AnimateBubble(engine::Vec3 startPosition, engine::Vec3 endPo
                                   engine::Ease type) {
   transform().SetPosition(startPosition);
   const float seconds = type == engine::Ease::Linear
-                            ? engine::Random::Range(MIN_TRAVEL_SECONDS, MAX_TRAVEL_SECONDS)
+                            ? world().random().Range(MIN_TRAVEL_SECONDS, MAX_TRAVEL_SECONDS)
                             : EASED_TRAVEL_SECONDS;
   engine::Ref<BubbleManager> self(this);
   engine::Tween::Move(*this, endPosition, seconds).Ease(type).OnComplete([self] {
@@ -34,7 +34,7 @@ void BubbleManager::AnimateBubble(engine::Vec3 startPosition, engine::Vec3 endPo
 
 void BubbleManager::AnimateBubbleLoop(engine::Vec3 upPosition, engine::Vec3 downPosition) {
   transform().SetPosition(upPosition);
-  const float seconds = engine::Random::Range(MIN_TRAVEL_SECONDS, MAX_TRAVEL_SECONDS);
+  const float seconds = world().random().Range(MIN_TRAVEL_SECONDS, MAX_TRAVEL_SECONDS);
   engine::Ref<BubbleManager> self(this);
   engine::Tween::Move(*this, downPosition, seconds)
       .Ease(engine::Ease::OutElastic)

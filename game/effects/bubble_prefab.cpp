@@ -13,11 +13,12 @@
 namespace game {
 
 engine::Prefab BubblePrefab(int variant) {
-  return [variant](engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& bubble = engine::CreateUIObject("Bubble", parent);
+  return [variant](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
+    engine::GameObject& bubble = engine::CreateUIObject(world, "Bubble", parent);
     engine::RectOf(bubble)->SetSizeDelta({BUBBLE_SIZE, BUBBLE_SIZE});
     auto& image = bubble.AddComponent<engine::Image>();
-    image.sprite = engine::Resources::LoadSprite("Feedback/bubble_" + std::to_string(variant));
+    image.sprite =
+        engine::Resources::LoadSprite(world, "Feedback/bubble_" + std::to_string(variant));
     image.preserveAspect = true;
     bubble.AddComponent<engine::Button>();
     auto& animator = bubble.AddComponent<engine::Animator>();

@@ -24,15 +24,15 @@ void BubblesEmittor::EmitBubbles(bool loop) {
 
 engine::Routine BubblesEmittor::Emit(bool loop) {
   if (!MarkersExist()) co_return;
-  const int n = engine::Random::Range(MIN_BUBBLES, MAX_BUBBLES);
+  const int n = world().random().Range(MIN_BUBBLES, MAX_BUBBLES);
   for (int i = 0; i < n; ++i) {
     BubbleManager* bubble = SpawnBubble();
     if (!bubble) co_return;
     const engine::Vec3 l = Local(*left), r = Local(*right), u = Local(*up), d = Local(*down);
     const float sideX = i % 2 == 1 ? r.x : l.x;
-    const float x = (sideX + d.x) * engine::Random::Range(MIN_SPREAD, MAX_SPREAD);
+    const float x = (sideX + d.x) * world().random().Range(MIN_SPREAD, MAX_SPREAD);
     if (loop) {
-      const float y2 = engine::Random::Range(d.y, u.y);
+      const float y2 = world().random().Range(d.y, u.y);
       bubble->AnimateBubbleLoop(World({x, u.y, l.z}), World({x, y2, l.z}));
     } else {
       bubble->AnimateBubble(World({x, d.y, l.z}), World({x, u.y, l.z}), engine::Ease::Linear);
@@ -67,7 +67,7 @@ engine::Vec3 BubblesEmittor::World(engine::Vec3 local) const {
 
 BubbleManager* BubblesEmittor::SpawnBubble() {
   if (bubbleTemplates.empty() || !_bubbles) return nullptr;
-  const int pick = engine::Random::Range(0, static_cast<int>(bubbleTemplates.size()));
+  const int pick = world().random().Range(0, static_cast<int>(bubbleTemplates.size()));
   engine::GameObject& copy =
       world().Instantiate(bubbleTemplates[static_cast<std::size_t>(pick)], &transform());
   _bubbles->emplace_back(copy);

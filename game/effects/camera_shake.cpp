@@ -9,10 +9,10 @@ namespace game {
 namespace {
 
 // A point inside the unit ball, drawn uniformly.
-engine::Vec3 InsideUnitSphere() {
+engine::Vec3 InsideUnitSphere(engine::Random& random) {
   for (;;) {
-    const engine::Vec3 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
-                         engine::Random::Range(-1.0f, 1.0f)};
+    const engine::Vec3 p{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                         random.Range(-1.0f, 1.0f)};
     if (p.x * p.x + p.y * p.y + p.z * p.z <= 1) return p;
   }
 }
@@ -35,7 +35,7 @@ engine::Transform& CameraShake::Target() const {
 void CameraShake::Update() {
   engine::Transform& target = Target();
   if (shakeDuration > 0) {
-    const engine::Vec3 p = InsideUnitSphere();
+    const engine::Vec3 p = InsideUnitSphere(world().random());
     target.localEulerAngles = {originalRot.x + p.x * shakeAmount, originalRot.y + p.y * shakeAmount,
                                originalRot.z + p.z * shakeAmount};
     shakeDuration -= world().clock().deltaTime * decreaseFactor;

@@ -11,12 +11,12 @@
 namespace game {
 
 void cloud::Start() {
-  _speed = engine::Random::Range(minSpeed, maxSpeed);
-  _movingDir = engine::Random::Range(0, 100) % 2;
+  _speed = world().random().Range(minSpeed, maxSpeed);
+  _movingDir = world().random().Range(0, 100) % 2;
   if (leftWall && rightWall) {
     engine::Vec3 at = transform().position();
-    at.x = engine::Random::Range(leftWall->transform().position().x,
-                                 rightWall->transform().position().x);
+    at.x = world().random().Range(leftWall->transform().position().x,
+                                  rightWall->transform().position().x);
     transform().SetPosition(at);
   }
   _breathStart = world().clock().time;

@@ -49,7 +49,7 @@ void Scale2DUtility::ScaleObject(engine::Transform& object, bool fullScreen) {
 }
 
 void Scale2DUtility::CoverViewWidth(engine::Transform& sprite) {
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::main(sprite.gameObject().world());
   const auto* renderer = sprite.gameObject().GetComponent<engine::SpriteRenderer>();
   if (!camera || !renderer || !renderer->sprite) return;
   const float width = renderer->sprite->size().x * sprite.localScale.x;

@@ -14,21 +14,17 @@ struct ReportedServices {
 
 }  // namespace
 
-void ReportMissingService(std::string_view what) {
-  if (!engine::World::HasCurrent()) {
-    engine::Log::Warning("services: no running world; " + std::string(what) + " skipped");
-    return;
-  }
-  auto& reported = engine::World::Current().RunState<ReportedServices>().names;
+void ReportMissingService(engine::World& world, std::string_view what) {
+  auto& reported = world.RunState<ReportedServices>().names;
   if (reported.contains(what)) return;
   reported.emplace(what);
   engine::Log::Warning("services: no " + std::string(what) +
                        " service installed; its calls do nothing");
 }
 
-const engine::ServiceSettings& CurrentServiceSettings() {
-  static const engine::ServiceSettings defaults;
-  const auto* settings = FindService<engine::ServiceSettings>("settings");
+const platform::ServiceSettings& CurrentServiceSettings(engine::World& world) {
+  static const platform::ServiceSettings defaults;
+  const auto* settings = FindService<platform::ServiceSettings>(world, "settings");
   return settings ? *settings : defaults;
 }
 

@@ -21,8 +21,6 @@
 #include "engine/render/recording_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/platform_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -39,6 +37,8 @@
 #include "game/drawing/section/drawing_flags.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/network_ads.h"
+#include "platform/ad_network.h"
+#include "platform/platform_services.h"
 #include "scenes/drawing_camera_rig.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
@@ -57,12 +57,12 @@ namespace util = game::drawing;
 struct GameRun {
   testing_support::SceneHarness h;
   GameRun(const std::filesystem::path& data, engine::SdlImageCodec& codec,
-          engine::ServiceSettings settings = {}) {
+          platform::ServiceSettings settings = {}) {
     engine::World& w = h.world();
     testing_support::InstallGameContent(w, data, codec);
     // A renderer that keeps its draw lists: the page camera's picture can be read back.
     w.Add(std::make_unique<engine::RenderSystem>(std::make_unique<engine::RecordingRenderer>()));
-    engine::InstallPlatformServices(w, std::move(settings), data);
+    platform::InstallPlatformServices(w, std::move(settings), data);
     scenes::RegisterAll(w);
     h.LoadScene(scenes::kFirstScene);
     h.StepFrames(1);
@@ -410,7 +410,7 @@ TEST_F(AlbumPages, TheFifthCellOpensPicture4AndLogsItsName) {
   EXPECT_EQ(run->shapes().lastSelectedShape, 4);
   const std::string name = run->shapes().CurrentInstance()->name;
   run.reset();  // the run's analytics are in the file once it ends
-  std::ifstream events(folder.path() / engine::kAnalyticsEventsFile);
+  std::ifstream events(folder.path() / platform::kAnalyticsEventsFile);
   int logged = 0;
   for (std::string line; std::getline(events, line);) {
     const auto event = nlohmann::json::parse(line);
@@ -599,7 +599,7 @@ TEST(SavedPictureNames, StayInsideTheDataFolder) {
 }
 
 TEST_F(DrawingSection, TrashAskedAndAnsweredNoKeepsTheStrokeAndAsksForTheGameAd) {
-  engine::ServiceSettings settings;
+  platform::ServiceSettings settings;
   settings.drawingAds = nlohmann::json::parse(R"({
     "networkAds": {"androidBannerAdUnitID": "b", "androidInterstitialAdUnitID": "i"},
     "adPackages": [{"package": "MOBILE_ADS", "isEnabled": true, "adEvents": [
@@ -619,7 +619,7 @@ TEST_F(DrawingSection, TrashAskedAndAnsweredNoKeepsTheStrokeAndAsksForTheGameAd)
   EXPECT_TRUE(draw::DrawingFlags::Of(run.world()).interactable);
   EXPECT_FALSE(run.shapes().CurrentContents()->gameObject().children().empty());
   ASSERT_NE(ads.bannerView, nullptr);
-  EXPECT_EQ(ads.bannerView->position(), engine::AdPosition::Top);
+  EXPECT_EQ(ads.bannerView->position(), platform::AdPosition::Top);
   run.h.Tap(run.Named("TrashButton"));
   run.h.Tap(run.Named("YesButton"));
   EXPECT_TRUE(run.shapes().CurrentContents()->gameObject().children().empty());
@@ -629,7 +629,7 @@ TEST_F(DrawingSection, TrashAskedAndAnsweredNoKeepsTheStrokeAndAsksForTheGameAd)
 // is answered with one tap and its answer carried out before its ad comes; the card never opens
 // over the dialog.
 TEST_F(DrawingSection, TheTrashDialogIsAnsweredWithOneTapAndItsAdComesAfterTheAnswer) {
-  const engine::ServiceSettings shipped = engine::LoadServiceSettings(PG_SERVICES_CONFIG);
+  const platform::ServiceSettings shipped = platform::LoadServiceSettings(PG_SERVICES_CONFIG);
   ASSERT_NE(shipped.drawingAds.dump().find(R"("evt":"ON_SHOW_TRASH_DIALOG","isEnabled":true,)"
                                            R"("type":"INTERSTITIAL")"),
             std::string::npos)
@@ -640,7 +640,7 @@ TEST_F(DrawingSection, TheTrashDialogIsAnsweredWithOneTapAndItsAdComesAfterTheAn
   run.WaitFor("Game");
   run.Stroke();
   game::NetworkAds& ads = *game::AdsManager::instance(run.world())->networkAds;
-  auto* network = run.world().Get<engine::AdNetwork>();
+  auto* network = run.world().Get<platform::AdNetwork>();
   auto& dialog = *run.Named("TrashConfirmDialog").GetComponent<draw::ConfirmDialog>();
   const auto pictureEmpty = [&] {
     return run.shapes().CurrentContents()->gameObject().children().empty();
@@ -666,14 +666,14 @@ TEST_F(DrawingSection, TheTrashDialogIsAnsweredWithOneTapAndItsAdComesAfterTheAn
 // The album's moment set to an interstitial (the layer allows any kind at any moment): its card
 // comes only once the picture the child left has been saved.
 TEST_F(DrawingSection, AnInterstitialAtTheAlbumComesOnlyOnceThePictureLeftIsSaved) {
-  engine::ServiceSettings settings;
+  platform::ServiceSettings settings;
   settings.drawingAds = nlohmann::json::parse(R"({
     "networkAds": {"androidInterstitialAdUnitID": "i"},
     "adPackages": [{"package": "MOBILE_ADS", "isEnabled": true, "adEvents": [
       {"evt": "ON_LOAD_ALBUM_SCENE", "type": "INTERSTITIAL", "isEnabled": true}]}]})");
   GameRun run(folder.path(), codec, settings);
   run.OpenAlbum();
-  auto* network = run.world().Get<engine::AdNetwork>();
+  auto* network = run.world().Get<platform::AdNetwork>();
   // The first visit of the album has its card already; it goes by itself.
   ASSERT_TRUE(run.h.RunUntil([&] { return network->showingInterstitial() == nullptr; }, 6));
   run.h.Tap(run.Named("Shape-1"));
@@ -773,7 +773,7 @@ TEST_F(DrawingSection, PrintingHandsOverAFileAndTellsTheGrownUpWhatBecameOfIt) {
 class DrawingAds : public ::testing::Test {
  protected:
   void Build(const char* packages, const char* ids = R"({"androidBannerAdUnitID": "b"})") {
-    engine::ServiceSettings settings;
+    platform::ServiceSettings settings;
     settings.drawingAds = nlohmann::json::parse(std::string(R"({"networkAds": )") + ids +
                                                 R"(, "adPackages": )" + packages + "}");
     run = std::make_unique<GameRun>(folder.path(), codec, settings);
@@ -836,7 +836,7 @@ TEST_F(DrawingAds, AnInterstitialShownAtTheTrashIsReplacedByAFreshOneOnceClosed)
   manager->ShowAdvertisment(Event::ON_SHOW_TRASH_DIALOG, [&] { ++shown; });
   EXPECT_EQ(shown, 1);
   const auto first = ads.interstitialAd;
-  auto* network = run->world().Get<engine::AdNetwork>();
+  auto* network = run->world().Get<platform::AdNetwork>();
   ASSERT_NE(network->showingInterstitial(), nullptr);
   network->PressClose();
   run->h.StepFrames(2);

@@ -15,8 +15,6 @@
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/platform_services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/activities/activity_panel.h"
@@ -28,6 +26,8 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "platform/ad_network.h"
+#include "platform/platform_services.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
@@ -38,6 +38,7 @@
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
+using namespace platform;
 using testing_support::SceneHarness;
 
 namespace {
@@ -45,8 +46,9 @@ namespace {
 // One run of the game as the program sets it up, with silent sound and no window.
 class GameRun {
  public:
-  GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec) {
+  GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec, std::uint64_t seed) {
     World& w = h.world();
+    w.random().Seed(seed);
     testing_support::InstallGameContent(w, dataFolder, imageCodec);
     InstallPlatformServices(w, ServiceSettings{}, dataFolder);
     scenes::RegisterAll(w);
@@ -158,12 +160,12 @@ TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvives
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
   ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
-  Random::Seed(20240611);
+  constexpr std::uint64_t kSeed = 20240611;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
   int stars = 0;
   {
-    GameRun run(folder.path(), codec);
+    GameRun run(folder.path(), codec, kSeed);
     run.OpenMenu();
     run.OpenLevelPages(id);
     run.Tap("Level0");
@@ -199,7 +201,7 @@ TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvives
     EXPECT_EQ(run.Named("StarCount").GetComponent<Text>()->text, std::to_string(stars));
   }
   {
-    GameRun restarted(folder.path(), codec);
+    GameRun restarted(folder.path(), codec, kSeed);
     const game::ActivityData& record = restarted.data().GetActivityData(id);
     ASSERT_EQ(record.levelsData.levelsData.size(), 1u);
     EXPECT_EQ(record.levelsData.levelsData[0].starsCollected, stars);
@@ -229,10 +231,10 @@ TEST_P(EveryActivity, TheLastLevelIsPlayedThroughInputAndEndsTheActivitysRun) {
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
   ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
-  Random::Seed(20241224);
+  constexpr std::uint64_t kSeed = 20241224;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
-  GameRun run(folder.path(), codec);
+  GameRun run(folder.path(), codec, kSeed);
   // A child who has played every level but the last, each for three stars.
   game::ActivityData& record = run.data().GetActivityData(id);
   const int last = record.getNumLevels() - 1;
@@ -271,10 +273,10 @@ TEST_P(EveryActivity, TheNextLevelWaitsUnderTheInterstitialUntilItClosesItself) 
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
   ASSERT_NE(solve, nullptr);
-  Random::Seed(20240612);
+  constexpr std::uint64_t kSeed = 20240612;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
-  GameRun run(folder.path(), codec);
+  GameRun run(folder.path(), codec, kSeed);
   run.OpenMenu();
   run.OpenLevelPages(id);
   run.Tap("Level0");
@@ -316,10 +318,10 @@ TEST_P(EveryActivity, TheNextLevelWaitsUnderTheInterstitialUntilItClosesItself) 
 // nothing at all.
 TEST_P(EveryActivity, LevelOneLeftAloneLetsTheWindowSleep) {
   const game::ActivityID id = GetParam().id;
-  Random::Seed(20241225);
+  constexpr std::uint64_t kSeed = 20241225;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
-  GameRun run(folder.path(), codec);
+  GameRun run(folder.path(), codec, kSeed);
   run.OpenMenu();
   run.OpenLevelPages(id);
   run.Tap("Level0");

@@ -14,8 +14,6 @@
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
-#include "engine/services/platform_services.h"
-#include "engine/services/review_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -27,6 +25,8 @@
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/music_control.h"
 #include "game/effects/bubbles_emittor.h"
+#include "platform/platform_services.h"
+#include "platform/review_service.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
@@ -34,6 +34,7 @@
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
+using namespace platform;
 using testing_support::SceneHarness;
 
 namespace {

@@ -13,9 +13,6 @@
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/platform_services.h"
-#include "engine/services/service_settings.h"
 #include "engine/ui/canvas.h"
 #include "game/activities/activity_panel.h"
 #include "game/core/play/dialog_manager.h"
@@ -23,6 +20,9 @@
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "platform/ad_network.h"
+#include "platform/platform_services.h"
+#include "platform/service_settings.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
@@ -33,6 +33,7 @@
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
+using namespace platform;
 using testing_support::RightMove;
 
 namespace {
@@ -50,8 +51,8 @@ bool Within(const Rect& r, Vec2 p) {
 class HintsPointAtRightMoves : public ::testing::TestWithParam<game::ActivityEntry> {
  protected:
   HintsPointAtRightMoves() {
-    Random::Seed(20250103);
     World& w = h.world();
+    w.random().Seed(20250103);
     testing_support::InstallGameContent(w, folder.path(), codec);
     InstallPlatformServices(w, ServiceSettings{}, folder.path());
     scenes::RegisterAll(w);

@@ -5,12 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_fade.h"
-#include "engine/services/store_link.h"
 #include "engine/ui/toggle.h"
 #include "game/core/menus/back_button_handler.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/sound/music_control.h"
 #include "game/core/sound/sounds_player.h"
+#include "platform/store_link.h"
 #include "tests/game/core/menus/menus_fixture.h"
 
 using menus_test::MenuTest;
@@ -50,7 +50,7 @@ TEST_F(MenuScenesTest, TheKeptObjectsStayOnePerTagAcrossTheMenus) {
   ASSERT_NE(music, nullptr);
   h.StepFrames(1);
   EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying());
-  game::SoundsPlayer* sounds = game::SoundsPlayer::Find();
+  game::SoundsPlayer* sounds = game::SoundsPlayer::Find(h.world());
 
   OpenMenu();
   h.LoadScene(scenes::kFirstPageScene);
@@ -59,7 +59,7 @@ TEST_F(MenuScenesTest, TheKeptObjectsStayOnePerTagAcrossTheMenus) {
   for (const char* tag : {"DataManager", game::SoundsPlayer::TAG, game::MusicControl::MUSIC_TAG})
     EXPECT_EQ(Tagged(tag), 1) << tag;
   EXPECT_EQ(h.world().FindWithTag(game::MusicControl::MUSIC_TAG), music);
-  EXPECT_EQ(game::SoundsPlayer::Find(), sounds);
+  EXPECT_EQ(game::SoundsPlayer::Find(h.world()), sounds);
   EXPECT_EQ(audio->Count(engine::NullAudioBackend::Kind::Play, "garden_loop"), 1)
       << "the music never restarts";
 
@@ -98,8 +98,8 @@ TEST_F(MenuScenesTest, TheMusicTogglePausesTheMusicAndShowsItOnTheNextVisit) {
 }
 
 TEST_F(MenuScenesTest, TheRateButtonOpensTheStorePageThroughTheParentsGate) {
-  auto& launcher = static_cast<engine::RecordingUrlLauncher&>(
-      h.world().Add<engine::UrlLauncher>(std::make_unique<engine::RecordingUrlLauncher>()));
+  auto& launcher = static_cast<platform::RecordingUrlLauncher&>(
+      h.world().Add<platform::UrlLauncher>(std::make_unique<platform::RecordingUrlLauncher>()));
   h.Tap(*h.world().Find("RateButton"));
   EXPECT_TRUE(launcher.opened.empty()) << "a tap alone never leaves the game";
   engine::GameObject* hold = h.world().Find("HoldButton");

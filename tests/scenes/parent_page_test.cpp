@@ -21,9 +21,6 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/regular_file.h"
 #include "engine/io/settings_store.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/platform_services.h"
-#include "engine/services/service_settings.h"
 #include "engine/ui/text.h"
 #include "game/activities/activity_panel.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
@@ -35,6 +32,9 @@
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "platform/ad_network.h"
+#include "platform/platform_services.h"
+#include "platform/service_settings.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
@@ -43,6 +43,7 @@
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
+using namespace platform;
 using testing_support::SceneHarness;
 
 namespace {

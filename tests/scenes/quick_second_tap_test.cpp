@@ -80,7 +80,7 @@ class QuickSecondTap : public play_test::PlayShellTest,
 
 TEST_P(QuickSecondTap, AfterARightAnswerIsIgnoredUntilTheNextPuzzleIsShown) {
   const Row& row = GetParam();
-  engine::Random::Seed(20270103);
+  h.world().random().Seed(20270103);
   PickActivity(row.id, row.level, false);
   const game::ActivityEntry* entry = game::FindPlayableActivity(row.id);
   ASSERT_NE(entry, nullptr);

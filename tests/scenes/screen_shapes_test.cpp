@@ -16,10 +16,6 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/platform_services.h"
-#include "engine/services/service_settings.h"
-#include "engine/services/ui_ad_presenter.h"
 #include "engine/ui/rect_transform.h"
 #include "game/activities/activity_panel.h"
 #include "game/core/parent_gate/parent_gate.h"
@@ -30,6 +26,10 @@
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/effects/cloud.h"
+#include "platform/ad_network.h"
+#include "platform/platform_services.h"
+#include "platform/service_settings.h"
+#include "platform/ui_ad_presenter.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
@@ -40,6 +40,7 @@
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
+using namespace platform;
 using testing_support::ScreenShape;
 
 namespace testing_support {
@@ -60,7 +61,7 @@ std::string Lines(const std::vector<std::string>& faults) {
 class ScreenShapes : public ::testing::TestWithParam<ScreenShape> {
  protected:
   ScreenShapes() {
-    Random::Seed(20241224);
+    h.world().random().Seed(20241224);
     World& w = h.world();
     testing_support::SetScreen(w, GetParam());
     testing_support::InstallGameContent(w, folder.path(), codec);

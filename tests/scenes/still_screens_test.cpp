@@ -117,7 +117,7 @@ class StillDrawing : public drawing_test::DrawingTest,
 };
 
 TEST_P(StillDrawing, AMotionGetsEveryFrameItNeedsAndThenTheScreenWaitsForNothing) {
-  engine::Random::Seed(20261224);
+  h.world().random().Seed(20261224);
   h.StepSeconds(1);
   GetParam().start(*this);
   const Watched moving = Watch(3);

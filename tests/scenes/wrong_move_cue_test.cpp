@@ -304,7 +304,7 @@ class WrongMoveCue : public ::testing::TestWithParam<Case> {
 TEST_P(WrongMoveCue, ShowsAroundTheMoveForAtLeastAThirdOfASecondAndLooksNothingLikePraise) {
   if (!platform.sdl) GTEST_SKIP() << "no accelerated SDL renderer on the offscreen driver here";
   const Case& c = GetParam();
-  engine::Random::Seed(20270103);
+  h.world().random().Seed(20270103);
   Open(c.id, c.level);
   ASSERT_FALSE(HasFatalFailure());
   const engine::TexturePtr rest = Shot();

@@ -7,10 +7,10 @@
 #include "engine/core/world.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/analytics_client.h"
-#include "engine/services/review_service.h"
-#include "engine/services/service_settings.h"
+#include "platform/ad_network.h"
+#include "platform/analytics_client.h"
+#include "platform/review_service.h"
+#include "platform/service_settings.h"
 #include "scenes/game_services.h"
 
 namespace testing_support {
@@ -28,22 +28,22 @@ engine::NullAudioBackend& InstallGameContent(engine::World& world,
   return static_cast<engine::NullAudioBackend&>(audio.backend());
 }
 
-engine::AnalyticsRecorder& InstallAnalyticsRecorder(engine::World& world) {
+platform::AnalyticsRecorder& InstallAnalyticsRecorder(engine::World& world) {
   return world
-      .Add(std::make_unique<engine::AnalyticsClient>([&world] { return world.clock().time; }))
-      .AddSink(std::make_unique<engine::AnalyticsRecorder>());
+      .Add(std::make_unique<platform::AnalyticsClient>([&world] { return world.clock().time; }))
+      .AddSink(std::make_unique<platform::AnalyticsRecorder>());
 }
 
 PlatformStandIns InstallPlatformStandIns(engine::World& world) {
   PlatformStandIns installed;
   installed.analytics = &InstallAnalyticsRecorder(world);
-  engine::AdNetworkOptions ads;
+  platform::AdNetworkOptions ads;
   ads.loadSeconds = 1.5;
   ads.autoCloseSeconds = 5;
-  installed.network = &world.Add(std::make_unique<engine::AdNetwork>(world, ads));
+  installed.network = &world.Add(std::make_unique<platform::AdNetwork>(world, ads));
   installed.review =
-      &world.Add(std::make_unique<engine::ReviewService>(engine::ReviewOutcome::Succeed, 0.0));
-  installed.settings = &world.Add(std::make_unique<engine::ServiceSettings>());
+      &world.Add(std::make_unique<platform::ReviewService>(platform::ReviewOutcome::Succeed, 0.0));
+  installed.settings = &world.Add(std::make_unique<platform::ServiceSettings>());
   return installed;
 }
 

@@ -3,14 +3,17 @@
 #include <filesystem>
 
 namespace engine {
-class AdNetwork;
-class AnalyticsRecorder;
 class ImageCodec;
 class NullAudioBackend;
-class ReviewService;
-struct ServiceSettings;
 class World;
 }  // namespace engine
+
+namespace platform {
+class AdNetwork;
+class AnalyticsRecorder;
+class ReviewService;
+struct ServiceSettings;
+}  // namespace platform
 
 namespace testing_support {
 
@@ -23,16 +26,16 @@ engine::NullAudioBackend& InstallGameContent(engine::World& world,
                                              const engine::ImageCodec& codec);
 
 /// Analytics going to a recorder, each event stamped with game time. Returns the recorder.
-engine::AnalyticsRecorder& InstallAnalyticsRecorder(engine::World& world);
+platform::AnalyticsRecorder& InstallAnalyticsRecorder(engine::World& world);
 
 /// The platform stand-ins tests talk to, in place of the program's: analytics to a recorder,
 /// an ad network whose ads load in 1.5 s and close themselves after 5 s, a review service that
 /// succeeds at once, and default service settings.
 struct PlatformStandIns {
-  engine::AnalyticsRecorder* analytics = nullptr;
-  engine::AdNetwork* network = nullptr;
-  engine::ReviewService* review = nullptr;
-  engine::ServiceSettings* settings = nullptr;
+  platform::AnalyticsRecorder* analytics = nullptr;
+  platform::AdNetwork* network = nullptr;
+  platform::ReviewService* review = nullptr;
+  platform::ServiceSettings* settings = nullptr;
 };
 PlatformStandIns InstallPlatformStandIns(engine::World& world);
 

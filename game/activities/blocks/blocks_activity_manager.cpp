@@ -69,7 +69,7 @@ engine::GameObject& BlocksActivityManager::AddCell(engine::GameObject& grid, boo
 void BlocksActivityManager::AddObjects() {
   engine::GameObject* grid = puzzlePanel.Get();
   if (!grid || !fullBlockTemplate || !emptyBlockTemplate) return;
-  _puzzle = DealBlockPuzzle(_cols);
+  _puzzle = DealBlockPuzzle(world().random(), _cols);
   for (const int value : _puzzle) {
     engine::GameObject& copy = AddCell(*grid, value == 1);
     if (value == 1) TweenUtils::TweenImageAlpha(copy.GetComponent<engine::Image>(), 0);
@@ -80,8 +80,9 @@ void BlocksActivityManager::AddObjects() {
 }
 
 void BlocksActivityManager::InitSolutions() {
-  const int right = engine::Random::Range(0, ANSWERS);
-  const std::vector<BlockPattern> wrong = DealWrongAnswers(CompletingAnswer(_puzzle), ANSWERS - 1);
+  const int right = world().random().Range(0, ANSWERS);
+  const std::vector<BlockPattern> wrong =
+      DealWrongAnswers(world().random(), CompletingAnswer(_puzzle), ANSWERS - 1);
   _correctSolutionPanel = nullptr;
   for (int slot = 0, nextWrong = 0; slot < ANSWERS; ++slot) {
     engine::GameObject* solution = Solution(slot);
@@ -131,7 +132,7 @@ void BlocksActivityManager::OnSolutionClicked(engine::GameObject& solution) {
   }
   _gamePaused = true;
   bursts.PlayLike(solution.transform());
-  const engine::SpritePtr completed = engine::Resources::LoadSprite(COMPLETED_BLOCK);
+  const engine::SpritePtr completed = engine::Resources::LoadSprite(world(), COMPLETED_BLOCK);
   for (engine::GameObject* grid : {puzzlePanel.Get(), &solution}) {
     if (!grid) continue;
     const int cells = std::min(grid->transform().childCount(), static_cast<int>(_puzzle.size()));
@@ -140,7 +141,7 @@ void BlocksActivityManager::OnSolutionClicked(engine::GameObject& solution) {
         PaintCompleted(grid->transform().GetChild(i).gameObject(), completed);
   }
   if (_currStagesNum-- == 1) {
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
     contract.ShowWin(WIN_DIALOG_DELAY);
   } else {
     _nextStage = StartCoroutine(NextStageLater());

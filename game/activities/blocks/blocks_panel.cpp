@@ -39,8 +39,7 @@ constexpr float ANSWER_SLOT = 210;  // a big target for a small finger
 constexpr float ANSWER_GAP = 36;
 
 // One cell of a grid: the grid's layout gives it its size.
-GameObject& BuildCell(engine::Transform* parent, const char* picture) {
-  engine::World& world = engine::World::Current();
+GameObject& BuildCell(engine::World& world, engine::Transform* parent, const char* picture) {
   GameObject& cell = engine::CreateUIObject(world, "Block", parent);
   Picture(cell, picture, Fit::Stretch).raycastTarget = false;  // the slot's button takes the tap
   return cell;
@@ -94,16 +93,16 @@ GameObject& BuildBlocksPanel(const PanelContext& context) {
     });
   }
 
-  manager.fullBlockTemplate = [](engine::Transform* parent) -> GameObject& {
-    return BuildCell(parent, FULL_BLOCK);
+  manager.fullBlockTemplate = [](engine::World& world, engine::Transform* parent) -> GameObject& {
+    return BuildCell(world, parent, FULL_BLOCK);
   };
-  manager.emptyBlockTemplate = [](engine::Transform* parent) -> GameObject& {
-    return BuildCell(parent, EMPTY_BLOCK);
+  manager.emptyBlockTemplate = [](engine::World& world, engine::Transform* parent) -> GameObject& {
+    return BuildCell(world, parent, EMPTY_BLOCK);
   };
   manager.bursts = BuildFeedbackBursts(context, root);
   manager._audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
-  manager._clickSound = engine::AudioSystem::LoadClip(CLICK_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
+  manager._clickSound = engine::AudioSystem::LoadClip(world, CLICK_SOUND);
   return manager.gameObject();
 }
 

@@ -33,8 +33,8 @@ constexpr const char* ADVANCE_SOUND = "Sounds/gain";
 
 // A picture of either row; the bottom one is the one the child drags.
 engine::Prefab PictureTemplate(bool draggable) {
-  return [draggable](engine::Transform* parent) -> GameObject& {
-    GameObject& picture = engine::CreateUIObject(draggable ? "Bottom" : "Top", parent);
+  return [draggable](engine::World& world, engine::Transform* parent) -> GameObject& {
+    GameObject& picture = engine::CreateUIObject(world, draggable ? "Bottom" : "Top", parent);
     engine::RectOf(picture)->SetSizeDelta({PICTURE_SIZE, PICTURE_SIZE});
     auto& image = picture.AddComponent<engine::Image>();
     image.preserveAspect = true;
@@ -72,7 +72,7 @@ GameObject& BuildColourMatchPanel(const PanelContext& context) {
   manager.bottomImageTemplate = PictureTemplate(true);
   manager.bursts = BuildFeedbackBursts(context, panel);
   manager._audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
   return manager.gameObject();
 }
 

@@ -32,10 +32,6 @@ void SetLayoutEnabled(engine::GameObject* panel, bool enabled) {
     layout->SetEnabled(enabled);
 }
 
-int RandomRange(int min, int max) {
-  return engine::Random::Range(min, max);
-}
-
 }  // namespace
 
 void MatchColorActivity::BuildLevel() {
@@ -54,8 +50,11 @@ void MatchColorActivity::Init() {
 
   SetLayoutEnabled(top, true);
   SetLayoutEnabled(bottom, true);
-  const std::vector<int> topOrder = DrawRowOrder(pairs, RandomRange);
-  const std::vector<int> bottomOrder = DrawRowOrder(pairs, RandomRange);
+  const auto draw = [&random = world().random()](int min, int max) {
+    return random.Range(min, max);
+  };
+  const std::vector<int> topOrder = DrawRowOrder(pairs, draw);
+  const std::vector<int> bottomOrder = DrawRowOrder(pairs, draw);
   for (int i = 0; i < pairs; ++i) {
     AddImages(topOrder[static_cast<std::size_t>(i)], *top, topImageTemplate, COLOR_MATCH_TOP_ROW);
     AddImages(bottomOrder[static_cast<std::size_t>(i)], *bottom, bottomImageTemplate,
@@ -77,7 +76,8 @@ void MatchColorActivity::AddImages(int index, engine::GameObject& panel,
   engine::GameObject& picture = world().Instantiate(imageTemplate, &panel.transform());
   picture.name = std::to_string(index);
   if (auto* image = picture.GetComponent<engine::Image>()) {
-    image->sprite = engine::Resources::LoadSprite(ColorMatchPicturePath(_setIndex, prefix, index));
+    image->sprite =
+        engine::Resources::LoadSprite(world(), ColorMatchPicturePath(_setIndex, prefix, index));
     // A missing picture leaves an empty place that still pairs by name.
     image->color.a = image->sprite ? 1.0f : 0.0f;
   }
@@ -116,7 +116,7 @@ void MatchColorActivity::OnPairMet(engine::GameObject& bottom, engine::GameObjec
 void MatchColorActivity::OnImageDestroyed(bool last) {
   if (last) {
     contract.ShowWin(WIN_DIALOG_DELAY);
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   } else if (engine::AudioSource* source = _audioSource.Get(); source && _advanceSound) {
     source->PlayOneShot(_advanceSound);
   }

@@ -30,10 +30,12 @@ Position::Position(int atRow, int atCol, std::string_view direction, bool isFlip
       flipped(isFlipped),
       intersects(crosses) {}
 
-CrosswordCreator::CrosswordCreator(int dim, std::vector<std::string>& callerWords)
+CrosswordCreator::CrosswordCreator(engine::Random& random, int dim,
+                                   std::vector<std::string>& callerWords)
     : grid(static_cast<std::size_t>(std::max(dim, 0)),
            std::vector<char>(static_cast<std::size_t>(std::max(dim, 0)), EMPTY)),
       words(callerWords),
+      random_(random),
       dim_(std::max(dim, 0)),
       coverage_(static_cast<std::size_t>(dim_ * dim_), 0) {
   placed_.reserve(words.size());
@@ -107,7 +109,7 @@ void CrosswordCreator::Shuffle(std::vector<Position>& positions) const {
   // Each entry is exchanged with one strictly before it (the entry itself is never drawn).
   for (int i = static_cast<int>(positions.size()) - 1; i >= 1; --i) {
     std::swap(positions[static_cast<std::size_t>(i)],
-              positions[static_cast<std::size_t>(engine::Random::Range(0, i))]);
+              positions[static_cast<std::size_t>(random_.Range(0, i))]);
   }
 }
 
@@ -133,7 +135,7 @@ void CrosswordCreator::TunePositions(std::vector<Position>& positions) const {
   const int count = static_cast<int>(positions.size());
   for (int i = 0; i < count; ++i) {
     std::swap(positions[static_cast<std::size_t>(i)],
-              positions[static_cast<std::size_t>(engine::Random::Range(0, count))]);
+              positions[static_cast<std::size_t>(random_.Range(0, count))]);
   }
   // A stable partition: exchanging with a moving end index, as a plain loop would, can carry an
   // unflipped candidate past the flipped ones.

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/random.h"
+
 namespace game {
 
 /// One candidate placement of a word in the crossword grid.
@@ -39,7 +41,7 @@ class CrosswordCreator {
   /// Builds a dim x dim grid of '-' and places the words at once. `words` is the caller's list
   /// and is changed in place: it is empty afterwards when every word found a place. The list
   /// must outlive the creator.
-  CrosswordCreator(int dim, std::vector<std::string>& words);
+  CrosswordCreator(engine::Random& random, int dim, std::vector<std::string>& words);
 
   const Grid& GetSolution() const { return grid; }
   /// The words in the grid, in the order they were placed.
@@ -75,6 +77,7 @@ class CrosswordCreator {
   int& Coverage(int row, int col) { return coverage_[static_cast<std::size_t>(row * dim_ + col)]; }
   void Shuffle(std::vector<Position>& positions) const;
 
+  engine::Random& random_;  // the search's draws
   int dim_;
   std::vector<int> coverage_;
   std::vector<PlacedWord> placed_;

@@ -59,12 +59,12 @@ std::string CrosswordManager::WordPicturePath(std::string_view word) {
   return WORD_PICTURES_FOLDER + Lowered(word);
 }
 
-int& CrosswordManager::ColorPaellete::colorIndex() {
-  return engine::World::Current().RunState<PaletteCursor>().colorIndex;
+int& CrosswordManager::ColorPaellete::colorIndex(engine::World& world) {
+  return world.RunState<PaletteCursor>().colorIndex;
 }
 
-std::string_view CrosswordManager::ColorPaellete::GetNextColor() {
-  int& index = colorIndex();
+std::string_view CrosswordManager::ColorPaellete::GetNextColor(engine::World& world) {
+  int& index = colorIndex(world);
   const std::string_view color = colors[static_cast<std::size_t>(index) % colors.size()];
   index = (index + 1) % static_cast<int>(colors.size());
   return color;
@@ -135,7 +135,7 @@ void CrosswordManager::ResetGame() {
     toPlace.push_back(word);
     AddWordLabel(word);
   }
-  const CrosswordCreator creator(_dim, toPlace);
+  const CrosswordCreator creator(world().random(), _dim, toPlace);
   LayLetters(creator.GetSolution());
   _wordEnds.clear();
   for (const CrosswordCreator::PlacedWord& placed : creator.GetPlacedWords()) {
@@ -153,7 +153,7 @@ void CrosswordManager::AddWordLabel(const std::string& word) {
   if (!_spokenWords.count(word))
     _spokenWords[word] = engine::AudioSystem::LoadClip(SpokenWordPath(word));
   engine::Color color = engine::Color::White();
-  TryParseHtmlColor(ColorPaellete::GetNextColor(), color);
+  TryParseHtmlColor(ColorPaellete::GetNextColor(world()), color);
   _wordObjectToColor[word] = color;
   engine::GameObject* panel = wordsPanel.Get();
   if (!panel || !wordPanelTemplate) return;
@@ -167,7 +167,7 @@ void CrosswordManager::AddWordLabel(const std::string& word) {
   // beside it.
   const std::string picture = WordPicturePath(word);
   const engine::RectTransform* card = engine::RectOf(label);
-  if (!text || !card || !engine::Resources::Exists(picture)) return;
+  if (!text || !card || !engine::Resources::Exists(world(), picture)) return;
   const float side = card->rect().height - 2 * WORD_PICTURE_MARGIN;
   engine::GameObject& holder = engine::ui_build::Box(
       world(), "WordPicture", label.transform(),
@@ -185,7 +185,7 @@ void CrosswordManager::LayLetters(const std::vector<std::vector<char>>& grid) co
     char letter = CrosswordCreator::EMPTY;
     if (row < grid.size() && col < grid[row].size()) letter = grid[row][col];
     if (letter == CrosswordCreator::EMPTY)
-      letter = static_cast<char>(engine::Random::Range(FIRST_FILLER, END_FILLER));
+      letter = static_cast<char>(world().random().Range(FIRST_FILLER, END_FILLER));
     cells[k]->SetLetter(letter);
     cells[k]->SetEnabled(true);
   }
@@ -238,7 +238,7 @@ void CrosswordManager::ReleaseSelection() {
     return;
   }
   ShowWinDialog();
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
 }
 
 void CrosswordManager::CrossWord(const std::string& word) {
@@ -294,7 +294,7 @@ void CrosswordManager::PlayOnce(const engine::AudioClipPtr& clip) const {
 
 void CrosswordManager::PlayLikeParticles() const {
   if (likeParticles.empty()) return;
-  const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
+  const int pick = world().random().Range(0, static_cast<int>(likeParticles.size()));
   if (engine::ParticleBurst* burst = likeParticles[static_cast<std::size_t>(pick)].Get())
     burst->Play();
 }
@@ -321,7 +321,7 @@ void CrosswordManager::MoveTrail(engine::Vec2 screen) const {
   const float depth = trail->transform().position().z;
   if (const auto* canvas = trail->GetComponentInParent<engine::Canvas>()) {
     trail->transform().SetPosition(canvas->ScreenToWorldPoint(screen, depth));
-  } else if (const engine::Camera* camera = engine::Camera::main()) {
+  } else if (const engine::Camera* camera = engine::Camera::main(world())) {
     const engine::Vec3 at = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     trail->transform().SetPosition({at.x, at.y, depth});
   }

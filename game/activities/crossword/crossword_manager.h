@@ -61,9 +61,9 @@ class CrosswordManager : public ActivityManager,
     static constexpr std::string_view color_4 = "#0392cf";
     static constexpr std::array<std::string_view, 5> colors = {color_0, color_1, color_2, color_3,
                                                                color_4};
-    /// The index of the next colour, 0 when the game starts.
-    static int& colorIndex();
-    static std::string_view GetNextColor();
+    /// The index of the next colour in this run of the game, 0 when it starts.
+    static int& colorIndex(engine::World& world);
+    static std::string_view GetNextColor(engine::World& world);
   };
 
   // Set in the scene.

@@ -92,8 +92,7 @@ void BuildLetterCells(engine::World& world, GameObject& grid) {
 }
 
 /// One word label: a white card whose first child holds the word.
-GameObject& BuildWordLabel(engine::Transform* parent) {
-  engine::World& world = engine::World::Current();
+GameObject& BuildWordLabel(engine::World& world, engine::Transform* parent) {
   GameObject& card = engine::CreateUIObject(world, "WordLabel", parent);
   engine::RectOf(card)->SetSizeDelta(WORD_LABEL_SIZE);
   // The card takes a tap and says its word.
@@ -131,7 +130,7 @@ void BuildLikeParticles(engine::World& world, engine::Transform& root, Crossword
   for (const char* picture : LIKE_PICTURES) {
     GameObject& holder = Box(world, "Like", root, WORDS_AT, {0, 0});
     auto& burst = holder.AddComponent<CanvasBurst>();
-    burst.sprite = engine::Resources::LoadSprite(picture);
+    burst.sprite = engine::Resources::LoadSprite(world, picture);
     burst.count = LIKE_COUNT;
     burst.lifetime = LIKE_LIFETIME;
     burst.maxStartAngle = LIKE_TILT;
@@ -162,9 +161,9 @@ engine::GameObject& BuildCrosswordPanel(const PanelContext& context) {
   GameObject& root = manager.gameObject();
   root.tag = CrosswordManager::TAG;
   manager._audioSource = &root.AddComponent<engine::AudioSource>();
-  manager._motionSound = engine::AudioSystem::LoadClip(MOTION_SOUND);
-  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
-  manager._missSound = engine::AudioSystem::LoadClip(MISS_SOUND);
+  manager._motionSound = engine::AudioSystem::LoadClip(world, MOTION_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
+  manager._missSound = engine::AudioSystem::LoadClip(world, MISS_SOUND);
 
   // The board lies behind the letters: a press between two letters lands on it.
   const float boardSide = GRID_EXTENT + 2 * BOARD_MARGIN;

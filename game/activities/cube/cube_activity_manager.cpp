@@ -41,7 +41,8 @@ void CubeActivityManager::SetNextCube() {
   for (const CubeFace face : {CubeFace::Left, CubeFace::Top, CubeFace::Right}) {
     engine::Image* image = FaceImage(face);
     if (!image) continue;
-    image->sprite = engine::Resources::LoadSprite(CubeOutlinePath(face, _deal.PictureOf(face)));
+    image->sprite =
+        engine::Resources::LoadSprite(world(), CubeOutlinePath(face, _deal.PictureOf(face)));
     // The face is found by its painted shape, which every picture of the face shares.
     if (auto* shape = image->gameObject().GetComponent<engine::ShapeCollider2D>())
       shape->sprite = image->sprite;
@@ -59,7 +60,7 @@ void CubeActivityManager::SetNextCube() {
     piece._shadowImage = FaceImage(face);
     piece._cubeImagePath = CubeFinishedPath(face, picture);
     if (auto* image = piece.gameObject().GetComponent<engine::Image>())
-      image->sprite = engine::Resources::LoadSprite(CubeObjectPath(face, picture));
+      image->sprite = engine::Resources::LoadSprite(world(), CubeObjectPath(face, picture));
     piece.Reset();
   }
 
@@ -78,7 +79,7 @@ void CubeActivityManager::OnFaceSolved(const engine::Transform& face) {
   if (_currSolvedFacesNum == 3) {
     contract.ShowWin(WIN_DIALOG_DELAY);
     _currSolvedFacesNum = 0;
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   }
   if (HintManager* hint = contract.hintManager()) hint->StopHint();
 }

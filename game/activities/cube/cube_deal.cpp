@@ -28,20 +28,20 @@ const FaceNames& NamesOf(CubeFace face) {
   return FACE_NAMES[static_cast<std::size_t>(face)];
 }
 
-int DrawPicture() {
-  return engine::Random::Range(CUBE_MIN_PICTURE, CUBE_MAX_PICTURE + 1);
+int DrawPicture(engine::Random& random) {
+  return random.Range(CUBE_MIN_PICTURE, CUBE_MAX_PICTURE + 1);
 }
 
 }  // namespace
 
-CubeDeal DealCube() {
+CubeDeal DealCube(engine::Random& random) {
   CubeDeal deal;
   // Drawn left, right, top, as the faces have always been dealt.
-  const int left = DrawPicture(), right = DrawPicture(), top = DrawPicture();
+  const int left = DrawPicture(random), right = DrawPicture(random), top = DrawPicture(random);
   deal.pictures = {left, top, right};
   std::vector<CubeFace> faces = {CubeFace::Left, CubeFace::Top, CubeFace::Right};
   for (CubeFace& tile : deal.tiles) {
-    const int pick = engine::Random::Range(0, static_cast<int>(faces.size()));
+    const int pick = random.Range(0, static_cast<int>(faces.size()));
     tile = faces[static_cast<std::size_t>(pick)];
     faces.erase(faces.begin() + pick);
   }
@@ -49,11 +49,11 @@ CubeDeal DealCube() {
 }
 
 const CubeDeal& PlanCubeDeal(engine::World& world, int level) {
-  return DealsAhead<CubeDeal>::Of(world).Plan(level, DealCube);
+  return DealsAhead<CubeDeal>::Of(world).Plan(level, [&world] { return DealCube(world.random()); });
 }
 
 CubeDeal TakeCubeDeal(engine::World& world, int level) {
-  return DealsAhead<CubeDeal>::Of(world).Take(level, DealCube);
+  return DealsAhead<CubeDeal>::Of(world).Take(level, [&world] { return DealCube(world.random()); });
 }
 
 std::vector<std::string> CubeDealPictures(const CubeDeal& deal) {

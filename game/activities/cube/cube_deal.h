@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
+
 namespace engine {
 class World;
 }
@@ -28,7 +30,7 @@ struct CubeDeal {
 
 /// A fresh cube: each face's number drawn on its own from CUBE_MIN_PICTURE to
 /// CUBE_MAX_PICTURE, the three faces dealt onto the tiles in a random order.
-CubeDeal DealCube();
+CubeDeal DealCube(engine::Random& random);
 
 /// The cube of `level`, drawn ahead of the level's build so its pictures can be decoded first;
 /// the build takes it with TakeCubeDeal (or a fresh cube when none was drawn ahead).

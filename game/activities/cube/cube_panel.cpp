@@ -103,7 +103,7 @@ GameObject& BuildCubePanel(const PanelContext& context) {
   manager.cube = &BuildCube(world, panel);
   manager._solutionsPanel = &BuildTiles(world, panel);
   manager._audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
   manager.bursts = BuildFeedbackBursts(context, panel);
   return manager.gameObject();
 }

@@ -39,7 +39,7 @@ bool CubeSolutionImageHandler::OnDrop(const std::vector<engine::GameObject*>& un
   engine::Image* faceImage = _shadowImage.Get();
   if (!target || !faceImage || target != &faceImage->gameObject()) return false;
 
-  faceImage->sprite = engine::Resources::LoadSprite(_cubeImagePath);
+  faceImage->sprite = engine::Resources::LoadSprite(world(), _cubeImagePath);
   if (_position) transform().SetPosition(*_position);
   _placed = true;
   if (CubeActivityManager* cube = manager.Get()) cube->OnFaceSolved(faceImage->transform());

@@ -35,12 +35,12 @@ constexpr const char* MISS_SOUND = "Sounds/miss";
 
 // A picture: a card that takes the tap, the family's picture on it.
 engine::Prefab PictureTemplate() {
-  return [](engine::Transform* parent) -> GameObject& {
-    GameObject& card = engine::CreateUIObject("Picture", parent);
+  return [](engine::World& world, engine::Transform* parent) -> GameObject& {
+    GameObject& card = engine::CreateUIObject(world, "Picture", parent);
     Picture(card, CARD, Fit::Stretch);
     card.AddComponent<engine::Button>();
     auto& data = card.AddComponent<ImageData>();
-    GameObject& art = engine::CreateUIObject("Art", &card.transform());
+    GameObject& art = engine::CreateUIObject(world, "Art", &card.transform());
     engine::RectOf(art)->SetAnchors({0.5f * (1 - PICTURE_SHARE), 0.5f * (1 - PICTURE_SHARE)},
                                     {0.5f * (1 + PICTURE_SHARE), 0.5f * (1 + PICTURE_SHARE)});
     engine::RectOf(art)->SetSizeDelta({0, 0});
@@ -79,8 +79,8 @@ GameObject& BuildFindTheOddPanel(const PanelContext& context) {
   panel.imageTemplate = PictureTemplate();
   panel.bursts = BuildFeedbackBursts(context, manager.transform());
   panel.audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  panel.advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
-  panel.missSound = engine::AudioSystem::LoadClip(MISS_SOUND);
+  panel.advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
+  panel.missSound = engine::AudioSystem::LoadClip(world, MISS_SOUND);
   manager.playPanelManager = &panel;
   return manager.gameObject();
 }

@@ -48,7 +48,7 @@ void PlayPanelManager::SetNextPuzzle() {
   if (!record || !imageTemplate) return;
   _family = record->GetCurrentImageName();
   const int count = record->GetCurrentImageCount();
-  const int oddPlace = engine::Random::Range(0, count);
+  const int oddPlace = world().random().Range(0, count);
 
   if (auto* grid = gameObject().GetComponent<engine::GridLayoutGroup>()) {
     const OddGroupGrid shape = OddGroupGridFor(count);
@@ -66,7 +66,7 @@ void PlayPanelManager::SetNextPuzzle() {
     data->isOdd = i == oddPlace;
     // The picture sits on a card, so a missing one leaves an empty card that still plays.
     if (engine::Image* art = data->picture.Get()) {
-      art->sprite = engine::Resources::LoadSprite(pictures[static_cast<std::size_t>(i)]);
+      art->sprite = engine::Resources::LoadSprite(world(), pictures[static_cast<std::size_t>(i)]);
       art->SetEnabled(art->sprite != nullptr);
     }
   }
@@ -102,7 +102,7 @@ void PlayPanelManager::NextPuzzle() {
   StopCoroutine(_pending);
   if (_currPuzzleInLevel >= _numPuzzleInLevel) {
     _pending = StartCoroutine(WinLater());
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   } else {
     _pending = StartCoroutine(NextGroupLater());
   }

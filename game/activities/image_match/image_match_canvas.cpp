@@ -85,7 +85,7 @@ void ImageMatchCanvas::PackPictures(int pixels) {
     return;
   std::vector<engine::SpritePtr> sprites;
   for (const std::string& word : words)
-    sprites.push_back(engine::Resources::LoadSprite(ImageMatchPicturePath(word)));
+    sprites.push_back(engine::Resources::LoadSprite(world(), ImageMatchPicturePath(word)));
   const std::vector<engine::SpritePtr> cells =
       engine::PackSprites(sprites, pixels, "ImageMatchPile");
   _packed.clear();
@@ -124,7 +124,7 @@ void ImageMatchCanvas::CreateObject(int index, int sortingLayerIndex, float size
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetSizeDelta({size, size});
     rect->SetAnchoredPosition(ScatterPoint({area->rect().width, area->rect().height},
-                                           engine::Random::Value(), engine::Random::Value()));
+                                           world().random().Value(), world().random().Value()));
   }
   if (auto* canvas = picture.GetComponent<engine::Canvas>()) {
     canvas->overrideSorting = true;

@@ -48,8 +48,8 @@ constexpr const char* MOTION_SOUND = "ImageMatch/doors";
 
 // A picture of the pile: its own canvas, so it can be raised above the others while held.
 engine::Prefab PictureTemplate() {
-  return [](engine::Transform* parent) -> GameObject& {
-    GameObject& picture = engine::CreateUIObject("Picture", parent);
+  return [](engine::World& world, engine::Transform* parent) -> GameObject& {
+    GameObject& picture = engine::CreateUIObject(world, "Picture", parent);
     auto& canvas = picture.AddComponent<engine::Canvas>();
     canvas.overrideSorting = true;
     picture.AddComponent<engine::Image>().preserveAspect = true;
@@ -87,10 +87,10 @@ LoadPanelHandler& BuildMachine(const PanelContext& context, engine::Transform& p
   const FeedbackBursts splash = BuildFeedbackBursts(context, panel, {.likes = {DROP}});
   handler.waterSplash = splash.likeParticles.front();
   handler._audioSource = &machine.AddComponent<engine::AudioSource>();
-  handler._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
-  handler._missSound = engine::AudioSystem::LoadClip(MISS_SOUND);
-  handler._putSound = engine::AudioSystem::LoadClip(PUT_SOUND);
-  handler._motionSound = engine::AudioSystem::LoadClip(MOTION_SOUND);
+  handler._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
+  handler._missSound = engine::AudioSystem::LoadClip(world, MISS_SOUND);
+  handler._putSound = engine::AudioSystem::LoadClip(world, PUT_SOUND);
+  handler._motionSound = engine::AudioSystem::LoadClip(world, MOTION_SOUND);
   return handler;
 }
 

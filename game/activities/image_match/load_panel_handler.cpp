@@ -109,7 +109,7 @@ void LoadPanelHandler::CheckObjects() {
     PlayOnce(_advanceSound);
   } else {
     Call(_onObjectsFinished);
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   }
 }
 

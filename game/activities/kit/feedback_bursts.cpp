@@ -18,7 +18,7 @@ engine::ParticleBurst& BuildBurst(engine::World& world, engine::Transform& panel
                                   int sortingOrder) {
   engine::GameObject& holder = engine::CreateUIObject(world, name, &panel);
   auto& burst = holder.AddComponent<engine::ParticleBurst>();
-  burst.sprite = engine::Resources::LoadSprite(picture);
+  burst.sprite = engine::Resources::LoadSprite(world, picture);
   burst.count = 14;
   burst.lifetime = 0.9f;
   burst.minSpeed = 2.5f;
@@ -44,14 +44,15 @@ FeedbackBursts BuildFeedbackBursts(const PanelContext& context, engine::Transfor
 
 void FeedbackBursts::PlayLike(const engine::Transform& at) const {
   if (likeParticles.empty()) return;
-  const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
+  const int pick =
+      at.gameObject().world().random().Range(0, static_cast<int>(likeParticles.size()));
   PlayBurstAt(likeParticles[static_cast<std::size_t>(pick)].Get(), at);
 }
 
 void PlayBurstAt(engine::ParticleBurst* burst, const engine::Transform& at) {
   if (!burst) return;
   const engine::Canvas* canvas = at.gameObject().GetComponentInParent<engine::Canvas>();
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::main(at.gameObject().world());
   engine::Vec3 world = at.position();
   if (canvas && camera) {
     const engine::Vec2 screen = canvas->WorldToScreenPoint(at.position());

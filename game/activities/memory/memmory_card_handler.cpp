@@ -18,7 +18,7 @@ engine::GameObject* ChildOf(const engine::Transform& parent, int index) {
 }  // namespace
 
 void MemmoryCardHandler::Start() {
-  _soundsPlayer = SoundsPlayer::Find();
+  _soundsPlayer = SoundsPlayer::Find(world());
 }
 
 engine::GameObject* MemmoryCardHandler::Front() const {
@@ -65,7 +65,7 @@ void MemmoryCardHandler::Swap() {
 
 void MemmoryCardHandler::Set(const std::string& imagePath) {
   if (engine::Image* picture = PictureImage()) {
-    picture->sprite = engine::Resources::LoadSprite(imagePath);
+    picture->sprite = engine::Resources::LoadSprite(world(), imagePath);
     // A missing picture leaves the side empty rather than a plain white square.
     picture->SetEnabled(picture->sprite != nullptr);
   }

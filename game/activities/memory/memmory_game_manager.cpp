@@ -41,7 +41,8 @@ void MemmoryGameManager::SetNextLevel() {
   engine::GameObject* panel = _currGamePanel.Get();
   if (!panel) return;
 
-  const std::vector<int> deal = DealMemoryPairs(pairs, panel->transform().childCount());
+  const std::vector<int> deal =
+      DealMemoryPairs(world().random(), pairs, panel->transform().childCount());
   for (std::size_t card = 0; card < deal.size(); ++card) {
     const int pair = deal[card];
     if (pair != NO_PAIR && pair < static_cast<int>(names.size())) {
@@ -66,7 +67,7 @@ void MemmoryGameManager::SetCard(int index, const std::string& imagePath, int na
 
 bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
   const MemoryClick click = _turns.OnCardClicked(card.transform().GetSiblingIndex(), card.name);
-  SoundsPlayer* sounds = SoundsPlayer::Find();
+  SoundsPlayer* sounds = SoundsPlayer::Find(world());
   switch (click) {
     case MemoryClick::Ignored:
       return false;

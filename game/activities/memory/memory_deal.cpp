@@ -14,10 +14,10 @@ struct MemoryDeal {
   std::vector<std::string> pictures;
 };
 
-std::function<MemoryDeal()> DrawFor(int level) {
-  return [level] {
+std::function<MemoryDeal()> DrawFor(engine::World& world, int level) {
+  return [&world, level] {
     MemoryDeal deal;
-    for (const std::string& name : MemoryPictureNames(level))
+    for (const std::string& name : MemoryPictureNames(world.random(), level))
       deal.pictures.push_back(PICTURE_FOLDER + name);
     return deal;
   };
@@ -26,11 +26,11 @@ std::function<MemoryDeal()> DrawFor(int level) {
 }  // namespace
 
 std::vector<std::string> PlanMemoryPictures(engine::World& world, int level) {
-  return DealsAhead<MemoryDeal>::Of(world).Plan(level, DrawFor(level)).pictures;
+  return DealsAhead<MemoryDeal>::Of(world).Plan(level, DrawFor(world, level)).pictures;
 }
 
 std::vector<std::string> TakeMemoryPictures(engine::World& world, int level) {
-  return DealsAhead<MemoryDeal>::Of(world).Take(level, DrawFor(level)).pictures;
+  return DealsAhead<MemoryDeal>::Of(world).Take(level, DrawFor(world, level)).pictures;
 }
 
 }  // namespace game

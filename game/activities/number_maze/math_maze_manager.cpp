@@ -62,7 +62,7 @@ void MathMazeManager::InitLevel() {
   if (mazePanel && characterTemplate) {
     _character = CellImage(AddCell(characterTemplate));
     if (engine::Image* picture = _character.Get())
-      picture->sprite = engine::Resources::LoadSprite(CharacterPicture(Record()));
+      picture->sprite = engine::Resources::LoadSprite(world(), CharacterPicture(Record()));
   }
   _initNumbers = StartCoroutine(InitNumbers());
   _hint.Rearm();
@@ -70,7 +70,7 @@ void MathMazeManager::InitLevel() {
 
 engine::Routine MathMazeManager::InitNumbers() {
   _colsNum = Record().GetColsInLevel();
-  _grid = BuildMazeLayout(Record().currentLevel, fixedRowCount, _colsNum);
+  _grid = BuildMazeLayout(Record().currentLevel, fixedRowCount, _colsNum, world().random());
   FitPanel(_grid.cols, _grid.rows);
 
   bool first = true;
@@ -100,7 +100,7 @@ void MathMazeManager::InitGoal() {
   if (!mazePanel || !goalTemplate) return;
   _goal = CellImage(AddCell(goalTemplate));
   if (engine::Image* picture = _goal.Get())
-    picture->sprite = engine::Resources::LoadSprite(GoalPicture(Record()));
+    picture->sprite = engine::Resources::LoadSprite(world(), GoalPicture(Record()));
 }
 
 bool MathMazeManager::IsBuilding() const {
@@ -200,7 +200,7 @@ void MathMazeManager::CheckFinished() {
 }
 
 void MathMazeManager::CharacterCelebrate() {
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   contract.PauseTimer();
   engine::Image* walker = _character.Get();
   if (!walker) return;

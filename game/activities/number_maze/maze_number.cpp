@@ -17,7 +17,8 @@ engine::Image* ImageOfChild(const engine::Transform& tile, int index) {
 void Show(engine::Image* digit, const std::string& path, int value) {
   if (!digit) return;
   digit->gameObject().SetActive(true);
-  digit->sprite = engine::Resources::LoadSprite(path + std::to_string(value));
+  digit->sprite =
+      engine::Resources::LoadSprite(digit->gameObject().world(), path + std::to_string(value));
 }
 
 }  // namespace

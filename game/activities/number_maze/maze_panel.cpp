@@ -49,11 +49,6 @@ constexpr const char* LIKE_PICTURES[] = {"MathMaze/like_0", "MathMaze/like_1", "
 constexpr const char* MOTION_CLIPS[] = {"Sounds/wood", "MathMaze/step"};
 constexpr const char* WRONG_CLIP = "Sounds/miss";
 
-// The cells are built while the maze is laid out, in the world being played.
-GameObject& Fill(const std::string& name, engine::Transform& parent) {
-  return engine::ui_build::Fill(engine::World::Current(), name, parent);
-}
-
 // A picture, set later, that lets taps through to what lies below.
 engine::Image& SeeThroughPicture(GameObject& o) {
   auto& image = o.AddComponent<engine::Image>();
@@ -63,29 +58,29 @@ engine::Image& SeeThroughPicture(GameObject& o) {
 }
 
 // The character's cell: its own canvas, so that it can be drawn above the tiles it walks over.
-GameObject& BuildCharacterCell(engine::Transform* parent) {
-  GameObject& cell = engine::CreateUIObject("Character", parent);
+GameObject& BuildCharacterCell(engine::World& world, engine::Transform* parent) {
+  GameObject& cell = engine::CreateUIObject(world, "Character", parent);
   auto& canvas = cell.AddComponent<engine::Canvas>();
   canvas.overrideSorting = true;
-  SeeThroughPicture(Fill("Picture", cell.transform()));
+  SeeThroughPicture(engine::ui_build::Fill(world, "Picture", cell.transform()));
   return cell;
 }
 
-GameObject& BuildGoalCell(engine::Transform* parent) {
-  GameObject& cell = engine::CreateUIObject("Goal", parent);
-  SeeThroughPicture(Fill("Picture", cell.transform()));
+GameObject& BuildGoalCell(engine::World& world, engine::Transform* parent) {
+  GameObject& cell = engine::CreateUIObject(world, "Goal", parent);
+  SeeThroughPicture(engine::ui_build::Fill(world, "Picture", cell.transform()));
   return cell;
 }
 
 // A number tile: the card takes the tap; its two digits sit side by side, centred.
-GameObject& BuildNumberTile(engine::Transform* parent) {
-  GameObject& tile = engine::CreateUIObject("Number", parent);
+GameObject& BuildNumberTile(engine::World& world, engine::Transform* parent) {
+  GameObject& tile = engine::CreateUIObject(world, "Number", parent);
   engine::ui_build::Picture(tile, TILE_PICTURE, engine::ui_build::Fit::Stretch);
   auto& digits = tile.AddComponent<engine::HorizontalLayoutGroup>();
   digits.childAlignment = engine::TextAnchor::MiddleCenter;
   digits.spacing = DIGIT_SPACING;
   for (const char* name : {"LeftDigit", "RightDigit"}) {
-    GameObject& digit = engine::CreateUIObject(name, &tile.transform());
+    GameObject& digit = engine::CreateUIObject(world, name, &tile.transform());
     engine::RectOf(digit)->SetSizeDelta(DIGIT_SIZE);
     SeeThroughPicture(digit);
   }
@@ -135,8 +130,8 @@ GameObject& BuildMathMazePanel(const PanelContext& context) {
 
   manager._audioSource = &root.AddComponent<engine::AudioSource>();
   for (const char* clip : MOTION_CLIPS)
-    manager._motionAudioClip.push_back(engine::AudioSystem::LoadClip(clip));
-  manager._wrongAudioClip = engine::AudioSystem::LoadClip(WRONG_CLIP);
+    manager._motionAudioClip.push_back(engine::AudioSystem::LoadClip(world, clip));
+  manager._wrongAudioClip = engine::AudioSystem::LoadClip(world, WRONG_CLIP);
   return root;
 }
 

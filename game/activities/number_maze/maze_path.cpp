@@ -34,10 +34,13 @@ FillerRange FillerRangeFor(int level, int cells, int lastPathNumber) {
 
 }  // namespace
 
-MazeLayout BuildMazeLayout(int level, int rows, int cols, const MazeRandom& random) {
-  const MazeRandom& draw =
-      random ? random
-             : MazeRandom([](int min, int max) { return engine::Random::Range(min, max); });
+MazeLayout BuildMazeLayout(int level, int rows, int cols, engine::Random& random) {
+  return BuildMazeLayout(level, rows, cols, MazeRandom([&random](int min, int max) {
+                           return random.Range(min, max);
+                         }));
+}
+
+MazeLayout BuildMazeLayout(int level, int rows, int cols, const MazeRandom& draw) {
   rows = std::max(rows, 1);
   cols = std::max(cols, 1);
 

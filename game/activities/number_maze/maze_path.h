@@ -3,9 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/random.h"
+
 namespace game {
 
-/// A uniform integer in [min, max); the maze draws from engine::Random unless told otherwise.
+/// A uniform integer in [min, max).
 using MazeRandom = std::function<int(int min, int max)>;
 
 /// The numbers of one number maze: the character starts in the top-left cell, its goal is the
@@ -38,6 +40,8 @@ struct MazeLayout {
 /// Lays out the maze of a level. The path starts at `level` and counts up by one per cell from
 /// the cell after the start to the cell before the goal. The game uses 3 rows and 3 to 6 columns;
 /// a count below 1 is taken as 1.
-MazeLayout BuildMazeLayout(int level, int rows, int cols, const MazeRandom& random = {});
+MazeLayout BuildMazeLayout(int level, int rows, int cols, const MazeRandom& random);
+/// The same, drawing from the generator.
+MazeLayout BuildMazeLayout(int level, int rows, int cols, engine::Random& random);
 
 }  // namespace game

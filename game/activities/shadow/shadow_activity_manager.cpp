@@ -93,16 +93,18 @@ void ShadowActivityManager::NextStage() {
   const ShadowData fallback;
   const ShadowData& data = record ? *record : fallback;
   _stageSize = data.GetCurrentLevelImagesCount();
-  const ShadowStage stage = DealShadowStage(_stageSize, data.GetNumImages());
+  const ShadowStage stage = DealShadowStage(world().random(), _stageSize, data.GetNumImages());
 
   if (imagesPanel && imageTemplate)
-    for (int index : stage.pictures) SetUpPicture(imageTemplate(imagesPanel->transform()), index);
+    for (int index : stage.pictures)
+      SetUpPicture(world().Instantiate(imageTemplate, &imagesPanel->transform()), index);
   if (shadowsPanel && shadowImageTemplate)
     for (int index : stage.shadows) {
-      engine::GameObject& shadow = shadowImageTemplate(shadowsPanel->transform());
+      engine::GameObject& shadow =
+          world().Instantiate(shadowImageTemplate, &shadowsPanel->transform());
       if (auto* piece = shadow.GetComponent<ShadowActivityImage>()) piece->index = index;
       if (auto* image = shadow.GetComponent<engine::Image>())
-        image->sprite = engine::Resources::LoadSprite(ShadowOutlinePath(index));
+        image->sprite = engine::Resources::LoadSprite(world(), ShadowOutlinePath(index));
     }
 
   for (const engine::Ref<engine::GameObject>& row : {imagesPanel, shadowsPanel}) {
@@ -121,7 +123,7 @@ void ShadowActivityManager::SetUpPicture(engine::GameObject& picture, int index)
   auto* data = picture.GetComponent<ShadowImageData>();
   if (data) data->index = index;
   if (auto* image = picture.GetComponent<engine::Image>())
-    image->sprite = engine::Resources::LoadSprite(ShadowPicturePath(index));
+    image->sprite = engine::Resources::LoadSprite(world(), ShadowPicturePath(index));
   auto* piece = picture.GetComponent<DragPiece>();
   if (!piece || !data) return;
   piece->onBegin = [this](DragPiece&) { OnBeginImageDrag(); };
@@ -171,7 +173,7 @@ void ShadowActivityManager::OnStageSolved(const engine::Transform& at) {
   if (Won()) {
     _hint.Disarm();
     ShowWinDialog();
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   } else {
     NextStage();
     PlayOnce(_advanceSound);

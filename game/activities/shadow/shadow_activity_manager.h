@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "game/activities/kit/activity_manager.h"
 #include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/kit/idle_hint.h"
@@ -34,15 +34,13 @@ class ShadowActivityManager : public ActivityManager {
   static constexpr float HINT_TWEEN_SECONDS = 2;
   static constexpr float WIN_DIALOG_DELAY = 1;
 
-  /// Builds a piece under the row it is given: a picture (an image, a ShadowImageData, a
-  /// DragPiece, a trigger box collider and a canvas of its own) or a shadow (an image, a
-  /// ShadowActivityImage and a box collider).
-  using PieceTemplate = std::function<engine::GameObject&(engine::Transform& row)>;
-
   // Set in the scene.
   /// The two rows, each with a horizontal layout that places a fresh deal.
   engine::Ref<engine::GameObject> imagesPanel, shadowsPanel;
-  PieceTemplate imageTemplate, shadowImageTemplate;
+  /// Each builds a piece under the row it is given: a picture (an image, a ShadowImageData, a
+  /// DragPiece, a trigger box collider and a canvas of its own) or a shadow (an image, a
+  /// ShadowActivityImage and a box collider).
+  engine::Prefab imageTemplate, shadowImageTemplate;
   FeedbackBursts bursts;
   engine::Ref<engine::AudioSource> _audioSource;
   engine::AudioClipPtr _advanceSound, _putSound;

@@ -72,15 +72,15 @@ GameObject& BuildShadowPanel(const PanelContext& context) {
   // The shadows' row first, so a held picture passing over it is drawn in front.
   manager.shadowsPanel = &BuildRow(world, panel, "Shadows", SHADOWS_AT);
   manager.imagesPanel = &BuildRow(world, panel, "Pictures", PICTURES_AT);
-  manager.imageTemplate = [&world](engine::Transform& row) -> GameObject& {
-    return BuildPicture(world, row);
+  manager.imageTemplate = [](engine::World& world, engine::Transform* row) -> GameObject& {
+    return BuildPicture(world, *row);
   };
-  manager.shadowImageTemplate = [&world](engine::Transform& row) -> GameObject& {
-    return BuildShadow(world, row);
+  manager.shadowImageTemplate = [](engine::World& world, engine::Transform* row) -> GameObject& {
+    return BuildShadow(world, *row);
   };
   manager._audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  manager._putSound = engine::AudioSystem::LoadClip(PUT_SOUND);
-  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
+  manager._putSound = engine::AudioSystem::LoadClip(world, PUT_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
   manager.bursts = BuildFeedbackBursts(context, panel);
   return manager.gameObject();
 }

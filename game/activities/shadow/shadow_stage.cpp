@@ -9,10 +9,10 @@ namespace game {
 namespace {
 
 // Takes the numbers out of `pool` one by one, each a uniform pick of those left.
-std::vector<int> DrawAll(std::vector<int> pool) {
+std::vector<int> DrawAll(engine::Random& random, std::vector<int> pool) {
   std::vector<int> order;
   while (!pool.empty()) {
-    const int pick = engine::Random::Range(0, static_cast<int>(pool.size()));
+    const int pick = random.Range(0, static_cast<int>(pool.size()));
     order.push_back(pool[static_cast<std::size_t>(pick)]);
     pool.erase(pool.begin() + pick);
   }
@@ -29,12 +29,12 @@ std::string ShadowOutlinePath(int picture) {
   return ShadowPicturePath(picture) + "_shadow";
 }
 
-ShadowStage DealShadowStage(int count, int numImages) {
+ShadowStage DealShadowStage(engine::Random& random, int count, int numImages) {
   std::vector<int> pool;
   for (int n = 1; n <= numImages; ++n) pool.push_back(n);
-  std::vector<int> chosen = DrawAll(std::move(pool));
+  std::vector<int> chosen = DrawAll(random, std::move(pool));
   chosen.resize(std::min(chosen.size(), static_cast<std::size_t>(std::max(count, 0))));
-  return {DrawAll(chosen), DrawAll(chosen)};
+  return {DrawAll(random, chosen), DrawAll(random, chosen)};
 }
 
 int ShadowHintPicture(const std::vector<bool>& matched) {

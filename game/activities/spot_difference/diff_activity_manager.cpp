@@ -34,9 +34,10 @@ void TurnAbout(engine::Transform& object, engine::Vec3 centre, float degrees) {
 void DiffActivityManager::Awake() {
   _diffDiscoveredIndexes.clear();
   if (scoreManager) scoreManager->Set(static_cast<int>(leftDifferences.size()));
-  if (leftImage) leftImage->sprite = engine::Resources::LoadSprite(DiffPicturePath(leftImagePath));
+  if (leftImage)
+    leftImage->sprite = engine::Resources::LoadSprite(world(), DiffPicturePath(leftImagePath));
   if (rightImage)
-    rightImage->sprite = engine::Resources::LoadSprite(DiffPicturePath(rightImagePath));
+    rightImage->sprite = engine::Resources::LoadSprite(world(), DiffPicturePath(rightImagePath));
   if (engine::GameObject* hint = world().FindWithTag(HintManager::TAG))
     _hintManager = hint->GetComponent<HintManager>();
   _hint.Arm(world());
@@ -77,12 +78,12 @@ void DiffActivityManager::OnDiffClicked(int index) {
 
   _diffDiscoveredIndexes.push_back(index);
   if (_diffDiscoveredIndexes.size() == leftDifferences.size()) {
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
     _completion = StartCoroutine(CompleteLater());
   }
   if (scoreManager) scoreManager->OnDiffFound();
   if (!likeParticles.empty()) {
-    const int pick = engine::Random::Range(0, static_cast<int>(likeParticles.size()));
+    const int pick = world().random().Range(0, static_cast<int>(likeParticles.size()));
     if (engine::ParticleBurst* burst = likeParticles[static_cast<std::size_t>(pick)].Get())
       burst->Play();
   }

@@ -71,10 +71,10 @@ int EffectOrder(const engine::Transform& parent) {
 }
 
 engine::Prefab TrailTemplate(int sortingOrder) {
-  return [sortingOrder](engine::Transform* parent) -> GameObject& {
-    GameObject& ring = engine::CreateUIObject("TrailObject", parent);
+  return [sortingOrder](engine::World& world, engine::Transform* parent) -> GameObject& {
+    GameObject& ring = engine::CreateUIObject(world, "TrailObject", parent);
     engine::RectOf(ring)->SetSizeDelta(TRAIL_RECT_SIZE);
-    GameObject& pen = engine::CreateUIObject("Pen", &ring.transform());
+    GameObject& pen = engine::CreateUIObject(world, "Pen", &ring.transform());
     engine::RectOf(pen)->SetAnchors({0, 0}, {0, 0});
     engine::RectOf(pen)->SetSizeDelta({0, 0});
     engine::RectOf(pen)->SetAnchoredPosition({0, 0});
@@ -91,8 +91,8 @@ engine::Prefab TrailTemplate(int sortingOrder) {
 }
 
 engine::Prefab ScoreMark() {
-  return [](engine::Transform* parent) -> GameObject& {
-    GameObject& mark = engine::CreateUIObject("ScoreMark", parent);
+  return [](engine::World& world, engine::Transform* parent) -> GameObject& {
+    GameObject& mark = engine::CreateUIObject(world, "ScoreMark", parent);
     engine::RectOf(mark)->SetSizeDelta({SCORE_MARK_SIZE, SCORE_MARK_SIZE});
     engine::ui_build::Picture(mark, MARK_PICTURE).raycastTarget = false;
     return mark;
@@ -155,7 +155,7 @@ std::vector<engine::Ref<engine::ParticleBurst>> BuildLikeParticles(engine::World
   for (const char* picture : LIKE_PICTURES) {
     GameObject& o = Box(world, "Like", level.transform(), {0, PICTURE_Y}, {0, 0});
     auto& burst = o.AddComponent<engine::ParticleBurst>();
-    burst.sprite = engine::Resources::LoadSprite(picture);
+    burst.sprite = engine::Resources::LoadSprite(world, picture);
     burst.count = 14;
     burst.startSize = 0.45f;
     burst.endSize = 0.15f;

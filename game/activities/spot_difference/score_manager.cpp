@@ -18,7 +18,7 @@ void ScoreManager::Set(int num) {
 void ScoreManager::OnDiffFound() {
   if (_nextScore < transform().childCount())
     if (auto* mark = transform().GetChild(_nextScore).gameObject().GetComponent<engine::Image>())
-      mark->sprite = engine::Resources::LoadSprite(TICK_PICTURE);
+      mark->sprite = engine::Resources::LoadSprite(world(), TICK_PICTURE);
   ++_nextScore;
 }
 

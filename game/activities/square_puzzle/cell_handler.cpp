@@ -20,7 +20,7 @@ void CellHandler::OnPieceEntered(ChoiceImageHandler& piece) {
   }
   // Hiding the slot ends the drag; the piece now lives in the cell.
   piece.gameObject().SetActive(false);
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayGainSound();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayGainSound();
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ void ChoiceImageHandler::SetImage(const std::string& path) {
   engine::Tween::Cancel(gameObject());
   transform().localScale = NORMAL_SCALE;
   if (auto* image = gameObject().GetComponent<engine::Image>())
-    image->sprite = engine::Resources::LoadSprite(path);
+    image->sprite = engine::Resources::LoadSprite(world(), path);
 }
 
 DragPiece* ChoiceImageHandler::piece() const {

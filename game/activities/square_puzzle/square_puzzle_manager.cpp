@@ -66,7 +66,7 @@ void SquarePuzzleManager::SetLevel() {
   }
 
   const std::vector<ChoiceImageHandler*> slots = Slots();
-  const std::vector<int> tray = DealSquareTray(static_cast<int>(slots.size()));
+  const std::vector<int> tray = DealSquareTray(world().random(), static_cast<int>(slots.size()));
   for (size_t s = 0; s < slots.size(); ++s) {
     ChoiceImageHandler* slot = slots[s];
     if (!slot) continue;
@@ -79,7 +79,8 @@ void SquarePuzzleManager::SetLevel() {
   _moveToNextLevel = false;
 
   const std::vector<CellHandler*> cells = Cells();
-  const std::vector<bool> blank = DrawSquareBlankCells(level, static_cast<int>(cells.size()));
+  const std::vector<bool> blank =
+      DrawSquareBlankCells(world().random(), level, static_cast<int>(cells.size()));
   engine::Image* empty = ImageOf(cellTemplate.Get());
   for (size_t c = 0; c < cells.size(); ++c) {
     CellHandler* cell = cells[c];
@@ -110,7 +111,7 @@ void SquarePuzzleManager::Update() {
     _moveToNextLevel = true;
     _hint.Disarm();
     ShowWholePicture();
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
     engine::Tween::Scale(*board, UNIT_SCALE * PULSE_SCALE, PULSE_SECONDS)
         .PingPong(2)
         .OnComplete([this] { FinishLevel(); });
@@ -122,7 +123,7 @@ void SquarePuzzleManager::ShowWholePicture() {
   engine::GameObject* board = _currPuzzlePanel.Get();
   if (engine::Image* whole = ImageOf(board)) {
     whole->color = engine::Color::White();
-    whole->sprite = engine::Resources::LoadSprite(SquareWholePath(Level()));
+    whole->sprite = engine::Resources::LoadSprite(world(), SquareWholePath(Level()));
   }
   for (CellHandler* cell : Cells())
     if (engine::Image* image = cell ? ImageOf(&cell->gameObject()) : nullptr)

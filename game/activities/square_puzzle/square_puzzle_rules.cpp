@@ -30,29 +30,29 @@ std::string SquarePiecePath(int level, int piece) {
   return SquareWholePath(level) + "_" + std::to_string(piece);
 }
 
-std::vector<int> DealSquareTray(int pieces) {
+std::vector<int> DealSquareTray(engine::Random& random, int pieces) {
   std::vector<int> left(static_cast<size_t>(std::max(pieces, 0)));
   std::iota(left.begin(), left.end(), 0);
   std::vector<int> tray;
   tray.reserve(left.size());
   while (!left.empty()) {
-    const auto drawn = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(left.size())));
+    const auto drawn = static_cast<size_t>(random.Range(0, static_cast<int>(left.size())));
     tray.push_back(left[drawn]);
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(drawn));
   }
   return tray;
 }
 
-std::vector<bool> DrawSquareBlankCells(int level, int cells) {
+std::vector<bool> DrawSquareBlankCells(engine::Random& random, int level, int cells) {
   std::vector<bool> blank(static_cast<size_t>(std::max(cells, 0)), false);
   int blanks = 0;
   for (size_t cell = 0; cell < blank.size(); ++cell) {
-    if (engine::Random::Range(0, level) > GUIDE_MAX_DRAW) {
+    if (random.Range(0, level) > GUIDE_MAX_DRAW) {
       blank[cell] = true;
       ++blanks;
     }
     // Both draws are made for every cell, so a cell blanked by the first still counts twice.
-    if (engine::Random::Range(0, COIN_SIDES) % 2 == 0 && blanks <= COIN_BLANKS_MAX) {
+    if (random.Range(0, COIN_SIDES) % 2 == 0 && blanks <= COIN_BLANKS_MAX) {
       blank[cell] = true;
       ++blanks;
     }

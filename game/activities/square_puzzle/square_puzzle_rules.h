@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
+
 namespace game {
 
 /// The level whose board is 4 by 4; every earlier level is 3 by 3.
@@ -18,13 +20,13 @@ std::string SquareWholePath(int level);
 
 /// The tray order of a level: entry s is the piece tray slot s shows. Each slot in turn takes
 /// a piece drawn uniformly from those not yet dealt.
-std::vector<int> DealSquareTray(int pieces);
+std::vector<int> DealSquareTray(engine::Random& random, int pieces);
 
 /// Which board cells show no guide (true: blank). Cells are visited in board order: a cell is
 /// blanked when a draw in [0, level) lands above 10 (only level 12 can), and then, while at most
 /// two blanks have been counted, with chance 1 in 2. So levels 0 to 11 have at most three blank
 /// cells.
-std::vector<bool> DrawSquareBlankCells(int level, int cells);
+std::vector<bool> DrawSquareBlankCells(engine::Random& random, int level, int cells);
 
 /// The tray slot the idle hint shows: the first slot, in tray order, still in the tray and not
 /// yet tried on the board, else the first still in the tray; -1 when the tray is empty.

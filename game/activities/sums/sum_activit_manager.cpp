@@ -49,7 +49,7 @@ void SumActivitManager::BuildLevel() {
 }
 
 void SumActivitManager::SetQuizColors() {
-  _quiz = DealSumQuiz();
+  _quiz = DealSumQuiz(world().random());
   engine::GameObject* left = LeftSquare();
   engine::GameObject* right = RightSquare();
   if (!left || !right) return;
@@ -67,14 +67,16 @@ void SumActivitManager::SetAnswers() {
   _correctAnswerPanel = nullptr;
   if (!answers) return;
   const int count = answers->transform().childCount();
-  const int right = engine::Random::Range(0, count);
+  const int right = world().random().Range(0, count);
   for (int i = 0; i < count; ++i) {
     engine::GameObject& answer = answers->transform().GetChild(i).gameObject();
     if (i == right) _correctAnswerPanel = &answer;
     for (int quarter = 0; quarter < 4; ++quarter) {
       const std::string_view own = _quiz.names[static_cast<std::size_t>(quarter)];
       const std::string_view name =
-          i == right ? own : SumColors::GetDifferentColor(own, SumQuarterNames(quarter));
+          i == right
+              ? own
+              : SumColors::GetDifferentColor(world().random(), own, SumQuarterNames(quarter));
       SetPuzzlePiece(answer, quarter, name);
       TweenUtils::TweenImageAlpha(QuarterImage(answer, quarter));
     }
@@ -84,7 +86,7 @@ void SumActivitManager::SetAnswers() {
 void SumActivitManager::SetPuzzlePiece(engine::GameObject& square, int index,
                                        std::string_view name) {
   if (engine::Image* image = QuarterImage(square, index)) {
-    image->sprite = engine::Resources::LoadSprite(SumPicturePath(name));
+    image->sprite = engine::Resources::LoadSprite(square.world(), SumPicturePath(name));
     image->color = engine::Color::White();
   }
 }
@@ -110,7 +112,7 @@ void SumActivitManager::OnAnswerPanelClicked(engine::GameObject& answerPanel) {
     _nextSum = StartCoroutine(NextSumLater());
   } else {
     contract.ShowWin(WIN_DIALOG_DELAY);
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
   }
   PlayClip(_advanceSound);
   if (HintManager* hint = contract.hintManager()) hint->StopHint();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/random.h"
+
 namespace game {
 
 /// The quarter pictures of a sum, under "SumPuzzle/": four of each quarter, in four colours.
@@ -21,7 +23,7 @@ class SumColors {
 
   /// A name of `arr` other than `color`, drawn at random; `color` itself when `arr` holds no
   /// other name (drawing again and again would never end).
-  static std::string_view GetDifferentColor(std::string_view color,
+  static std::string_view GetDifferentColor(engine::Random& random, std::string_view color,
                                             std::span<const std::string_view> arr);
 };
 
@@ -43,6 +45,6 @@ struct SumQuiz {
 
 /// Draws a new sum: a picture for each quarter, and each quarter's side at even odds; when all
 /// four fall on one side, the top-left quarter moves to the other.
-SumQuiz DealSumQuiz();
+SumQuiz DealSumQuiz(engine::Random& random);
 
 }  // namespace game

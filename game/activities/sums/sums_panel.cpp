@@ -90,8 +90,8 @@ GameObject& BuildSumsPanel(const PanelContext& context) {
 
   manager.bursts = BuildFeedbackBursts(context, root);
   manager._audioSource = &manager.gameObject().AddComponent<engine::AudioSource>();
-  manager._advanceSound = engine::AudioSystem::LoadClip(ADVANCE_SOUND);
-  manager._missSound = engine::AudioSystem::LoadClip(MISS_SOUND);
+  manager._advanceSound = engine::AudioSystem::LoadClip(world, ADVANCE_SOUND);
+  manager._missSound = engine::AudioSystem::LoadClip(world, MISS_SOUND);
   return manager.gameObject();
 }
 

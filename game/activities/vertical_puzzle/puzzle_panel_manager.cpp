@@ -31,7 +31,7 @@ void PuzzlePanelManager::SetNextPuzzle() {
   const int strips = transform().childCount();
   std::vector<int> order(static_cast<size_t>(strips));
   std::iota(order.begin(), order.end(), 0);
-  ShuffleList(order);
+  ShuffleList(world().random(), order);
 
   const bool first = _pieces.size() < static_cast<size_t>(strips);
   if (first) {
@@ -44,7 +44,7 @@ void PuzzlePanelManager::SetNextPuzzle() {
     if (!strip) continue;
     const int k = order[static_cast<size_t>(i)];
     if (auto* image = child.GetComponent<engine::Image>())
-      image->sprite = engine::Resources::LoadSprite(VerticalStripPath(name, k));
+      image->sprite = engine::Resources::LoadSprite(world(), VerticalStripPath(name, k));
     strip->index = k;
     strip->num = i;
     strip->puzzlePanelManager = this;
@@ -131,7 +131,7 @@ void PuzzlePanelManager::CheckDone() {
   _hint.Disarm();
   if (VerticalPuzzleManager* owner = activity.Get()) owner->contract.ShowWin(WIN_DIALOG_DELAY);
   DisablePiecesDrag();
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWinSound();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWinSound();
 }
 
 void PuzzlePanelManager::PlayHint() {

@@ -12,12 +12,12 @@ bool IsNumberInPlace(const std::vector<int>& list) {
   return false;
 }
 
-void ShuffleList(std::vector<int>& list) {
+void ShuffleList(engine::Random& random, std::vector<int>& list) {
   if (list.size() < 2) return;  // one strip is always in its own slot
   const int length = static_cast<int>(list.size());
   while (IsNumberInPlace(list)) {
-    const auto a = static_cast<size_t>(engine::Random::Range(0, length));
-    const auto b = static_cast<size_t>(engine::Random::Range(0, length));
+    const auto a = static_cast<size_t>(random.Range(0, length));
+    const auto b = static_cast<size_t>(random.Range(0, length));
     std::swap(list[a], list[b]);
   }
 }

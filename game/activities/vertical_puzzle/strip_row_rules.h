@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/random.h"
+
 namespace game {
 
 /// Strips of every vertical-puzzle picture: the row has one slot per strip, and the art
@@ -15,7 +17,7 @@ bool IsNumberInPlace(const std::vector<int>& list);
 /// Reorders the list in place until no element equals its position, by swapping two positions
 /// drawn at random (possibly the same) at a time. A list already in that state stays as it is.
 /// A list of fewer than two elements cannot be deranged and is left alone.
-void ShuffleList(std::vector<int>& list);
+void ShuffleList(engine::Random& random, std::vector<int>& list);
 
 /// One strip of the row as the making-room rule sees it.
 struct RowStrip {

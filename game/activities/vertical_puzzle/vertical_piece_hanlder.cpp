@@ -18,12 +18,12 @@ void VerticalPieceHanlder::Awake() {
     engine::Tween::Cancel(gameObject());  // picked up in the middle of a slide: the finger wins
     transform().localScale = engine::Vec3{1, 1, 1} * scaleFactor_;
     if (PuzzlePanelManager* row = puzzlePanelManager.Get()) row->SetDraggedObject(*this);
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayBalloonPopSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayBalloonPopSound();
   };
   drag->onEnd = [this](DragPiece&) {
     transform().localScale = engine::Vec3{1, 1, 1};
     if (PuzzlePanelManager* row = puzzlePanelManager.Get()) row->ClearDraggedObject();
-    if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayWoodSound();
+    if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayWoodSound();
   };
 }
 

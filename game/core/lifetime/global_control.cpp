@@ -4,8 +4,8 @@
 
 namespace game {
 
-GlobalControl::Instances& GlobalControl::_instances() {
-  return engine::World::Current().RunState<Instances>();
+GlobalControl::Instances& GlobalControl::_instances() const {
+  return world().RunState<Instances>();
 }
 
 void GlobalControl::Awake() {
@@ -13,12 +13,12 @@ void GlobalControl::Awake() {
   if (!instances.created) {
     instances.created = true;
     instances.list.emplace_back(this);
-    engine::DontDestroyOnLoad(gameObject());
+    world().DontDestroyOnLoad(gameObject());
   } else if (NoInstanceOfType()) {
-    engine::DontDestroyOnLoad(gameObject());
+    world().DontDestroyOnLoad(gameObject());
     instances.list.emplace_back(this);
   } else {
-    engine::DestroyImmediate(gameObject());
+    world().DestroyImmediate(gameObject());
   }
 }
 
@@ -31,7 +31,7 @@ bool GlobalControl::NoInstanceOfType() const {
 }
 
 void DontDestroy::Awake() {
-  engine::DontDestroyOnLoad(gameObject());
+  world().DontDestroyOnLoad(gameObject());
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ class GlobalControl : public engine::Component {
     bool created = false;
     std::vector<engine::Ref<GlobalControl>> list;
   };
-  static Instances& _instances();
+  Instances& _instances() const;
 };
 
 /// Keeps its object alive across scene loads, with no check for doubles.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_system.h"
 #include "engine/ui/rect_transform.h"
@@ -116,7 +116,7 @@ engine::Routine ActivityLevelPanel::SmoothMove(engine::Vec2 start, engine::Vec2 
                                                float seconds) {
   float t = 0;
   while (t <= 1) {
-    t += engine::Time::deltaTime() / seconds;
+    t += world().clock().deltaTime / seconds;
     Strip().SetAnchoredPosition(engine::Lerp(start, end, SmoothStep(t)));
     auto nextFrame = engine::NextFrame();
     co_await nextFrame;

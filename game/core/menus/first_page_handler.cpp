@@ -14,9 +14,9 @@ void FirstPageHandler::Start() {
 }
 
 void FirstPageHandler::OnPlayClicked() {
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayClickHeavy();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayClickHeavy();
   engine::SceneFade::Start(world(), NEXT_SCENE, engine::Color::Black(), FADE_SPEED);
-  Analytics::LogEvent(EventStrings::FLOW, EventStrings::PLAY_CLICKED);
+  Analytics::LogEvent(world(), EventStrings::FLOW, EventStrings::PLAY_CLICKED);
 }
 
 }  // namespace game

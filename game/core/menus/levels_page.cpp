@@ -60,8 +60,8 @@ void LevelsPage::SetLevels(int count, int page, SoundsPlayer* soundsPlayer) {
     engine::GameObject* starsPart = ButtonPart(i, STARS_IMAGE);
     if (auto* stars = starsPart ? starsPart->GetComponent<engine::Image>() : nullptr) {
       if (open)
-        stars->sprite = engine::Resources::LoadSprite(std::string(STARS_PICTURE) +
-                                                      std::to_string(done->starsCollected));
+        stars->sprite = engine::Resources::LoadSprite(
+            world(), std::string(STARS_PICTURE) + std::to_string(done->starsCollected));
       // Only completed levels show stars; a missing picture leaves the place empty.
       starsPart->SetActive(open && stars->sprite);
     }

@@ -20,7 +20,7 @@ void SelectActivityManager::Start() {
 void SelectActivityManager::OnActivitySelected(int activityID) {
   // A tap can arrive in the scene's first frame, before this component started.
   if (!_dataManager) _dataManager = DataManager::Find(world());
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayClickHeavy();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayClickHeavy();
   const auto id = static_cast<ActivityID>(activityID);
   if (_dataManager) _dataManager->data.activeActivityID = id;
   gameObject().SetActive(false);
@@ -29,7 +29,7 @@ void SelectActivityManager::OnActivitySelected(int activityID) {
   // The play scene's own pictures are decoded while the child picks a level; the level's
   // pictures once it is picked.
   world().PrepareScene(LevelsPage::PLAY_SCENE);
-  Analytics::LogEvent(EventStrings::FLOW, ActivityIDName(id));
+  Analytics::LogEvent(world(), EventStrings::FLOW, ActivityIDName(id));
   if (_dataManager) _dataManager->data.showNewBadgesv2 = false;
 }
 

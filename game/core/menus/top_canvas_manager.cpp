@@ -116,7 +116,7 @@ void TopCanvasManager::SetTilesTakeTaps(bool take) {
 }
 
 void TopCanvasManager::CelebrateGainedStars(engine::RectTransform& tile) {
-  if (SoundsPlayer* sounds = SoundsPlayer::Find()) sounds->PlayStarsAddedSound();
+  if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayStarsAddedSound();
   for (int part : {PULSE_PART_A, PULSE_PART_B}) {
     if (part >= tile.childCount()) continue;
     const float s = PULSE_SCALE;
@@ -204,7 +204,7 @@ void TopCanvasManager::OnStarCountClicked() {
           .PingPong(2);
     }
   }
-  Analytics::LogEvent("star_count_clicked");
+  Analytics::LogEvent(world(), "star_count_clicked");
 }
 
 void TopCanvasManager::ShowTotalStars() {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -101,7 +101,7 @@ void ParentGate::FollowKeys() {
 void ParentGate::Update() {
   FollowKeys();
   if (!_holding || !IsOpen()) return;
-  _heldSeconds += engine::Time::deltaTime();
+  _heldSeconds += world().clock().deltaTime;
   ShowProgress();
   if (_heldSeconds < HOLD_SECONDS) return;
   std::function<void()> passed = std::move(_onPassed);

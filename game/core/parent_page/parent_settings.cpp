@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/settings_store.h"
-#include "engine/services/ad_network.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
@@ -101,7 +101,7 @@ void ApplyParentSettings(engine::World& world, const ParentSettings& settings) {
     audio->SetChannelVolume(engine::AudioChannel::Effects,
                             static_cast<float>(settings.effectsVolume) / PERCENT);
   }
-  if (auto* network = world.Get<engine::AdNetwork>()) network->SetAdsAllowed(settings.adsOn);
+  if (auto* network = world.Get<platform::AdNetwork>()) network->SetAdsAllowed(settings.adsOn);
 }
 
 }  // namespace game

@@ -69,7 +69,8 @@ void ActivityContract::NextLevel() {
   ResetTimer();
   // The activity's own name: the play scene shows only the panel of the active activity, so
   // this is the active activity's name, and it stays right even when a test shows another.
-  Analytics::LogLevelEvent(ActivityIDName(activity_), own->currentLevel);
+  if (owner_)
+    Analytics::LogLevelEvent(owner_->world(), ActivityIDName(activity_), own->currentLevel);
 }
 
 void ActivityContract::Replay() {

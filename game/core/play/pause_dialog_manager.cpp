@@ -17,13 +17,13 @@ void PauseDialogManager::Show() {
 void PauseDialogManager::OnPlayButtonClicked() {
   if (PlayManager* play = playManager.Get()) play->ResumeActivity();
   Close();
-  Analytics::LogEvent(EventStrings::PAUSE_DIALOG, "play_clicked");
+  Analytics::LogEvent(world(), EventStrings::PAUSE_DIALOG, "play_clicked");
 }
 
 void PauseDialogManager::OnReplayButtonClicked() {
   ReplayBeforeAd();
-  if (!AdsOff()) ShowInterstetialThen(nullptr);
-  Analytics::LogEvent(EventStrings::PAUSE_DIALOG, "replay_clicked");
+  if (!AdsOff(world())) ShowInterstetialThen(nullptr);
+  Analytics::LogEvent(world(), EventStrings::PAUSE_DIALOG, "replay_clicked");
 }
 
 void PauseDialogManager::ReplayBeforeAd() {

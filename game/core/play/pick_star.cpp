@@ -33,7 +33,7 @@ engine::Routine PickStar::ShowAfterDelay(bool isFull) {
 void PickStar::ShowStar() {
   engine::Image* image = star.Get();
   if (!image) return;
-  image->sprite = engine::Resources::LoadSprite(STAR_PICTURE);
+  image->sprite = engine::Resources::LoadSprite(world(), STAR_PICTURE);
   if (engine::ParticleBurst* burst = particles.Get()) burst->Play();
   engine::Tween::Scale(*image, _originalScale, GROW_SECONDS).Ease(engine::Ease::OutElastic);
   if (engine::GameObject* outline = emptyStar.Get()) outline->SetActive(false);

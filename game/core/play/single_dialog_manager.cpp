@@ -12,7 +12,7 @@ namespace game {
 
 void SingleDialogManager::OnMenuButtonClicked() {
   engine::Tween::CancelAll();
-  if (AdsOff()) {
+  if (AdsOff(world())) {
     MenuAfterAd();
   } else {
     // The ad comes after the dialog, never over it. The dialog still counts as open until the
@@ -23,7 +23,7 @@ void SingleDialogManager::OnMenuButtonClicked() {
       if (self) self->MenuAfterAd();
     });
   }
-  Analytics::LogEvent(EventStrings::PAUSE_DIALOG, "menu_clicked");
+  Analytics::LogEvent(world(), EventStrings::PAUSE_DIALOG, "menu_clicked");
 }
 
 void SingleDialogManager::MenuAfterAd() {

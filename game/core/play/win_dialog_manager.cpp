@@ -67,13 +67,13 @@ engine::Routine WinDialogManager::StarSequence(int numStars) {
 
 void WinDialogManager::OnNextClicked() {
   NextBeforeAd();
-  if (!AdsOff()) {
+  if (!AdsOff(world())) {
     engine::Ref<WinDialogManager> self(this);
     ShowInterstetialThen([self] {
       if (self && self->_onAdClosed) self->_onAdClosed();
     });
   }
-  Analytics::LogEvent(EventStrings::WIN_DIALOG, "next_clicked");
+  Analytics::LogEvent(world(), EventStrings::WIN_DIALOG, "next_clicked");
 }
 
 void WinDialogManager::NextBeforeAd() {
@@ -87,7 +87,7 @@ void WinDialogManager::NextBeforeAd() {
 
 void WinDialogManager::OnReplayClicked() {
   ReplayBeforeAd();
-  Analytics::LogEvent(EventStrings::WIN_DIALOG, "replay_clicked");
+  Analytics::LogEvent(world(), EventStrings::WIN_DIALOG, "replay_clicked");
 }
 
 void WinDialogManager::ReplayBeforeAd() {

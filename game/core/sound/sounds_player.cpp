@@ -6,9 +6,8 @@
 
 namespace game {
 
-SoundsPlayer* SoundsPlayer::Find() {
-  if (!engine::World::HasCurrent()) return nullptr;
-  engine::GameObject* holder = engine::World::Current().FindWithTag(TAG);
+SoundsPlayer* SoundsPlayer::Find(const engine::World& world) {
+  engine::GameObject* holder = world.FindWithTag(TAG);
   return holder ? holder->GetComponent<SoundsPlayer>() : nullptr;
 }
 

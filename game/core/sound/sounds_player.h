@@ -32,7 +32,7 @@ class SoundsPlayer : public engine::Component {
   engine::AudioClipPtr woodSound;
 
   /// The player of the running world (on the object tagged "SoundsPlayer"), or nullptr.
-  static SoundsPlayer* Find();
+  static SoundsPlayer* Find(const engine::World& world);
 
   void PlayClickHeavy() { PlayOnce(clickHeavyClip); }
   /// The win effect now and the win voice a second later.

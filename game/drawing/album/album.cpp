@@ -150,7 +150,7 @@ void ShapesTable::CreateShapes() {
     if (!table) table = &cell.AddComponent<TableShape>();
     table->ID = i + 1;
     // A small random tilt, so the album looks like pictures laid down by hand.
-    const float tilt = static_cast<float>(engine::Random::Range(-2, 2));
+    const float tilt = static_cast<float>(world.random().Range(-2, 2));
     engine::Tween::Rotate(cell, {0, 0, tilt}, kTiltSeconds);
     ShowInCell(cell, nullptr);
     if (auto* button = cell.GetComponent<engine::Button>()) {
@@ -247,7 +247,7 @@ bool ShapesTable::ReadLineArt() {
       continue;
     }
     if (image) {
-      image->sprite = engine::Resources::LoadSprite(it->path);
+      image->sprite = engine::Resources::LoadSprite(world(), it->path);
       image->color = engine::Color::White();
       ++read;
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -104,7 +103,7 @@ void ScrollSlider::SnapToGroup() {
   if (groups.empty() || !scrollContent) return;
   engine::Canvas::ForceUpdateCanvases(gameObject().world());
   const engine::Vec2 at = scrollContent->anchoredPosition();
-  const float factor = std::min(1.0f, tempLerpSpeed_ * engine::Time::deltaTime());
+  const float factor = std::min(1.0f, tempLerpSpeed_ * world().clock().deltaTime);
   const engine::Vec2 next{engine::Lerp(at.x, targetPosition_.x, factor), 0};
   scrollContent->SetAnchoredPosition(next);
   if (std::fabs(next.x - targetPosition_.x) <= SNAP_DISTANCE) isLerping_ = false;

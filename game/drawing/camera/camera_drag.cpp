@@ -1,6 +1,5 @@
 #include "game/drawing/camera/camera_drag.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -12,14 +11,14 @@ namespace game::drawing {
 
 namespace {
 
-CameraFlags& Flags() {
-  return CameraFlags::Of(engine::World::Current());
+CameraFlags& Flags(const engine::Component& camera) {
+  return CameraFlags::Of(camera.world());
 }
 
 }  // namespace
 
 void CameraDrag::Start() {
-  CameraFlags& flags = Flags();
+  CameraFlags& flags = Flags(*this);
   flags.panRunning = flags.touchBegan = flags.isCameraDraging = false;
   rightClickBegan = false;
   maxSpeed_ = speed;
@@ -37,7 +36,7 @@ void CameraDrag::Update() {
 // Drags begin only over the draw area, but one under way is released wherever the button goes
 // up, so a drag that ends outside the area never leaves the view stuck to the pointer.
 void CameraDrag::HandleMouse(bool overDrawArea) {
-  CameraFlags& flags = Flags();
+  CameraFlags& flags = Flags(*this);
   const engine::Vec2 mouse = engine::Input::mousePosition();
   if (overDrawArea && engine::Input::GetMouseButtonDown(1)) {
     flags.panRunning = true;
@@ -59,11 +58,11 @@ void CameraDrag::HandleMouse(bool overDrawArea) {
 }
 
 void CameraDrag::HandleTouch(bool overDrawArea) {
-  if (Flags().panRunning && (overDrawArea || Flags().touchBegan)) OnSceeenTouch();
+  if (Flags(*this).panRunning && (overDrawArea || Flags(*this).touchBegan)) OnSceeenTouch();
 }
 
 void CameraDrag::OnSceeenTouch() {
-  CameraFlags& flags = Flags();
+  CameraFlags& flags = Flags(*this);
   if (engine::Input::touchCount() != 1 || flags.isCameraZooming) return;
   const engine::Touch touch = engine::Input::GetTouch(0);
   switch (touch.phase) {
@@ -101,7 +100,7 @@ engine::Vec3 CameraDrag::ToCameraScale(engine::Vec2 screen) const {
 }
 
 void CameraDrag::TouchBegan(engine::Vec2 screenTouchPosition) {
-  Flags().touchBegan = true;
+  Flags(*this).touchBegan = true;
   speed = maxSpeed_;
   targetCameraPosition_ = targetCamera ? targetCamera->transform().position() : engine::Vec3{};
   currentTouchPosition = previousTouchPosition = firstTouchPosition =
@@ -110,7 +109,7 @@ void CameraDrag::TouchBegan(engine::Vec2 screenTouchPosition) {
 }
 
 void CameraDrag::TouchMoved(engine::Vec2 screenTouchPosition) {
-  Flags().isCameraDraging = true;
+  Flags(*this).isCameraDraging = true;
   previousTouchPosition = currentTouchPosition;
   currentTouchPosition = ToCameraScale(screenTouchPosition);
 }
@@ -118,7 +117,7 @@ void CameraDrag::TouchMoved(engine::Vec2 screenTouchPosition) {
 void CameraDrag::TouchRelease() {
   speed = maxSpeed_ * 0.5f;
   currentTouchPosition = ThrownOn(currentTouchPosition, previousTouchPosition);
-  CameraFlags& flags = Flags();
+  CameraFlags& flags = Flags(*this);
   flags.isCameraDraging = flags.touchBegan = false;
   rightClickBegan = false;
 }
@@ -129,7 +128,7 @@ void CameraDrag::LateUpdate() {
                            ? targetCamera->HalfWidth() / targetCamera->orthographicSize
                            : 1.0f;
   const PanBounds bounds =
-      BoundsFor(initialOrthographicSize, Flags().currentOrthographicSize, aspect);
+      BoundsFor(initialOrthographicSize, Flags(*this).currentOrthographicSize, aspect);
   xClamp = bounds.xClamp;
   yClamp = bounds.yClamp;
   LerpToTouchPosition();
@@ -138,7 +137,7 @@ void CameraDrag::LateUpdate() {
 void CameraDrag::LerpToTouchPosition() {
   engine::Transform& camera = targetCamera->transform();
   const engine::Vec3 c = camera.position();
-  const float factor = FollowFactor(speed, engine::Time::deltaTime());
+  const float factor = FollowFactor(speed, world().clock().deltaTime);
   DragAxis x{firstTouchPosition.x, currentTouchPosition.x, offset.x};
   DragAxis y{firstTouchPosition.y, currentTouchPosition.y, offset.y};
   const float followedX = FollowDrag(c.x, x, xClamp, factor);

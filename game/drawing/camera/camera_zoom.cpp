@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
@@ -14,14 +13,14 @@ namespace game::drawing {
 
 namespace {
 
-CameraFlags& Flags() {
-  return CameraFlags::Of(engine::World::Current());
+CameraFlags& Flags(const engine::Component& camera) {
+  return CameraFlags::Of(camera.world());
 }
 
 }  // namespace
 
 void CameraZoom::Start() {
-  CameraFlags& flags = Flags();
+  CameraFlags& flags = Flags(*this);
   flags.zoomRunning = true;
   flags.zoomInPress = flags.zoomOutPress = false;
   flags.zoomStartedBefore = flags.isCameraZooming = false;
@@ -30,18 +29,18 @@ void CameraZoom::Start() {
 }
 
 void CameraZoom::Update() {
-  if (!Flags().zoomRunning || (pointerInDrawArea && !pointerInDrawArea())) return;
+  if (!Flags(*this).zoomRunning || (pointerInDrawArea && !pointerInDrawArea())) return;
   OnScreenTouches();
   if (!enableWheelZoom) return;
   const float wheel = engine::Input::mouseScrollDelta().y;
   if (wheel > 0)
-    ZoomIn(kWheelZoomSpeed);
+    ZoomIn(world(), kWheelZoomSpeed);
   else if (wheel < 0)
-    ZoomOut(kWheelZoomSpeed);
+    ZoomOut(world(), kWheelZoomSpeed);
 }
 
 void CameraZoom::OnScreenTouches() {
-  CameraFlags& flags = Flags();
+  CameraFlags& flags = Flags(*this);
   if (engine::Input::touchCount() < 2) {
     twoTouchesOrMoreDetected = false;
     flags.isCameraZooming = false;
@@ -65,61 +64,61 @@ void CameraZoom::OnScreenTouches() {
 
 void CameraZoom::LateUpdate() {
   LerpToSize();
-  const CameraFlags& flags = Flags();
+  const CameraFlags& flags = Flags(*this);
   if (flags.zoomInPress)
-    ZoomIn(kButtonZoomSpeed);
+    ZoomIn(world(), kButtonZoomSpeed);
   else if (flags.zoomOutPress)
-    ZoomOut(kButtonZoomSpeed);
+    ZoomOut(world(), kButtonZoomSpeed);
 }
 
 void CameraZoom::LerpToSize() {
-  CameraFlags& flags = Flags();
+  CameraFlags& flags = Flags(*this);
   flags.currentOrthographicSize =
       std::clamp(flags.currentOrthographicSize, cameraScope.x, cameraScope.y);
   if (!targetCamera) return;
   const float wanted = flags.currentOrthographicSize;
   float& size = targetCamera->orthographicSize;
-  size = SnappedAtRest(engine::Lerp(size, wanted, FollowFactor(speed, engine::Time::deltaTime())),
+  size = SnappedAtRest(engine::Lerp(size, wanted, FollowFactor(speed, world().clock().deltaTime)),
                        wanted);
   // The camera eases on after a wheel turn or a reset, long after the input that caused it.
   if (size != wanted) gameObject().world().frames().RequestFrame();
 }
 
-void CameraZoom::ZoomIn(float value) {
-  CameraFlags& flags = Flags();
+void CameraZoom::ZoomIn(engine::World& world, float value) {
+  CameraFlags& flags = CameraFlags::Of(world);
   flags.currentOrthographicSize =
-      ZoomedIn(flags.currentOrthographicSize, value, engine::Time::deltaTime());
+      ZoomedIn(flags.currentOrthographicSize, value, world.clock().deltaTime);
 }
 
-void CameraZoom::ZoomOut(float value) {
-  ZoomIn(-value);
+void CameraZoom::ZoomOut(engine::World& world, float value) {
+  ZoomIn(world, -value);
 }
 
-void CameraZoom::ResetZoom() {
-  CameraFlags& flags = Flags();
+void CameraZoom::ResetZoom(engine::World& world) {
+  CameraFlags& flags = CameraFlags::Of(world);
   flags.currentOrthographicSize = flags.initialOrthographicSize;
 }
 
 void CameraZoom::OnZoomInPress() {
-  Flags().zoomInPress = true;
-  Flags().currentOrthographicSize -= kZoomButtonStep;
-  if (HandTool()) Flags().panRunning = false;
+  Flags(*this).zoomInPress = true;
+  Flags(*this).currentOrthographicSize -= kZoomButtonStep;
+  if (HandTool()) Flags(*this).panRunning = false;
 }
 
 void CameraZoom::OnZoomInPressRelease() {
-  Flags().zoomInPress = false;
-  if (HandTool()) Flags().panRunning = true;
+  Flags(*this).zoomInPress = false;
+  if (HandTool()) Flags(*this).panRunning = true;
 }
 
 void CameraZoom::OnZoomOutPress() {
-  Flags().zoomOutPress = true;
-  Flags().currentOrthographicSize += kZoomButtonStep;
-  Flags().panRunning = false;
+  Flags(*this).zoomOutPress = true;
+  Flags(*this).currentOrthographicSize += kZoomButtonStep;
+  Flags(*this).panRunning = false;
 }
 
 void CameraZoom::OnZoomOutPressRelease() {
-  Flags().zoomOutPress = false;
-  if (HandTool()) Flags().panRunning = true;
+  Flags(*this).zoomOutPress = false;
+  if (HandTool()) Flags(*this).panRunning = true;
 }
 
 }  // namespace game::drawing

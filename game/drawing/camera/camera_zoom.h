@@ -35,11 +35,11 @@ class CameraZoom : public engine::Component {
   void Update() override;
   void LateUpdate() override;
 
-  /// Change the running world's wanted size at the given zoom speed for this frame.
-  static void ZoomIn(float value);
-  static void ZoomOut(float value);
+  /// Change the world's wanted size at the given zoom speed for this frame.
+  static void ZoomIn(engine::World& world, float value);
+  static void ZoomOut(engine::World& world, float value);
   /// The wanted size goes back to the start size; the camera eases back.
-  static void ResetZoom();
+  static void ResetZoom(engine::World& world);
 
   // Bound to the zoom buttons' press and release. A press zooms one visible step at once and
   // holding zooms on. Zooming with a button stops panning while it is held, so the view does

@@ -1,6 +1,5 @@
 #include "game/drawing/camera/cursor_zoom_camera.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -11,17 +10,17 @@ namespace game::drawing {
 
 namespace {
 
-engine::Camera* CameraOf(const char* name) {
-  engine::GameObject* holder = engine::World::Current().Find(name);
+engine::Camera* CameraOf(const engine::World& world, const char* name) {
+  engine::GameObject* holder = world.Find(name);
   return holder ? holder->GetComponent<engine::Camera>() : nullptr;
 }
 
 }  // namespace
 
 void CursorZoomCamera::Start() {
-  if (!cursor) cursor = engine::World::Current().Find("Cursor");
-  if (!middleCam) middleCam = CameraOf("MiddleCamera");
-  if (!mainCam) mainCam = engine::Camera::main();
+  if (!cursor) cursor = world().Find("Cursor");
+  if (!middleCam) middleCam = CameraOf(world(), "MiddleCamera");
+  if (!mainCam) mainCam = engine::Camera::main(world());
 }
 
 void CursorZoomCamera::Update() {
@@ -37,7 +36,7 @@ void CursorZoomCamera::Update() {
 }
 
 float CursorZoomCamera::GetValue(float currentValue, float targetValue) const {
-  return engine::Lerp(currentValue, targetValue, FollowFactor(speed, engine::Time::deltaTime()));
+  return engine::Lerp(currentValue, targetValue, FollowFactor(speed, world().clock().deltaTime));
 }
 
 }  // namespace game::drawing

@@ -24,7 +24,7 @@ void SetNodeSortingOrder(engine::GameObject* node, int order) {
 
 void History::AddToPool(Element element) {
   for (const auto& dropped : pool_.Add(std::move(element)))
-    if (dropped) engine::World::Current().Destroy(*dropped);
+    if (dropped) world().Destroy(*dropped);
   CheckUnDoRedoButtonsStatus();
 }
 

@@ -17,7 +17,7 @@ void PictureArt::OnDisable() {
 
 void PictureArt::Assign(bool load) {
   const auto sprite = [&](const std::string& name) {
-    return load ? engine::Resources::LoadSprite(folder + "/" + name) : nullptr;
+    return load ? engine::Resources::LoadSprite(world(), folder + "/" + name) : nullptr;
   };
   for (const auto& child : gameObject().children()) {
     if (child->name == "Outline") {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,7 +24,7 @@ void ShapePart::Awake() {
 }
 
 void ShapePart::Update() {
-  LerpToColor(engine::Time::deltaTime());
+  LerpToColor(world().clock().deltaTime);
   if (IsFading()) gameObject().world().frames().RequestFrame();
 }
 

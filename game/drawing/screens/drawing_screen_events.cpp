@@ -129,7 +129,7 @@ void DrawingScreenEvents::DisableGameManager() {
 }
 
 void DrawingScreenEvents::ResetZoom() {
-  CameraZoom::ResetZoom();
+  CameraZoom::ResetZoom(world());
 }
 
 void DrawingScreenEvents::LoadAlbumScene() {

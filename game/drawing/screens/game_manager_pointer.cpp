@@ -81,7 +81,7 @@ int GameManager::FingersDown() const {
 }
 
 void GameManager::Update() {
-  DrawCursor(GetCurrentPlatformClickPosition(engine::Camera::main()));
+  DrawCursor(GetCurrentPlatformClickPosition(engine::Camera::main(world())));
   EndPressLetGo();
   const DrawingFlags& flags = DrawingFlags::Of(gameObject().world());
   if (!flags.pointerInDrawArea || !currentTool) return;

@@ -30,7 +30,7 @@ void UIEvents::LoadGameScene() {
   engine::World& world = gameObject().world();
   world.LoadScene(GAME_SCENE);
   ClickSound();
-  game::Analytics::LogEvent("GameLoaded", ChosenPictureName(world));
+  game::Analytics::LogEvent(world, "GameLoaded", ChosenPictureName(world));
 }
 
 void UIEvents::LoadFirstPageScene() {

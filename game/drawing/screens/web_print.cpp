@@ -10,7 +10,6 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -138,7 +137,7 @@ void WebPrint::Update() {
     RemoveFolderIfEmpty((*it)->file.parent_path());
     it = jobs_.erase(it);
   }
-  if (!jobs_.empty()) gameObject().world().frames().WakeAt(engine::Time::time() + kJobCheckSeconds);
+  if (!jobs_.empty()) world().frames().WakeAt(world().clock().time + kJobCheckSeconds);
 }
 
 }  // namespace game::drawing

@@ -1,6 +1,5 @@
 #include "game/drawing/tools/line.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -14,7 +13,7 @@ constexpr engine::Vec3 kDotLength{0.015f, 0.015f, 0};
 }
 
 void Line::Awake() {
-  previousTime = engine::Time::time();
+  previousTime = world().clock().time;
   if (!material) material = std::make_shared<engine::Material>();
   points_.clear();
   smoother_.Clear();
@@ -54,8 +53,8 @@ void Line::AddPoint(engine::Vec3 point) {
   if (points_.size() >= 2 && engine::Vec3::Distance(point, points_.back()) < offsetBetweenPoints)
     return;
   points_.push_back(point);
-  if (createPaintLines && engine::Time::time() - previousTime >= DRIP_INTERVAL) {
-    previousTime = engine::Time::time();
+  if (createPaintLines && world().clock().time - previousTime >= DRIP_INTERVAL) {
+    previousTime = world().clock().time;
     CreatePaintLine(point);
   }
   if (useBezier) smoother_.AddPoint(point);
@@ -102,10 +101,10 @@ void Line::CreatePaintLine(engine::Vec3 position) {
     drip = &o.AddComponent<PaintLine>();
     drip->lineRenderer = &renderer;
   });
-  const float run = engine::Random::Range(0.2f, 1.3f);
-  const float width = engine::Random::Range(0.2f * startWidth, 0.7f * startWidth);
-  const float end = engine::Random::Range(0.1f * startWidth, 0.4f * startWidth);
-  const float speed = engine::Random::Range(0.1f, 6.0f);
+  const float run = world.random().Range(0.2f, 1.3f);
+  const float width = world.random().Range(0.2f * startWidth, 0.7f * startWidth);
+  const float end = world.random().Range(0.1f * startWidth, 0.4f * startWidth);
+  const float speed = world.random().Range(0.1f, 6.0f);
   drip->SetWidthDetails(width, end);
   drip->SetWidthLerpSpeed(speed);
   drip->SetMoveLerpSpeed(speed);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/line_renderer.h"
@@ -15,7 +14,7 @@ void PaintLine::Awake() {
 }
 
 void PaintLine::Update() {
-  if (isLerping) Step(engine::Time::deltaTime());
+  if (isLerping) Step(world().clock().deltaTime);
   // A running drip moves on in the next frame; a settled one asks for none.
   if (isLerping) gameObject().world().frames().RequestFrame();
 }

@@ -50,7 +50,7 @@ void Stamp::Press(ToolHost& host, const PointerEvent& pointer) {
     stamp->AddComponent<engine::SpriteRenderer>();
   });
   stamp->transform().localEulerAngles = {
-      0, 0, static_cast<float>(engine::Random::Range(kMinTurn, kMaxTurn))};
+      0, 0, static_cast<float>(world.random().Range(kMinTurn, kMaxTurn))};
   stamp->transform().localPosition = {pointer.at.x, pointer.at.y, 0};
   const float scale = StampScale(host.ActiveThickness());
   stamp->transform().localScale = {scale, scale, 1};

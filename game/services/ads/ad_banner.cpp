@@ -1,22 +1,22 @@
 #include "game/services/ads/ad_banner.h"
 
 #include "engine/core/world.h"
-#include "engine/services/ad_network.h"
 #include "game/services/ads/banner_strip.h"
 #include "game/services/service_lookup.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
 namespace {
-constexpr engine::AdSize BANNER_SIZE = engine::AdSize::Banner();
+constexpr platform::AdSize BANNER_SIZE = platform::AdSize::Banner();
 }  // namespace
 
 void AdBanner::OnEnable() {
-  KeepBannerStrip(world(), engine::AdPosition::Bottom, BANNER_SIZE);
+  KeepBannerStrip(world(), platform::AdPosition::Bottom, BANNER_SIZE);
 }
 
 void AdBanner::OnDisable() {
-  FreeBannerStrip(world(), engine::AdPosition::Bottom);
+  FreeBannerStrip(world(), platform::AdPosition::Bottom);
 }
 
 void AdBanner::Start() {
@@ -30,11 +30,11 @@ void AdBanner::OnDestroy() {
 }
 
 void AdBanner::RequestBanner() {
-  auto* network = FindService<engine::AdNetwork>("ad network");
+  auto* network = FindService<platform::AdNetwork>(world(), "ad network");
   if (!network) return;
-  bannerView = network->CreateBanner(CurrentServiceSettings().bannerAdUnitId, BANNER_SIZE,
-                                     engine::AdPosition::Bottom);
-  bannerView->LoadAd(engine::AdRequest{});
+  bannerView = network->CreateBanner(CurrentServiceSettings(world()).bannerAdUnitId, BANNER_SIZE,
+                                     platform::AdPosition::Bottom);
+  bannerView->LoadAd(platform::AdRequest{});
 }
 
 }  // namespace game

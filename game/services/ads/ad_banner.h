@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/services/banner_view.h"
+#include "platform/banner_view.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ namespace game {
 /// when it comes.
 class AdBanner : public engine::Component {
  public:
-  std::shared_ptr<engine::BannerView> bannerView;
+  std::shared_ptr<platform::BannerView> bannerView;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -4,17 +4,17 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
-#include "engine/services/ad_network.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
 bool AdCoversScreen(const engine::World& world) {
-  const auto* network = world.Get<engine::AdNetwork>();
+  const auto* network = world.Get<platform::AdNetwork>();
   return network && network->CardCovers();
 }
 
 double SeenTime(const engine::World& world) {
-  const auto* network = world.Get<engine::AdNetwork>();
+  const auto* network = world.Get<platform::AdNetwork>();
   return world.clock().time - (network ? network->SecondsUnderCards() : 0);
 }
 

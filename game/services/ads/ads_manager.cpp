@@ -38,7 +38,7 @@ AdsManager& AdsManager::FindOrCreate(engine::World& world) {
   if (AdsManager* kept = instance(world)) return *kept;
   std::vector<std::string> problems;
   DrawingAdSettings settings =
-      ParseDrawingAdSettings(game::CurrentServiceSettings().drawingAds, problems);
+      ParseDrawingAdSettings(game::CurrentServiceSettings(world).drawingAds, problems);
   for (const std::string& problem : problems) engine::Log::Warning(problem);
   AdsManager* made = nullptr;
   world.Build([&] {

@@ -1,13 +1,12 @@
 #include "game/services/ads/ads_off.h"
 
 #include "engine/core/world.h"
-#include "engine/services/ad_network.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
-bool AdsOff() {
-  const auto* network =
-      engine::World::HasCurrent() ? engine::World::Current().Get<engine::AdNetwork>() : nullptr;
+bool AdsOff(const engine::World& world) {
+  const auto* network = world.Get<platform::AdNetwork>();
   return !network || network->adsOff();
 }
 

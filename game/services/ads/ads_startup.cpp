@@ -2,20 +2,21 @@
 
 #include <string>
 
-#include "engine/services/ad_network.h"
 #include "game/services/service_lookup.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
-void StartAdNetwork(engine::AdNetwork& network) {
-  engine::RequestConfiguration configuration;
-  configuration.maxAdContentRating = std::string(engine::MaxAdContentRating::G);
+void StartAdNetwork(platform::AdNetwork& network) {
+  platform::RequestConfiguration configuration;
+  configuration.maxAdContentRating = std::string(platform::MaxAdContentRating::G);
   network.SetRequestConfiguration(configuration);
-  network.Initialize([](const engine::InitializationStatus&) {});
+  network.Initialize([](const platform::InitializationStatus&) {});
 }
 
 void AdsStartup::Start() {
-  if (auto* network = FindService<engine::AdNetwork>("ad network")) StartAdNetwork(*network);
+  if (auto* network = FindService<platform::AdNetwork>(world(), "ad network"))
+    StartAdNetwork(*network);
 }
 
 }  // namespace game

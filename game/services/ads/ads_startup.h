@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 
-namespace engine {
+namespace platform {
 class AdNetwork;
 }
 
@@ -10,7 +10,7 @@ namespace game {
 
 /// Starts the ad network for a children's audience: ads rated G only. Every part of the game
 /// that shows ads starts it this way.
-void StartAdNetwork(engine::AdNetwork& network);
+void StartAdNetwork(platform::AdNetwork& network);
 
 /// Sets the ad network up for a children's audience when it starts: ads rated G only.
 class AdsStartup : public engine::Component {

@@ -7,19 +7,19 @@
 namespace game {
 
 namespace {
-float* StripOf(engine::World& world, engine::AdPosition position) {
+float* StripOf(engine::World& world, platform::AdPosition position) {
   auto* screen = world.Get<engine::Screen>();
   if (!screen) return nullptr;
-  return position == engine::AdPosition::Top ? &screen->reservedTopDp : &screen->reservedBottomDp;
+  return position == platform::AdPosition::Top ? &screen->reservedTopDp : &screen->reservedBottomDp;
 }
 }  // namespace
 
-void KeepBannerStrip(engine::World& world, engine::AdPosition position, engine::AdSize size) {
-  if (AdsOff()) return;
+void KeepBannerStrip(engine::World& world, platform::AdPosition position, platform::AdSize size) {
+  if (AdsOff(world)) return;
   if (float* strip = StripOf(world, position)) *strip = static_cast<float>(size.height);
 }
 
-void FreeBannerStrip(engine::World& world, engine::AdPosition position) {
+void FreeBannerStrip(engine::World& world, platform::AdPosition position) {
   if (float* strip = StripOf(world, position)) *strip = 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/ad_types.h"
+#include "platform/ad_types.h"
 
 namespace engine {
 class World;
@@ -11,8 +11,8 @@ namespace game {
 /// Keeps the strip of a banner at `position` out of the screen's layout area, from the moment
 /// the banner is asked for, loaded or not: no button sits under a banner and nothing jumps
 /// when it comes. Nothing while ads are off.
-void KeepBannerStrip(engine::World& world, engine::AdPosition position, engine::AdSize size);
+void KeepBannerStrip(engine::World& world, platform::AdPosition position, platform::AdSize size);
 /// Gives the strip at `position` back to the layout.
-void FreeBannerStrip(engine::World& world, engine::AdPosition position);
+void FreeBannerStrip(engine::World& world, platform::AdPosition position);
 
 }  // namespace game

@@ -21,8 +21,8 @@ const Names<Event> kEvents = {{"ON_SHOW_TRASH_DIALOG", Event::ON_SHOW_TRASH_DIAL
 const Names<Type> kTypes = {{"BANNER", Type::BANNER},
                             {"INTERSTITIAL", Type::INTERSTITIAL},
                             {"RewardBasedVideo", Type::RewardBasedVideo}};
-const Names<engine::AdPosition> kPositions = {{"Top", engine::AdPosition::Top},
-                                              {"Bottom", engine::AdPosition::Bottom}};
+const Names<platform::AdPosition> kPositions = {{"Top", platform::AdPosition::Top},
+                                                {"Bottom", platform::AdPosition::Bottom}};
 const Names<AdPackage::Package> kPackages = {{"MOBILE_ADS", AdPackage::Package::MOBILE_ADS},
                                              {"SECOND_NETWORK", AdPackage::Package::SECOND_NETWORK},
                                              {"THIRD_NETWORK", AdPackage::Package::THIRD_NETWORK}};
@@ -91,7 +91,8 @@ DrawingAdSettings ParseDrawingAdSettings(const json& section, std::vector<std::s
         AdPackage::AdEvent adEvent;
         adEvent.evt = *evt;
         adEvent.type = *type;
-        adEvent.adPostion = Named(e, "adPostion", kPositions).value_or(engine::AdPosition::Bottom);
+        adEvent.adPostion =
+            Named(e, "adPostion", kPositions).value_or(platform::AdPosition::Bottom);
         adEvent.isEnabled = Flag(e, "isEnabled");
         entry.adEvents.push_back(adEvent);
       }

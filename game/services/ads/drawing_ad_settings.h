@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/ad_types.h"
+#include "platform/ad_types.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ struct AdPackage {
 
     Event evt = Event::ON_LOAD_ALBUM_SCENE;
     Type type = Type::BANNER;
-    engine::AdPosition adPostion = engine::AdPosition::Bottom;
+    platform::AdPosition adPostion = platform::AdPosition::Bottom;
     bool isEnabled = false;
   };
   enum class Package { MOBILE_ADS = 0, SECOND_NETWORK = 1, THIRD_NETWORK = 2 };

@@ -1,9 +1,9 @@
 #include "game/services/ads/interstetial_ads.h"
 
-#include "engine/services/ad_network.h"
 #include "game/services/ads/ad_cover.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/service_lookup.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
@@ -19,17 +19,17 @@ void InterstetialAds::OnDestroy() {
 }
 
 void InterstetialAds::RequestInterstitial() {
-  auto* network = FindService<engine::AdNetwork>("ad network");
+  auto* network = FindService<platform::AdNetwork>(world(), "ad network");
   if (!network) return;
-  interstitial = network->CreateInterstitial(CurrentServiceSettings().interstitialAdUnitId);
-  interstitial->LoadAd(engine::AdRequest{});
+  interstitial = network->CreateInterstitial(CurrentServiceSettings(world()).interstitialAdUnitId);
+  interstitial->LoadAd(platform::AdRequest{});
 }
 
 void InterstetialAds::ShowInterstetial(std::function<void()> onClosedAction) {
   _onClosedAction = std::move(onClosedAction);
   if (interstitial && !interstitial->OnAdClosed.IsSubscribed(_closeSubscription)) {
     _closeSubscription = interstitial->OnAdClosed.Subscribe(
-        [this](const engine::InterstitialAd& sender, const engine::AdEventArgs& e) {
+        [this](const platform::InterstitialAd& sender, const platform::AdEventArgs& e) {
           CloseEventHandler(sender, e);
         });
   }
@@ -41,15 +41,15 @@ void InterstetialAds::ShowInterstitialAd() {
     interstitial->Show();
     // The network shows one card at a time; if it refused this one, go on without it.
     if (interstitial->IsShowing()) {
-      Analytics::LogEvent("interstetial_shown");
+      Analytics::LogEvent(world(), "interstetial_shown");
       return;
     }
   }
   RunClosedAction();
 }
 
-void InterstetialAds::CloseEventHandler(const engine::InterstitialAd& /*sender*/,
-                                        const engine::AdEventArgs& /*e*/) {
+void InterstetialAds::CloseEventHandler(const platform::InterstitialAd& /*sender*/,
+                                        const platform::AdEventArgs& /*e*/) {
   if (interstitial) interstitial->OnAdClosed.Unsubscribe(_closeSubscription);
   RunClosedAction();
 }

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/services/event.h"
-#include "engine/services/interstitial_ad.h"
+#include "platform/event.h"
+#include "platform/interstitial_ad.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ namespace game {
 /// once. No flow ever waits for an ad that is not there, nor opens one while a press is held.
 class InterstetialAds : public engine::Component {
  public:
-  std::shared_ptr<engine::InterstitialAd> interstitial;
+  std::shared_ptr<platform::InterstitialAd> interstitial;
 
   void Start() override;
   void OnDestroy() override;
@@ -27,13 +27,13 @@ class InterstetialAds : public engine::Component {
   void ShowInterstetial(std::function<void()> onClosedAction);
   void ShowInterstitialAd();
   /// The ad closed: stop listening, then run the stored action.
-  void CloseEventHandler(const engine::InterstitialAd& sender, const engine::AdEventArgs& e);
+  void CloseEventHandler(const platform::InterstitialAd& sender, const platform::AdEventArgs& e);
 
  private:
   void RunClosedAction();
 
   std::function<void()> _onClosedAction;
-  engine::EventSubscription _closeSubscription;
+  platform::EventSubscription _closeSubscription;
 };
 
 }  // namespace game

@@ -5,11 +5,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/services/ad_network.h"
 #include "game/services/ads/ad_cover.h"
 #include "game/services/ads/ads_startup.h"
 #include "game/services/ads/banner_strip.h"
 #include "game/services/service_lookup.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
@@ -21,8 +21,8 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-engine::AdNetwork* Network() {
-  return game::FindService<engine::AdNetwork>("ad network");
+platform::AdNetwork* Network(engine::World& world) {
+  return game::FindService<platform::AdNetwork>(world, "ad network");
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ engine::AdNetwork* Network() {
 void NetworkAds::Start() {
   const std::string appId = Trimmed(androidAppId);
   if (appId.empty()) engine::Log::Warning("App ID is undefined");
-  engine::AdNetwork* network = Network();
+  platform::AdNetwork* network = Network(world());
   if (!network) return;
   // The puzzle side may have started the network already; it is started once per run.
   if (!network->initialized()) StartAdNetwork(*network);
@@ -45,21 +45,21 @@ void NetworkAds::OnDestroy() {
   rewardBasedVideoAd.reset();
 }
 
-engine::AdRequest NetworkAds::CreateRequest() const {
+platform::AdRequest NetworkAds::CreateRequest() const {
   if (testMode) engine::Log::Info("Ad request with test device " + testDeviceID);
-  return engine::AdRequest{};
+  return platform::AdRequest{};
 }
 
-std::shared_ptr<engine::InterstitialAd> NetworkAds::LoadFullScreen(
-    const std::string& unit, std::shared_ptr<engine::InterstitialAd> NetworkAds::*slot) {
-  engine::AdNetwork* network = Network();
+std::shared_ptr<platform::InterstitialAd> NetworkAds::LoadFullScreen(
+    const std::string& unit, std::shared_ptr<platform::InterstitialAd> NetworkAds::*slot) {
+  platform::AdNetwork* network = Network(world());
   if (!network) return nullptr;
   if (this->*slot) (this->*slot)->Destroy();
   auto ad = network->CreateInterstitial(unit);
-  ad->OnAdFailedToLoad.Subscribe([](const engine::InterstitialAd&, const auto& e) {
+  ad->OnAdFailedToLoad.Subscribe([](const platform::InterstitialAd&, const auto& e) {
     engine::Log::Info("Drawing ad failed to load: " + e.message);
   });
-  ad->OnAdClosed.Subscribe([this, slot](const engine::InterstitialAd&, const auto&) {
+  ad->OnAdClosed.Subscribe([this, slot](const platform::InterstitialAd&, const auto&) {
     // The closed ad stays alive until its handlers have run; a fresh one is loaded for next time.
     [[maybe_unused]] const auto closing = this->*slot;
     if (slot == &NetworkAds::interstitialAd)
@@ -84,17 +84,17 @@ void NetworkAds::RequestRewardBasedVideoAd() {
   if (!unit.empty()) LoadFullScreen(unit, &NetworkAds::rewardBasedVideoAd);
 }
 
-void NetworkAds::RequestBannerAd(engine::AdPosition adPostion) {
+void NetworkAds::RequestBannerAd(platform::AdPosition adPostion) {
   const std::string unit = Trimmed(androidBannerAdUnitID);
   if (unit.empty()) return;
-  engine::AdNetwork* network = Network();
+  platform::AdNetwork* network = Network(world());
   if (!network) return;
   DestroyBannerAd();
-  const engine::AdSize size = engine::AdSize::Banner();
+  const platform::AdSize size = platform::AdSize::Banner();
   KeepBannerStrip(gameObject().world(), adPostion, size);
   bannerView = network->CreateBanner(unit, size, adPostion);
   bannerView->OnAdLoaded.Subscribe(
-      [this](const engine::BannerView&, const engine::AdEventArgs&) { ShowBannerAd(); });
+      [this](const platform::BannerView&, const platform::AdEventArgs&) { ShowBannerAd(); });
   bannerView->LoadAd(CreateRequest());
   engine::Log::Info("Banner Requested");
 }

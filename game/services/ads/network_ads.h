@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/services/banner_view.h"
-#include "engine/services/interstitial_ad.h"
 #include "game/services/ads/drawing_ad_settings.h"
+#include "platform/banner_view.h"
+#include "platform/interstitial_ad.h"
 
 namespace game {
 
@@ -15,17 +15,17 @@ namespace game {
 /// an empty one makes its request do nothing.
 class NetworkAds : public engine::Component, public NetworkAdsIds {
  public:
-  std::shared_ptr<engine::BannerView> bannerView;
-  std::shared_ptr<engine::InterstitialAd> interstitialAd;
+  std::shared_ptr<platform::BannerView> bannerView;
+  std::shared_ptr<platform::InterstitialAd> interstitialAd;
   /// The simulated network shows a rewarded video as a full-screen card, like an interstitial.
-  std::shared_ptr<engine::InterstitialAd> rewardBasedVideoAd;
+  std::shared_ptr<platform::InterstitialAd> rewardBasedVideoAd;
 
   void Start() override;
   void OnDestroy() override;
 
   void RequestInterstitialAd();
   void RequestRewardBasedVideoAd();
-  void RequestBannerAd(engine::AdPosition adPostion);
+  void RequestBannerAd(platform::AdPosition adPostion);
   void ShowBannerAd();
   /// Shows the ad if it is loaded, raising `onShowAdsEvent` first; otherwise nothing.
   void ShowInterstitialAd(const std::function<void()>& onShowAdsEvent);
@@ -34,10 +34,10 @@ class NetworkAds : public engine::Component, public NetworkAdsIds {
   void DestroyInterstitialAd();
 
  private:
-  engine::AdRequest CreateRequest() const;
+  platform::AdRequest CreateRequest() const;
   /// A full-screen ad for the unit, loaded, that loads a fresh one of its kind once it closes.
-  std::shared_ptr<engine::InterstitialAd> LoadFullScreen(
-      const std::string& unit, std::shared_ptr<engine::InterstitialAd> NetworkAds::*slot);
+  std::shared_ptr<platform::InterstitialAd> LoadFullScreen(
+      const std::string& unit, std::shared_ptr<platform::InterstitialAd> NetworkAds::*slot);
 };
 
 }  // namespace game

@@ -1,16 +1,17 @@
 #include "game/services/analytics/analytics.h"
 
-#include "engine/services/analytics_client.h"
 #include "game/services/service_lookup.h"
+#include "platform/analytics_client.h"
 
 namespace game {
 
-void Analytics::LogEvent(std::string_view name) {
-  if (auto* client = FindService<engine::AnalyticsClient>("analytics")) client->LogEvent(name);
+void Analytics::LogEvent(engine::World& world, std::string_view name) {
+  if (auto* client = FindService<platform::AnalyticsClient>(world, "analytics"))
+    client->LogEvent(name);
 }
 
-void Analytics::LogEvent(std::string_view name, std::string_view id) {
-  if (auto* client = FindService<engine::AnalyticsClient>("analytics"))
+void Analytics::LogEvent(engine::World& world, std::string_view name, std::string_view id) {
+  if (auto* client = FindService<platform::AnalyticsClient>(world, "analytics"))
     client->LogEvent(name, PARAMETER_ID, id);
 }
 
@@ -18,8 +19,9 @@ std::string Analytics::LevelEventName(std::string_view activityName, int current
   return std::string(activityName) + "_" + std::to_string(currentLevel);
 }
 
-void Analytics::LogLevelEvent(std::string_view activityName, int currentLevel) {
-  LogEvent(LevelEventName(activityName, currentLevel));
+void Analytics::LogLevelEvent(engine::World& world, std::string_view activityName,
+                              int currentLevel) {
+  LogEvent(world, LevelEventName(activityName, currentLevel));
 }
 
 }  // namespace game

@@ -10,26 +10,26 @@ void AppReviewManager::RequireRate() {
 }
 
 engine::Routine AppReviewManager::ReviewSequence() {
-  auto* service = FindService<engine::ReviewService>("store review");
+  auto* service = FindService<platform::ReviewService>(world(), "store review");
   if (!service) co_return;
 
-  std::shared_ptr<engine::ReviewClient> client = service->CreateClient();
+  std::shared_ptr<platform::ReviewClient> client = service->CreateClient();
   _reviewManager = client;
   const auto request = client->RequestReviewFlow();
   // Each awaiter is a named local: GCC 12 destroys the temporaries of a co_await expression
   // twice, which would release the operation held by the predicate one time too many.
   auto requestAnswered = engine::WaitUntil([request] { return request->IsDone(); });
   co_await requestAnswered;
-  if (request->Error() != engine::ReviewErrorCode::NoError) {
-    Analytics::LogEvent("PlayReviewRequestFailed");
+  if (request->Error() != platform::ReviewErrorCode::NoError) {
+    Analytics::LogEvent(world(), "PlayReviewRequestFailed");
     co_return;
   }
 
-  Analytics::LogEvent("PlayReviewRequestSucceeded");
+  Analytics::LogEvent(world(), "PlayReviewRequestSucceeded");
   const auto info = request->GetResult();
   _playReviewInfo = info;
   if (!info) {
-    Analytics::LogEvent("PlayReviewNullInfo");
+    Analytics::LogEvent(world(), "PlayReviewNullInfo");
     co_return;
   }
 
@@ -37,10 +37,10 @@ engine::Routine AppReviewManager::ReviewSequence() {
   auto launchAnswered = engine::WaitUntil([launch] { return launch->IsDone(); });
   co_await launchAnswered;
   _playReviewInfo = nullptr;
-  if (launch->Error() != engine::ReviewErrorCode::NoError) {
-    Analytics::LogEvent("PlayReviewLaunchFailed");
+  if (launch->Error() != platform::ReviewErrorCode::NoError) {
+    Analytics::LogEvent(world(), "PlayReviewLaunchFailed");
   } else {
-    Analytics::LogEvent("PlayReviewLaunchSucceeded");
+    Analytics::LogEvent(world(), "PlayReviewLaunchSucceeded");
   }
 }
 

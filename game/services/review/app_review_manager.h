@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
-#include "engine/services/review_service.h"
+#include "platform/review_service.h"
 
 namespace game {
 
@@ -24,8 +24,8 @@ class AppReviewManager : public engine::Component {
 
   // The latest sequence's client and review information. Each sequence also keeps its own, so a
   // later one replacing these leaves an earlier one waiting undisturbed.
-  std::shared_ptr<engine::ReviewClient> _reviewManager;
-  std::shared_ptr<const engine::ReviewInfo> _playReviewInfo;
+  std::shared_ptr<platform::ReviewClient> _reviewManager;
+  std::shared_ptr<const platform::ReviewInfo> _playReviewInfo;
 };
 
 }  // namespace game

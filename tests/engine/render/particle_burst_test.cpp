@@ -48,12 +48,13 @@ TEST_F(ParticleBurstTest, StopEndsAtOnceAndPlayAgainRestarts) {
 }
 
 TEST_F(ParticleBurstTest, LeavesTheGameRandomNumbersAlone) {
-  engine::Random::Seed(7);
-  const int expected = engine::Random::Range(0, 1000000);
-  engine::Random::Seed(7);
+  engine::Random& random = harness_.world().random();
+  random.Seed(7);
+  const int expected = random.Range(0, 1000000);
+  random.Seed(7);
   burst_.Play();
   harness_.StepFrames(5);
-  EXPECT_EQ(engine::Random::Range(0, 1000000), expected);
+  EXPECT_EQ(random.Range(0, 1000000), expected);
 }
 
 TEST_F(ParticleBurstTest, ParticlesFlyOutAndFall) {

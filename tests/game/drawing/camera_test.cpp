@@ -161,7 +161,7 @@ TEST_F(CameraScene, AHeldZoomButtonZoomsFiveUnitsASecondAndResetEasesBack) {
   EXPECT_FLOAT_EQ(flags().currentOrthographicSize, wanted);
   EXPECT_NEAR(rig.middleCamera->orthographicSize, wanted, 0.05f);
 
-  u::CameraZoom::ResetZoom();
+  u::CameraZoom::ResetZoom(h->world());
   h->StepSeconds(2);
   EXPECT_NEAR(rig.middleCamera->orthographicSize, kStart, 0.01f);
 }

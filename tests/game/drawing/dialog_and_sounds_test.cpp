@@ -145,7 +145,8 @@ TEST_F(DialogAndSoundsTest, NoOneShotObjectForAMissingClipOrASilentVolume) {
 TEST_F(DialogAndSoundsTest, SharedObjectsAreMadeOnlyWhereNoActiveOneOfTheirNameIsThere) {
   engine::World& world = h.world();
   int made = 0;
-  const engine::Prefab prefab = [&made, &world](engine::Transform* parent) -> engine::GameObject& {
+  const engine::Prefab prefab = [&made](engine::World& world,
+                                        engine::Transform* parent) -> engine::GameObject& {
     ++made;
     engine::GameObject& o = world.CreateObject("template", parent);
     o.transform().localPosition = {4, 5, 0};

@@ -32,7 +32,7 @@ namespace {
 class BubblesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Random::Seed(7);
+    h.world().random().Seed(7);
     engine::InstallTweens(h.world());
     audio = static_cast<engine::NullAudioBackend*>(
         &engine::InstallNullAudio(h.world(), PG_RESOURCE_DIR).backend());

@@ -58,7 +58,7 @@ TEST_F(MotionEffects, ImageFadesInOverTwoSecondsKeepingItsColour) {
 }
 
 TEST_F(MotionEffects, AWrongMoveWobblesAFewDegreesAndRestsAsBeforeHoweverOftenItIsTapped) {
-  engine::Random::Seed(5);
+  h.world().random().Seed(5);
   const Vec3 rest{0, 0, 3};
   scene.picture->transform().localEulerAngles = rest;
   game::WrongMoveCue::Wobble(*scene.picture);
@@ -86,7 +86,7 @@ TEST_F(MotionEffects, AWrongMoveWobblesAFewDegreesAndRestsAsBeforeHoweverOftenIt
 }
 
 TEST_F(MotionEffects, AShakeThatEndsLeavesTheRestRotation) {
-  engine::Random::Seed(3);
+  h.world().random().Seed(3);
   scene.picture->transform().localEulerAngles = {0, 0, 12};
   auto& shake = scene.picture->AddComponent<game::CameraShake>();
   h.StepFrames(1);

@@ -158,7 +158,7 @@ TEST_F(Scenery, ACloudTurnsAtEachWallAndKeepsItsWayOnOne) {
     puff->rightWall = &right;
     puff->minSpeed = puff->maxSpeed = 0.05f;
   });
-  engine::Random::Seed(11);
+  h.world().random().Seed(11);
   h.StepFrames(1);
   // Exactly on a wall it keeps its way.
   for (const float wall : {-2.0f, 2.0f}) {

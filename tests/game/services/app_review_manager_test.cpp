@@ -3,6 +3,7 @@
 #include "tests/game/services/services_fixture.h"
 
 using namespace engine;
+using namespace platform;
 using services_test::QuietLog;
 using services_test::ServicesTest;
 

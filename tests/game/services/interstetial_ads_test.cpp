@@ -6,6 +6,7 @@
 #include "tests/game/services/services_fixture.h"
 
 using namespace engine;
+using namespace platform;
 using services_test::QuietLog;
 using services_test::ServicesTest;
 
@@ -96,7 +97,7 @@ TEST_F(InterstetialAdsTest, ANewVisitLoadsItsOwnAdAndALeftVisitRunsNothing) {
 
 TEST_F(InterstetialAdsTest, WithAdsOffEveryRequestGoesOnAtOnce) {
   network->SetAdsOff(true);
-  EXPECT_TRUE(game::AdsOff());
+  EXPECT_TRUE(game::AdsOff(h.world()));
   Visit();
   h.StepSeconds(3);
   ads->ShowInterstetial([&] { ++adClosed; });
@@ -112,7 +113,7 @@ TEST(InterstetialAdsWithoutNetwork, EveryRequestGoesOnAtOnceWithOneLine) {
     ads = &w.CreateObject("Dialogs").AddComponent<game::InterstetialAds>();
   });
   h.StepFrames(1);
-  EXPECT_TRUE(game::AdsOff());
+  EXPECT_TRUE(game::AdsOff(h.world()));
   int adClosed = 0;
   ads->ShowInterstetial([&] { ++adClosed; });
   ads->ShowInterstetial([&] { ++adClosed; });
@@ -129,7 +130,7 @@ TEST_F(ServicesTest, AdsStartupAsksForChildSafeAdsAndTheBannerSitsAtTheBottom) {
   h.StepSeconds(2);
   EXPECT_EQ(network->requestConfiguration().maxAdContentRating, "G");
   EXPECT_TRUE(network->initialized());
-  EXPECT_FALSE(game::AdsOff());
+  EXPECT_FALSE(game::AdsOff(h.world()));
 
   auto* bannerComponent = h.world().FindObjectOfType<game::AdBanner>();
   ASSERT_TRUE(bannerComponent && bannerComponent->bannerView);

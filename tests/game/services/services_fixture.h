@@ -8,11 +8,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/analytics_client.h"
-#include "engine/services/review_service.h"
-#include "engine/services/service_settings.h"
-#include "engine/services/store_link.h"
+#include "platform/ad_network.h"
+#include "platform/analytics_client.h"
+#include "platform/review_service.h"
+#include "platform/service_settings.h"
+#include "platform/store_link.h"
 #include "tests/support/game_services.h"
 #include "tests/support/scene_harness.h"
 
@@ -29,19 +29,19 @@ class ServicesTest : public ::testing::Test {
     network = platform.network;
     review = platform.review;
     settings = platform.settings;
-    auto recordingLauncher = std::make_unique<engine::RecordingUrlLauncher>();
+    auto recordingLauncher = std::make_unique<platform::RecordingUrlLauncher>();
     links = recordingLauncher.get();
-    w.Add<engine::UrlLauncher>(std::move(recordingLauncher));
+    w.Add<platform::UrlLauncher>(std::move(recordingLauncher));
   }
 
   std::vector<std::string> Events() const { return analytics->Lines(); }
 
   testing_support::SceneHarness h;
-  engine::AnalyticsRecorder* analytics = nullptr;
-  engine::AdNetwork* network = nullptr;
-  engine::ReviewService* review = nullptr;
-  engine::RecordingUrlLauncher* links = nullptr;
-  engine::ServiceSettings* settings = nullptr;
+  platform::AnalyticsRecorder* analytics = nullptr;
+  platform::AdNetwork* network = nullptr;
+  platform::ReviewService* review = nullptr;
+  platform::RecordingUrlLauncher* links = nullptr;
+  platform::ServiceSettings* settings = nullptr;
 };
 
 /// Captures the developer log quietly while it lives.

@@ -21,7 +21,7 @@ constexpr double kFrame = testing_support::SceneHarness::kFrame;
 class BlocksPlayTest : public play_test::PlayShellTest {
  protected:
   void OpenBlocks(int level, std::uint64_t seed = 3) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(BLOCKS, level, false);
     LoadPanelScene(BLOCKS, &game::BuildBlocksPanel, [this](engine::GameObject& panel) {
       manager = panel.GetComponent<BlocksActivityManager>();

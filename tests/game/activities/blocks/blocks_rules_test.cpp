@@ -20,13 +20,13 @@ TEST(BlocksRules, TheCompletingAnswerFillsExactlyTheGaps) {
 }
 
 TEST(BlocksRules, WrongAnswersNeverLookRightAndNeverRepeatEachOther) {
-  engine::Random::Seed(5);
+  engine::Random random(5);
   for (const int side : {2, 3, 4}) {
     for (int deal = 0; deal < 300; ++deal) {
-      const BlockPattern puzzle = game::DealBlockPuzzle(side);
+      const BlockPattern puzzle = game::DealBlockPuzzle(random, side);
       ASSERT_EQ(puzzle.size(), static_cast<std::size_t>(side * side));
       const BlockPattern right = game::CompletingAnswer(puzzle);
-      const std::vector<BlockPattern> wrong = game::DealWrongAnswers(right, 3);
+      const std::vector<BlockPattern> wrong = game::DealWrongAnswers(random, right, 3);
       ASSERT_EQ(wrong.size(), 3u);
       for (std::size_t i = 0; i < wrong.size(); ++i) {
         EXPECT_NE(wrong[i], right);
@@ -38,10 +38,10 @@ TEST(BlocksRules, WrongAnswersNeverLookRightAndNeverRepeatEachOther) {
 }
 
 TEST(BlocksRules, PuzzleCellsAreBlocksAboutHalfTheTime) {
-  engine::Random::Seed(9);
+  engine::Random random(9);
   int blocks = 0, cells = 0;
   for (int deal = 0; deal < 500; ++deal)
-    for (const int cell : game::DealBlockPuzzle(4)) {
+    for (const int cell : game::DealBlockPuzzle(random, 4)) {
       blocks += cell;
       ++cells;
     }

@@ -34,7 +34,7 @@ constexpr double kTolerance = 1e-4;
 class ColourMatchPlayTest : public play_test::PlayShellTest {
  protected:
   void Open(int level, std::uint64_t seed = 5) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(MATCH, level, false);
     LoadPanelScene(MATCH, &game::BuildColourMatchPanel,
                    [this](GameObject& root) { manager = root.GetComponent<MatchColorActivity>(); });

@@ -27,7 +27,9 @@ const std::string V(CrosswordCreator::VERTICAL);
 // A creator over an empty list: the constructor's search has nothing to do, so the grid starts
 // all empty and the test drives the steps itself.
 struct EmptyCreator {
-  explicit EmptyCreator(int dim) : creator(dim, words) {}
+  explicit EmptyCreator(int dim, std::uint64_t seed = 1)
+      : random(seed), creator(random, dim, words) {}
+  engine::Random random;
   std::vector<std::string> words;
   CrosswordCreator creator;
 };
@@ -57,9 +59,10 @@ TEST(CrosswordCreatorTest, LongestWordIsTheEarliestOfTheLongest) {
       {{"day", "dog", "fat", "came", "for"}, "came"},
       {{}, std::nullopt},
   };
+  engine::Random random(1);
   for (const auto& c : cases) {
     std::vector<std::string> none;
-    CrosswordCreator creator(6, none);
+    CrosswordCreator creator(random, 6, none);
     creator.words = c.words;
     EXPECT_EQ(creator.GetLongestWord(), c.longest) << ::testing::PrintToString(c.words);
   }
@@ -126,8 +129,7 @@ TEST(CrosswordCreatorTest, OrderListPutsCrossingsFirstThenThePreferredDirection)
 }
 
 TEST(CrosswordCreatorTest, TunePositionsShufflesAndSendsFlippedToTheEnd) {
-  engine::Random::Seed(7);
-  EmptyCreator fixture(6);
+  EmptyCreator fixture(6, 7);
   std::vector<Position> positions;
   for (int i = 0; i < 12; ++i) positions.emplace_back(i / 6, i % 6, H, i % 3 == 0, false);
   const auto before = Keys(positions);
@@ -201,11 +203,11 @@ TEST(CrosswordCreatorTest, HandMadeLevelsPlaceEveryWordAndEmptyTheList) {
       {"candy", "can", "cat", "and", "yes"},
       {"before", "better", "bright", "broken", "bottom"},
   };
-  engine::Random::Seed(11);
+  engine::Random random(11);
   for (const auto& level : levels) {
     for (int build = 0; build < 200; ++build) {
       std::vector<std::string> words = level;
-      CrosswordCreator creator(6, words);
+      CrosswordCreator creator(random, 6, words);
       EXPECT_TRUE(words.empty());
       ExpectEveryWordPlaced(creator, level);
     }
@@ -213,11 +215,11 @@ TEST(CrosswordCreatorTest, HandMadeLevelsPlaceEveryWordAndEmptyTheList) {
 }
 
 TEST(CrosswordCreatorTest, GridsDifferFromBuildToBuild) {
-  engine::Random::Seed(3);
+  engine::Random random(3);
   std::map<Grid, int> seen;
   for (int build = 0; build < 50; ++build) {
     std::vector<std::string> words = {"boy", "car", "cat"};
-    seen[CrosswordCreator(6, words).grid]++;
+    seen[CrosswordCreator(random, 6, words).grid]++;
   }
   EXPECT_GT(seen.size(), 40u);
 }
@@ -230,9 +232,10 @@ TEST(CrosswordCreatorTest, ImpossibleListsUndoEverythingAndKeepTheWords) {
       {6, {"animal", "because"}},  // "because" has no candidate at all
       {2, {"ab", "cd", "ef"}},     // two words fill the grid; the third never fits
   };
+  engine::Random random(1);
   for (const auto& c : cases) {
     std::vector<std::string> words = c.words;
-    CrosswordCreator creator(c.dim, words);
+    CrosswordCreator creator(random, c.dim, words);
     EXPECT_FALSE(creator.SolvePuzzle());
     EXPECT_THAT(words, UnorderedElementsAreArray(c.words));
     for (const auto& row : creator.grid) {

@@ -14,7 +14,7 @@ namespace {
 // The real word list and levels: the search has to place every word of every level, every
 // time, on the game's 6 x 6 grid.
 TEST(CrosswordLevelsTest, EveryLevelPlacesEveryWordEveryTime) {
-  engine::Random::Seed(2024);
+  engine::Random random(2024);
   CrosswordActivityData data;
   ASSERT_EQ(data.getNumLevels(), 20);
   for (int level = 0; level < data.getNumLevels(); ++level) {
@@ -22,7 +22,7 @@ TEST(CrosswordLevelsTest, EveryLevelPlacesEveryWordEveryTime) {
     const std::vector<std::string> levelWords = data.GetLevelWords();
     for (int build = 0; build < 2000; ++build) {
       std::vector<std::string> words = levelWords;
-      const CrosswordCreator creator(6, words);
+      const CrosswordCreator creator(random, 6, words);
       ASSERT_TRUE(words.empty()) << "level " << level << ", build " << build;
       ExpectEveryWordPlaced(creator, levelWords);
       if (HasFailure()) {

@@ -35,7 +35,7 @@ bool AnyLikeBurstPlays(const CrosswordManager& manager) {
 }  // namespace
 
 TEST_F(CrosswordPlayTest, TheLevelShowsItsWordsInTheGridWithOneColouredLabelEach) {
-  engine::Random::Seed(11);
+  h.world().random().Seed(11);
   OpenCrossword(3);
   EXPECT_EQ(manager->words(), (Words{"boy", "car", "cat"}));
   const std::string letters = Letters();
@@ -206,7 +206,7 @@ TEST_F(CrosswordPlayTest, TheLastWordHidesTheGridAndOpensTheWinDialogASecondLate
 }
 
 TEST_F(CrosswordPlayTest, AReplayKeepsTheWordsAndLaysThemOutAnew) {
-  engine::Random::Seed(5);
+  h.world().random().Seed(5);
   OpenCrossword(3);
   TraceWord("boy");
   const std::string before = Letters();

@@ -18,8 +18,8 @@ TEST(CubeDealTest, TheTilesHoldOneLeftOneTopAndOneRightPieceInAnyOrder) {
   bool twoFacesAlike = false;
   std::set<int> numbers;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-    engine::Random::Seed(seed);
-    const game::CubeDeal deal = game::DealCube();
+    engine::Random random(seed);
+    const game::CubeDeal deal = game::DealCube(random);
     std::array<CubeFace, 3> sorted = deal.tiles;
     std::sort(sorted.begin(), sorted.end());
     ASSERT_EQ(sorted, (std::array{CubeFace::Left, CubeFace::Top, CubeFace::Right}));

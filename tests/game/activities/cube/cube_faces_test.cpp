@@ -33,7 +33,7 @@ class CubeFacesTest : public play_test::PlayShellTest {
   static constexpr game::ActivityID CUBE = game::ActivityID::CUBE;
 
   void Open(int level, std::uint64_t seed = 11) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(CUBE, level, false);
     LoadPanelScene(CUBE, &game::BuildCubePanel, [this](engine::GameObject& panel) {
       manager = panel.GetComponent<game::CubeActivityManager>();

@@ -37,7 +37,7 @@ constexpr double kToNextGroup =
 class FindOddPlayTest : public play_test::PlayShellTest {
  protected:
   void Open(int level, int familyIndex = -1, std::uint64_t seed = 11) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(FIND_ODD, level, false);
     record().index = familyIndex;
     LoadPanelScene(FIND_ODD, &game::BuildFindTheOddPanel, [this](engine::GameObject& root) {

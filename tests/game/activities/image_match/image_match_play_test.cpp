@@ -49,7 +49,7 @@ void ExpectNear(engine::Vec3 a, engine::Vec3 b) {
 class ImageMatchPlayTest : public play_test::PlayShellTest {
  protected:
   void Open(int level, int imageIndex = 0, std::uint64_t seed = 3) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(IMAGE_MATCH, level, false);
     data().sortImageActivityData = game::SortImageActivityData();
     data().sortImageActivityData.currentLevel = level;

@@ -22,7 +22,7 @@ class DragPlayScene : public play_test::PlayShellTest {
   static constexpr double kFrame = testing_support::SceneHarness::kFrame;
 
   void Open(game::ActivityID id, game::PanelBuilder build, int level, std::uint64_t seed = 7) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(id, level, false);
     LoadPanelScene(id, build,
                    [this](engine::GameObject& panel) { manager = panel.GetComponent<Manager>(); });

@@ -48,13 +48,14 @@ TEST(MemoryLayoutTest, PairsAndCardsFollowTheLevel) {
 }
 
 TEST(MemoryLayoutTest, FirstTenLevelsUseTheFixedTable) {
-  EXPECT_THAT(MemoryPictureNames(0), ElementsAre("set_13/a_1", "set_14/a_0"));
-  EXPECT_THAT(MemoryPictureNames(3), ElementsAre("set_2/a_0", "set_2/b_1"));
-  EXPECT_THAT(MemoryPictureNames(5), ElementsAre("set_10/a_0", "set_10/a_4", "set_10/b_0"));
-  EXPECT_THAT(MemoryPictureNames(9), ElementsAre("set_13/a_1", "set_13/a_2", "set_13/a_4"));
-  EXPECT_EQ(MemoryPictureNames(7), MemoryPictureNames(4));
+  engine::Random random(1);
+  EXPECT_THAT(MemoryPictureNames(random, 0), ElementsAre("set_13/a_1", "set_14/a_0"));
+  EXPECT_THAT(MemoryPictureNames(random, 3), ElementsAre("set_2/a_0", "set_2/b_1"));
+  EXPECT_THAT(MemoryPictureNames(random, 5), ElementsAre("set_10/a_0", "set_10/a_4", "set_10/b_0"));
+  EXPECT_THAT(MemoryPictureNames(random, 9), ElementsAre("set_13/a_1", "set_13/a_2", "set_13/a_4"));
+  EXPECT_EQ(MemoryPictureNames(random, 7), MemoryPictureNames(random, 4));
   for (int level = 0; level < 10; ++level) {
-    const auto names = MemoryPictureNames(level);
+    const auto names = MemoryPictureNames(random, level);
     EXPECT_EQ(static_cast<int>(names.size()), MemoryPairsForLevel(level)) << "level " << level;
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
         << "level " << level << " repeats a picture";
@@ -62,13 +63,13 @@ TEST(MemoryLayoutTest, FirstTenLevelsUseTheFixedTable) {
 }
 
 TEST(MemoryLayoutTest, LaterLevelsTakeTheFirstPicturesOfOneRandomSet) {
-  engine::Random::Seed(21);
+  engine::Random random(21);
   for (const int level : {10, 11, 12, 30}) {
     const int pairs = MemoryPairsForLevel(level);
     std::set<int> sets;
     std::set<char> versions;
     for (int build = 0; build < 400; ++build) {
-      const auto names = MemoryPictureNames(level);
+      const auto names = MemoryPictureNames(random, level);
       ASSERT_EQ(static_cast<int>(names.size()), pairs);
       std::set<int> setsOfBuild;
       for (int k = 0; k < pairs; ++k) {
@@ -90,10 +91,10 @@ TEST(MemoryLayoutTest, LaterLevelsTakeTheFirstPicturesOfOneRandomSet) {
 }
 
 TEST(MemoryLayoutTest, DealingPutsEachPairOnTwoRandomCards) {
-  engine::Random::Seed(4);
+  engine::Random random(4);
   std::set<std::vector<int>> deals;
   for (int build = 0; build < 2000; ++build) {
-    const auto deal = DealMemoryPairs(3, 6);
+    const auto deal = DealMemoryPairs(random, 3, 6);
     ASSERT_EQ(deal.size(), 6u);
     for (int pair = 0; pair < 3; ++pair) EXPECT_EQ(std::count(deal.begin(), deal.end(), pair), 2);
     deals.insert(deal);
@@ -102,15 +103,15 @@ TEST(MemoryLayoutTest, DealingPutsEachPairOnTwoRandomCards) {
 }
 
 TEST(MemoryLayoutTest, DealingToALayoutOfTheWrongSizeDoesNotOverrun) {
-  engine::Random::Seed(2);
-  const auto few = DealMemoryPairs(4, 5);  // room for two pairs only
+  engine::Random random(2);
+  const auto few = DealMemoryPairs(random, 4, 5);  // room for two pairs only
   EXPECT_EQ(std::count(few.begin(), few.end(), NO_PAIR), 1);
   EXPECT_EQ(std::count(few.begin(), few.end(), 0), 2);
   EXPECT_EQ(std::count(few.begin(), few.end(), 1), 2);
 
-  const auto many = DealMemoryPairs(2, 6);
+  const auto many = DealMemoryPairs(random, 2, 6);
   EXPECT_EQ(std::count(many.begin(), many.end(), NO_PAIR), 2);
-  EXPECT_TRUE(DealMemoryPairs(2, 0).empty());
+  EXPECT_TRUE(DealMemoryPairs(random, 2, 0).empty());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class MemoryScene : public play_test::PlayShellTest {
   static constexpr double kFrame = testing_support::SceneHarness::kFrame;
 
   void OpenMemory(int level, std::uint64_t seed = 7) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(MEMORY, level, false);
     LoadPanelScene(MEMORY, &game::BuildMemoryPanel, [this](engine::GameObject& panel) {
       manager = panel.GetComponent<game::MemmoryGameManager>();

@@ -71,11 +71,11 @@ void ExpectSoundMaze(const MazeLayout& maze, int level, int cols) {
 }
 
 TEST(MazePathTest, EveryLevelLaysOutASoundMaze) {
-  engine::Random::Seed(5);
+  engine::Random random(5);
   for (int level = 0; level < 50; ++level) {
     for (int build = 0; build < 100; ++build) {
       const int cols = ColumnsOfLevel(level);
-      ExpectSoundMaze(BuildMazeLayout(level, ROWS, cols), level, cols);
+      ExpectSoundMaze(BuildMazeLayout(level, ROWS, cols, random), level, cols);
     }
   }
 }
@@ -99,10 +99,10 @@ TEST(MazePathTest, FillerDrawsAreNeverEmptyRanges) {
 
 TEST(MazePathTest, FillersOfTheSmallMazeSitJustPastTheWalk) {
   // A 3 x 3 maze at level 1: the walk counts 1 to 9, so fillers are 10 or 11.
-  engine::Random::Seed(9);
+  engine::Random random(9);
   std::set<int> fillers;
   for (int build = 0; build < 200; ++build) {
-    const auto maze = BuildMazeLayout(1, ROWS, 3);
+    const auto maze = BuildMazeLayout(1, ROWS, 3, random);
     for (int row = 0; row < ROWS; ++row)
       for (int col = 0; col < 3; ++col)
         if (!maze.IsOnPath(row, col) && !maze.IsStart(row, col) && !maze.IsGoal(row, col))
@@ -130,8 +130,8 @@ TEST(MazePathTest, TheWalkFollowsTheCoin) {
 }
 
 TEST(MazePathTest, LevelOneHasTheNumbersOneToThree) {
-  engine::Random::Seed(1);
-  const auto maze = BuildMazeLayout(1, ROWS, 3);
+  engine::Random random(1);
+  const auto maze = BuildMazeLayout(1, ROWS, 3, random);
   EXPECT_EQ(maze.firstNumber, 1);
   EXPECT_EQ(maze.lastNumber, 3);
   std::vector<int> numbers;

@@ -45,7 +45,7 @@ class MazePlayTest : public play_test::PlayShellTest {
   /// Opens the maze at the level with the character; returns once the manager has started (the
   /// character and the first tile are in place).
   void OpenMaze(int level, int character = 1, std::uint64_t seed = 11) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(MAZE, level, false);
     maze().currCharacterIndex = character;
     LoadPanelScene(MAZE, &game::BuildMathMazePanel, [this](engine::GameObject& panel) {

@@ -33,7 +33,7 @@ class ShadowMatchTest : public play_test::PlayShellTest {
   static constexpr game::ActivityID SHADOW = game::ActivityID::SHADOW;
 
   void Open(int level, std::uint64_t seed = 5) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(SHADOW, level, false);
     LoadPanelScene(SHADOW, &game::BuildShadowPanel, [this](engine::GameObject& panel) {
       manager = panel.GetComponent<game::ShadowActivityManager>();

@@ -26,8 +26,8 @@ TEST(ShadowStageTest, AStageShowsDifferentPicturesInTwoIndependentOrders) {
   bool ordersDiffered = false;
   std::set<int> seen;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-    engine::Random::Seed(seed);
-    const game::ShadowStage stage = game::DealShadowStage(5, 12);
+    engine::Random random(seed);
+    const game::ShadowStage stage = game::DealShadowStage(random, 5, 12);
     ASSERT_EQ(stage.pictures.size(), 5u);
     const std::set<int> pictures(stage.pictures.begin(), stage.pictures.end());
     EXPECT_EQ(pictures.size(), 5u) << "a picture came twice";
@@ -40,7 +40,8 @@ TEST(ShadowStageTest, AStageShowsDifferentPicturesInTwoIndependentOrders) {
   EXPECT_TRUE(ordersDiffered) << "the shadows always stood under their pictures";
   EXPECT_EQ(seen.size(), 12u) << "every picture comes up sometimes";
   // Asking for more than there are gives all of them, once each.
-  EXPECT_EQ(game::DealShadowStage(20, 12).pictures.size(), 12u);
+  engine::Random random(1);
+  EXPECT_EQ(game::DealShadowStage(random, 20, 12).pictures.size(), 12u);
 }
 
 TEST(ShadowStageTest, TheHintShowsTheLastPictureNotYetMatched) {

@@ -23,10 +23,10 @@ TEST(SquarePuzzleRulesTest, BoardGrowsToFourByFourOnlyOnTheLastLevel) {
 }
 
 TEST(SquarePuzzleRulesTest, TrayDealsEveryPieceOnceInChangingOrders) {
-  engine::Random::Seed(7);
+  engine::Random random(7);
   std::set<std::vector<int>> orders;
   for (int round = 0; round < 20; ++round) {
-    std::vector<int> tray = DealSquareTray(16);
+    std::vector<int> tray = DealSquareTray(random, 16);
     orders.insert(tray);
     std::sort(tray.begin(), tray.end());
     std::vector<int> all(16);
@@ -37,12 +37,12 @@ TEST(SquarePuzzleRulesTest, TrayDealsEveryPieceOnceInChangingOrders) {
 }
 
 TEST(SquarePuzzleRulesTest, EarlyLevelsBlankAtMostThreeCellsAndVaryThem) {
-  engine::Random::Seed(11);
+  engine::Random random(11);
   std::set<std::vector<bool>> patterns;
   int mostBlanks = 0;
   for (int level : {0, 1, 5, 11}) {
     for (int round = 0; round < 200; ++round) {
-      const std::vector<bool> blank = DrawSquareBlankCells(level, 9);
+      const std::vector<bool> blank = DrawSquareBlankCells(random, level, 9);
       ASSERT_EQ(blank.size(), 9u);
       EXPECT_LE(CountBlanks(blank), 3) << "level " << level;
       mostBlanks = std::max(mostBlanks, CountBlanks(blank));
@@ -54,10 +54,10 @@ TEST(SquarePuzzleRulesTest, EarlyLevelsBlankAtMostThreeCellsAndVaryThem) {
 }
 
 TEST(SquarePuzzleRulesTest, LastLevelMayBlankBeyondThreeButKeepsMostGuides) {
-  engine::Random::Seed(3);
+  engine::Random random(3);
   int beyondThree = 0;
   for (int round = 0; round < 400; ++round) {
-    const int blanks = CountBlanks(DrawSquareBlankCells(12, 16));
+    const int blanks = CountBlanks(DrawSquareBlankCells(random, 12, 16));
     EXPECT_LT(blanks, 12);
     if (blanks > 3) ++beyondThree;
   }

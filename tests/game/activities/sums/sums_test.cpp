@@ -21,10 +21,10 @@ constexpr game::ActivityID SUM = game::ActivityID::SUM;
 constexpr double kFrame = testing_support::SceneHarness::kFrame;
 
 TEST(SumRules, EachQuarterIsOnExactlyOneSquareAndNeitherSquareIsEmpty) {
-  engine::Random::Seed(4);
+  engine::Random random(4);
   int onLeft[4] = {0, 0, 0, 0};
   for (int deal = 0; deal < 2000; ++deal) {
-    const game::SumQuiz quiz = game::DealSumQuiz();
+    const game::SumQuiz quiz = game::DealSumQuiz(random);
     const auto left = std::count(quiz.onLeft.begin(), quiz.onLeft.end(), true);
     ASSERT_GE(left, 1);
     ASSERT_LE(left, 3);
@@ -39,18 +39,19 @@ TEST(SumRules, EachQuarterIsOnExactlyOneSquareAndNeitherSquareIsEmpty) {
 }
 
 TEST(SumRules, ADifferentColourIsNeverTheOneGiven) {
-  engine::Random::Seed(8);
+  engine::Random random(8);
   for (int i = 0; i < 200; ++i)
-    EXPECT_NE(game::SumColors::GetDifferentColor("puzzle_9", game::SumColors::topLeft), "puzzle_9");
+    EXPECT_NE(game::SumColors::GetDifferentColor(random, "puzzle_9", game::SumColors::topLeft),
+              "puzzle_9");
   const std::string_view only[] = {"puzzle_9"};
-  EXPECT_EQ(game::SumColors::GetDifferentColor("puzzle_9", only), "puzzle_9")
+  EXPECT_EQ(game::SumColors::GetDifferentColor(random, "puzzle_9", only), "puzzle_9")
       << "with nothing else to draw it gives up instead of looping for ever";
 }
 
 class SumsPlayTest : public play_test::PlayShellTest {
  protected:
   void OpenSums(int level, std::uint64_t seed = 6) {
-    engine::Random::Seed(seed);
+    h.world().random().Seed(seed);
     PickActivity(SUM, level, false);
     LoadPanelScene(SUM, &game::BuildSumsPanel, [this](engine::GameObject& panel) {
       manager = panel.GetComponent<SumActivitManager>();

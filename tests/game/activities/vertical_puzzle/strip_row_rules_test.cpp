@@ -44,13 +44,13 @@ TEST(StripRowRulesTest, NumberInPlace) {
 }
 
 TEST(StripRowRulesTest, ShuffleLeavesNoStripInItsOwnSlot) {
-  engine::Random::Seed(5);
+  engine::Random random(5);
   std::set<std::vector<int>> seen;
   for (int strips : {2, 3, 5}) {
     for (int round = 0; round < 100; ++round) {
       std::vector<int> list(static_cast<size_t>(strips));
       std::iota(list.begin(), list.end(), 0);
-      ShuffleList(list);
+      ShuffleList(random, list);
       EXPECT_FALSE(IsNumberInPlace(list));
       EXPECT_TRUE(IsPermutation(list));
       seen.insert(list);
@@ -61,11 +61,12 @@ TEST(StripRowRulesTest, ShuffleLeavesNoStripInItsOwnSlot) {
 }
 
 TEST(StripRowRulesTest, ShuffleKeepsAListAlreadyDeranged) {
+  engine::Random random(1);
   std::vector<int> list{1, 2, 0};
-  ShuffleList(list);
+  ShuffleList(random, list);
   EXPECT_THAT(list, ElementsAre(1, 2, 0));
   std::vector<int> single{0};
-  ShuffleList(single);  // cannot be deranged: must return, not spin
+  ShuffleList(random, single);  // cannot be deranged: must return, not spin
   EXPECT_THAT(single, ElementsAre(0));
 }
 
@@ -116,14 +117,14 @@ TEST(StripRowRulesTest, ComingBackRestoresTheOrder) {
 }
 
 TEST(StripRowRulesTest, RandomDragsKeepTheSlotsAPermutation) {
-  engine::Random::Seed(9);
+  engine::Random random(9);
   std::vector<RowStrip> row = Row(6);
   for (int step = 0; step < 2000; ++step) {
     const auto held = static_cast<size_t>(step / 50 % 6);
-    row[held].x = engine::Random::Range(-2.0f, 8.0f);
+    row[held].x = random.Range(-2.0f, 8.0f);
     for (size_t i : MakeRoom(row, held, 0.3f)) row[i].x = static_cast<float>(row[i].num);
     for (RowStrip& strip : row)
-      if (engine::Random::Value() < 0.5f) strip.sliding = false;
+      if (random.Value() < 0.5f) strip.sliding = false;
     ASSERT_TRUE(IsPermutation(Slots(row))) << "step " << step;
   }
 }

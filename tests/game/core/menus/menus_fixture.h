@@ -10,7 +10,6 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
-#include "engine/services/analytics_client.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/activities/activity_panel.h"
@@ -19,6 +18,7 @@
 #include "game/core/menus/select_activity_manager.h"
 #include "game/core/menus/top_canvas_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "platform/analytics_client.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/first_page_scene.h"
 #include "tests/engine/io/temp_folder.h"
@@ -103,7 +103,7 @@ class MenuTest : public ::testing::Test {
   testing_support::TempFolder folder;
   engine::SdlImageCodec codec;
   testing_support::SceneHarness h;
-  engine::AnalyticsRecorder* analytics = nullptr;
+  platform::AnalyticsRecorder* analytics = nullptr;
   engine::NullAudioBackend* audio = nullptr;
   scenes::ActivityMenu menu;
 };

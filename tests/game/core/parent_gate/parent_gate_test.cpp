@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/store_link.h"
 #include "engine/ui/image.h"
+#include "platform/store_link.h"
 #include "tests/game/core/menus/menus_fixture.h"
 
 using menus_test::MenuTest;
@@ -20,8 +20,8 @@ namespace {
 class ParentGateTest : public MenuTest {
  protected:
   ParentGateTest()
-      : launcher(static_cast<engine::RecordingUrlLauncher&>(
-            h.world().Add<engine::UrlLauncher>(std::make_unique<engine::RecordingUrlLauncher>()))) {
+      : launcher(static_cast<platform::RecordingUrlLauncher&>(h.world().Add<platform::UrlLauncher>(
+            std::make_unique<platform::RecordingUrlLauncher>()))) {
     h.Tap(Named("RateButton"));
     gate_ = h.world().FindObjectOfType<game::ParentGate>();  // found while it is open
   }
@@ -42,7 +42,7 @@ class ParentGateTest : public MenuTest {
     h.StepSeconds(seconds - SceneHarness::kFrame);  // the press itself took a frame
   }
 
-  engine::RecordingUrlLauncher& launcher;
+  platform::RecordingUrlLauncher& launcher;
 
  private:
   engine::Ref<game::ParentGate> gate_;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_state.h"
-#include "engine/services/ui_ad_presenter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/play/hint_manager.h"
@@ -12,6 +11,7 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/services/ads/interstetial_ads.h"
+#include "platform/ui_ad_presenter.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 class AdsOverPlay : public play_test::PlayShellTest {
  protected:
   // The card drawn as the program draws it, over the play scene.
-  AdsOverPlay() { network->SetPresenter(std::make_unique<engine::UiAdPresenter>(h.world())); }
+  AdsOverPlay() { network->SetPresenter(std::make_unique<platform::UiAdPresenter>(h.world())); }
 
   /// A level of the stand-in activity with the visit's interstitial loaded.
   void OpenWithAdLoaded(int level) {

@@ -10,9 +10,6 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/backend/sdl_image_codec.h"
 #include "engine/core/world.h"
-#include "engine/services/ad_network.h"
-#include "engine/services/analytics_client.h"
-#include "engine/services/review_service.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/activities/activity_panel.h"
@@ -26,6 +23,9 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/sounds_player.h"
+#include "platform/ad_network.h"
+#include "platform/analytics_client.h"
+#include "platform/review_service.h"
 #include "scenes/play_scene.h"
 #include "scenes/play_shell.h"
 #include "tests/engine/io/temp_folder.h"
@@ -60,7 +60,7 @@ class FakeActivity : public game::ActivityManager {
   }
   /// The last right move: the win sound, then the show-win step.
   void Win(float delay) {
-    if (game::SoundsPlayer* sounds = game::SoundsPlayer::Find()) sounds->PlayWinSound();
+    if (game::SoundsPlayer* sounds = game::SoundsPlayer::Find(world())) sounds->PlayWinSound();
     contract.ShowWin(delay, {[this] {
                                ++nextLevels;
                                contract.NextLevel();
@@ -157,9 +157,9 @@ class PlayShellTest : public ::testing::Test {
 
   testing_support::TempFolder folder;
   testing_support::SceneHarness h;
-  engine::AnalyticsRecorder* analytics = nullptr;
-  engine::AdNetwork* network = nullptr;
-  engine::ReviewService* review = nullptr;
+  platform::AnalyticsRecorder* analytics = nullptr;
+  platform::AdNetwork* network = nullptr;
+  platform::ReviewService* review = nullptr;
   engine::NullAudioBackend* audio = nullptr;
   scenes::PlayShell shell;
   FakeActivity* activity = nullptr;

@@ -53,7 +53,7 @@ TEST_F(PlayShellTest, ButtonsAreBigAndOnTheScreenAndEveryPictureIsThere) {
 
   engine::World& w = h.world();
   EXPECT_EQ(w.FindWithTag(game::HintManager::TAG), &shell.hintManager->gameObject());
-  EXPECT_EQ(game::SoundsPlayer::Find(), shell.soundsPlayer.Get());
+  EXPECT_EQ(game::SoundsPlayer::Find(h.world()), shell.soundsPlayer.Get());
   EXPECT_NE(w.FindWithTag(game::AppReviewManager::TAG), nullptr);
   EXPECT_FALSE(shell.winDialog->gameObject().activeSelf());
   EXPECT_FALSE(shell.pauseDialog->gameObject().activeSelf());

@@ -1,0 +1,136 @@
+#include "platform/ad_network.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace platform {
+
+AdNetwork::AdNetwork(engine::World& world, AdNetworkOptions options)
+    : world_(world), options_(options) {}
+
+AdNetwork::~AdNetwork() {
+  *alive_ = false;
+  // Presenter first: its card objects may already be gone with the scene.
+  presenter_.reset();
+}
+
+void AdNetwork::SetRequestConfiguration(RequestConfiguration configuration) {
+  configuration_ = std::move(configuration);
+}
+
+void AdNetwork::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
+  std::weak_ptr<bool> alive = alive_;
+  world_.mainThread().Post([this, alive, onComplete = std::move(onComplete)] {
+    if (alive.expired()) return;
+    initialized_ = true;
+    if (onComplete) onComplete(InitializationStatus{kAdapterName});
+  });
+}
+
+std::shared_ptr<InterstitialAd> AdNetwork::CreateInterstitial(std::string adUnitId) {
+  return std::make_shared<InterstitialAd>(*this, std::move(adUnitId));
+}
+
+std::shared_ptr<BannerView> AdNetwork::CreateBanner(std::string adUnitId, AdSize size,
+                                                    AdPosition position) {
+  return std::make_shared<BannerView>(*this, std::move(adUnitId), size, position);
+}
+
+void AdNetwork::SetPresenter(std::unique_ptr<AdPresenter> presenter) {
+  presenter_ = std::move(presenter);
+}
+
+void AdNetwork::RequestLoad(Ad& ad) {
+  // Every card of the inventory is rated G, so any rating limit is met; with ads off nothing is.
+  loads_.push_back({ad.weak_from_this(), world_.clock().time + options_.loadSeconds, !adsOff()});
+}
+
+void AdNetwork::Deliver(Ad& ad, std::function<void(Ad&)> action) {
+  std::weak_ptr<Ad> weak = ad.weak_from_this();
+  std::weak_ptr<bool> alive = alive_;
+  world_.mainThread().Post([weak, alive, action = std::move(action)] {
+    if (alive.expired()) return;
+    if (auto target = weak.lock(); target && !target->destroyed()) action(*target);
+  });
+}
+
+void AdNetwork::BeginFrame(engine::World& world) {
+  const double now = world.clock().time;
+  std::erase_if(loads_, [&](const PendingLoad& load) {
+    if (load.ad.expired()) return true;
+    if (now + 1e-9 < load.readyAt) return false;
+    const bool filled = load.filled;
+    if (auto ad = load.ad.lock())
+      Deliver(*ad,
+              [filled](Ad& target) { target.LoadFinished(filled, filled ? "" : "ads are off"); });
+    return true;
+  });
+}
+
+void AdNetwork::AfterLateUpdate(engine::World& world) {
+  // The card's time is checked after the frame's input has been handed out, so a tap in the
+  // frame it closes still lands on the card, never on what lies under it.
+  if (cardShown_ && (showing_.expired() || world.clock().time + 1e-9 >= closeAt_)) CloseShowing();
+}
+
+void AdNetwork::ReportPending(const engine::World& /*world*/,
+                              engine::FrameSchedule& schedule) const {
+  // A still screen sleeps until something is due: the card must wake it to close itself.
+  if (cardShown_) schedule.WakeAt(closeAt_);
+}
+
+bool AdNetwork::CardCovers() const {
+  return cardShown_ || takenDownInFrame_ == world_.clock().frameCount;
+}
+
+double AdNetwork::SecondsUnderCards() const {
+  return secondsUnderClosedCards_ + (cardShown_ ? world_.clock().time - shownAt_ : 0);
+}
+
+bool AdNetwork::BeginShow(InterstitialAd& ad) {
+  if (auto current = showing_.lock(); current && current.get() != &ad) {
+    engine::Log::Warning("ads: another interstitial is on the screen; not showing " +
+                         ad.adUnitId());
+    return false;
+  }
+  showing_ = std::static_pointer_cast<InterstitialAd>(ad.shared_from_this());
+  shownAt_ = world_.clock().time;
+  closeAt_ = shownAt_ + options_.autoCloseSeconds;
+  cardShown_ = true;
+  if (presenter_) presenter_->ShowInterstitialCard([this] { PressClose(); });
+  Deliver(ad, [](Ad& target) {
+    auto& i = static_cast<InterstitialAd&>(target);
+    i.OnAdOpening.Raise(i, {});
+  });
+  return true;
+}
+
+void AdNetwork::PressClose() {
+  if (cardShown_) CloseShowing();
+}
+
+void AdNetwork::TakeCardDown() {
+  secondsUnderClosedCards_ += world_.clock().time - shownAt_;
+  takenDownInFrame_ = world_.clock().frameCount;
+  showing_.reset();
+  cardShown_ = false;
+  if (presenter_) presenter_->HideInterstitialCard();
+}
+
+void AdNetwork::CloseShowing() {
+  auto ad = showing_.lock();
+  TakeCardDown();
+  if (!ad) return;
+  ad->Closed();
+  Deliver(*ad, [](Ad& target) {
+    auto& i = static_cast<InterstitialAd&>(target);
+    i.OnAdClosed.Raise(i, {});
+  });
+}
+
+void AdNetwork::Forget(Ad& ad) {
+  // From an ad's destructor showing_ has already expired; BeginFrame takes that card down.
+  if (auto current = showing_.lock(); current.get() == &ad) TakeCardDown();
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/json_lines_sink.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+std::string WallClockUtc() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return std::string(text, n);
+}
+
+std::string ToJsonLine(const AnalyticsEvent& event) {
+  nlohmann::json line;
+  line["time"] = event.gameTime;
+  line["wall"] = WallClockUtc();
+  line["name"] = event.name;
+  if (event.parameter) line["params"][event.parameter->name] = event.parameter->value;
+  // A drawing name or other text may not be valid UTF-8; replace bad bytes rather than throw.
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace
+
+JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path path)
+    : path_(std::move(path)) {}
+
+JsonLinesAnalyticsSink::~JsonLinesAnalyticsSink() {
+  if (file_) std::fclose(file_);
+}
+
+bool JsonLinesAnalyticsSink::Open() {
+  if (file_) return true;
+  std::error_code ignored;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ignored);
+  file_ = std::fopen(path_.c_str(), "a");
+  if (!file_) ReportFailure("cannot open");
+  return file_ != nullptr;
+}
+
+void JsonLinesAnalyticsSink::ReportFailure(const char* what) {
+  if (failureReported_) return;
+  failureReported_ = true;
+  engine::Log::Error(std::string("analytics: ") + what + " the events file " + path_.string() +
+                     ": " + std::strerror(errno) + "; events are dropped");
+}
+
+void JsonLinesAnalyticsSink::Write(const AnalyticsEvent& event) noexcept {
+  try {
+    if (!Open()) return;
+    const std::string line = ToJsonLine(event);
+    const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size();
+    if (std::fflush(file_) != 0 || !written) {
+      ReportFailure("cannot write");
+      // Reopen next time: the folder may come back (a card put back, space freed).
+      std::fclose(file_);
+      file_ = nullptr;
+    }
+  } catch (const std::exception&) {
+    ReportFailure("cannot format an event for");
+  }
+}
+
+}  // namespace platform
