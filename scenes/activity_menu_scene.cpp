@@ -89,7 +89,7 @@ struct TileParts {
 
 // A tile's children: 0 the activity's picture, 1 the round badge, 2 the next level's number,
 // 3 and 4 the stars that pulse when the activity won stars, 5 the new-activity badge.
-TileParts BuildTile(engine::World& world, Transform& content, const game::ActivityEntry& entry,
+TileParts BuildTile(engine::World& world, Transform& content, const game::ActivityDescriptor& entry,
                     int index) {
   const float x = STRIP_PADDING + TILE / 2 + static_cast<float>(index) * (TILE + TILE_GAP);
   GameObject& tile = Box(world, "Tile_" + std::string(game::ActivityIDName(entry.id)), content,
@@ -129,7 +129,7 @@ TileParts BuildTile(engine::World& world, Transform& content, const game::Activi
 // The scrolling strip of tiles. The start and end markers sit where the strip's SnapTo puts it
 // at its start and at its end.
 void BuildTileStrip(engine::World& world, Transform& parent,
-                    std::span<const game::ActivityEntry> activities,
+                    std::span<const game::ActivityDescriptor> activities,
                     game::SelectActivityManager& select, game::TopCanvasManager& top,
                     ActivityMenu& menu) {
   GameObject& view = Box(world, "TileStrip", parent, {0, STRIP_Y}, {0, STRIP_HEIGHT});
@@ -276,7 +276,7 @@ void BuildTopBar(engine::World& world, Transform& root, game::TopCanvasManager& 
 }  // namespace
 
 ActivityMenu BuildActivityMenu(engine::World& world,
-                               std::span<const game::ActivityEntry> activities) {
+                               std::span<const game::ActivityDescriptor> activities) {
   ActivityMenu menu;
   // The level pages have the marked level's pictures decoded while the child finds its button.
   game::DeclareLevelPicturesOf(world, activities);

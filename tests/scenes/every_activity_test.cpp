@@ -19,7 +19,6 @@
 #include "engine/services/platform_services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/menus/activity_level_panel.h"
 #include "game/core/menus/levels_page.h"
 #include "game/core/play/dialog_manager.h"
@@ -28,6 +27,7 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
@@ -143,14 +143,14 @@ int StarsShown(const game::WinDialogManager& win) {
 
 namespace game {
 // Names the activity in test output.
-void PrintTo(const ActivityEntry& entry, std::ostream* out) {
+void PrintTo(const ActivityDescriptor& entry, std::ostream* out) {
   *out << ActivityIDName(entry.id);
 }
 }  // namespace game
 
 namespace {
 
-class EveryActivity : public ::testing::TestWithParam<game::ActivityEntry> {};
+class EveryActivity : public ::testing::TestWithParam<game::ActivityDescriptor> {};
 
 }  // namespace
 
@@ -348,6 +348,6 @@ TEST_P(EveryActivity, LevelOneLeftAloneLetsTheWindowSleep) {
 INSTANTIATE_TEST_SUITE_P(Playable, EveryActivity,
                          ::testing::ValuesIn(game::PlayableActivities().begin(),
                                              game::PlayableActivities().end()),
-                         [](const ::testing::TestParamInfo<game::ActivityEntry>& info) {
+                         [](const ::testing::TestParamInfo<game::ActivityDescriptor>& info) {
                            return std::string(game::ActivityIDName(info.param.id));
                          });

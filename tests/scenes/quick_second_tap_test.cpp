@@ -8,13 +8,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/blocks/blocks_activity_manager.h"
 #include "game/activities/find_odd/image_data.h"
 #include "game/activities/find_odd/play_panel_manager.h"
 #include "game/activities/number_maze/math_maze_manager.h"
 #include "game/activities/number_maze/maze_number.h"
 #include "game/activities/sums/sum_activit_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_P(QuickSecondTap, AfterARightAnswerIsIgnoredUntilTheNextPuzzleIsShown) {
   const Row& row = GetParam();
   engine::Random::Seed(20270103);
   PickActivity(row.id, row.level, false);
-  const game::ActivityEntry* entry = game::FindPlayableActivity(row.id);
+  const game::ActivityDescriptor* entry = game::FindPlayableActivity(row.id);
   ASSERT_NE(entry, nullptr);
   LoadPanelScene(row.id, entry->buildPanel, [](GameObject&) {});
   h.StepSeconds(1.5);

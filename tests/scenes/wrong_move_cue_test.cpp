@@ -21,7 +21,6 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/blocks/blocks_activity_manager.h"
 #include "game/activities/colour_match/match_color_activity.h"
 #include "game/activities/crossword/crossword_letter_handler.h"
@@ -49,6 +48,7 @@
 #include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
 #include "game/core/play/single_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "scenes/play_scene.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
@@ -258,7 +258,7 @@ class WrongMoveCue : public ::testing::TestWithParam<Case> {
     game::GameData& data = game::DataManager::Find(h.world())->data;
     data.activeActivityID = id;
     data.GetActivityData(id).currentLevel = level;
-    const game::ActivityEntry* entry = game::FindPlayableActivity(id);
+    const game::ActivityDescriptor* entry = game::FindPlayableActivity(id);
     ASSERT_NE(entry, nullptr);
     h.LoadScene("PlayScene", [entry](engine::World& w) {
       scenes::BuildPlaySceneWith(w, {entry, 1});

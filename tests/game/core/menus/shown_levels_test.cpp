@@ -63,7 +63,8 @@ TEST_F(MenuTest, ALevelCountOfZeroStillShowsTheCompletedLevelsOpen) {
 }
 
 TEST_F(MenuTest, EveryNumberOnTheMenuShrinksToFitItsBox) {
-  data().squarePuzzleData.starCollected = 12345;  // a total of five digits
+  data().GetActivityData(game::ActivityID::SQUARE_PUZZLE).starCollected =
+      12345;  // a total of five digits
   Complete(ActivityID::BLOCKS, 12);
   OpenLevels(ActivityID::BLOCKS);
   int numbers = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "game/activities/memory/memmory_activity_data.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
