@@ -157,7 +157,8 @@ class EveryActivity : public ::testing::TestWithParam<game::ActivityDescriptor> 
 TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvivesARestart) {
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
-  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
+  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id)
+                            << " has no level play (tests/game/activities/<name>/level_play.cpp)";
   Random::Seed(20240611);
   testing_support::TempFolder folder;
   SdlImageCodec codec;
@@ -228,7 +229,8 @@ TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvives
 TEST_P(EveryActivity, TheLastLevelIsPlayedThroughInputAndEndsTheActivitysRun) {
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
-  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
+  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id)
+                            << " has no level play (tests/game/activities/<name>/level_play.cpp)";
   Random::Seed(20241224);
   testing_support::TempFolder folder;
   SdlImageCodec codec;

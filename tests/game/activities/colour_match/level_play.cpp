@@ -1,0 +1,64 @@
+// How the tests play colour match: the level solver and the right moves on the deal on show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_raycast.h"
+#include "game/activities/colour_match/match_color_activity.h"
+#include "tests/support/level_play.h"
+#include "tests/support/scene_harness.h"
+
+namespace testing_support {
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using Moves = std::vector<RightMove>;
+
+// Colour match: each bottom picture dragged onto its partner in the top row.
+void SolveColourMatch(SceneHarness& h) {
+  auto* manager = ExpectShown<game::MatchColorActivity>(h);
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(manager->bottomPanel && manager->topPanel);
+  const auto named = [](const engine::GameObject& row, const std::string& name) {
+    for (const auto& child : row.children())
+      if (child->name == name) return child.get();
+    return static_cast<engine::GameObject*>(nullptr);
+  };
+  std::vector<std::string> names;
+  for (const auto& child : manager->bottomPanel->children()) names.push_back(child->name);
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    engine::GameObject* piece = named(*manager->bottomPanel, name);
+    engine::GameObject* partner = named(*manager->topPanel, name);
+    ASSERT_TRUE(piece && partner) << "pair " << name << " is not in both rows";
+    h.DragObject(*piece, h.ScreenPointOf(*partner), 12);
+    ASSERT_EQ(named(*manager->bottomPanel, name), nullptr) << "pair " << name << " did not meet";
+  }
+}
+
+// A bottom picture onto its partner of the same name in the top row.
+Moves ColourMatch(SceneHarness& h) {
+  Moves moves;
+  const auto* manager = ShownNow<game::MatchColorActivity>(h);
+  if (!manager || !manager->bottomPanel || !manager->topPanel) return moves;
+  for (const auto& piece : manager->bottomPanel->children())
+    for (const auto& partner : manager->topPanel->children())
+      if (partner->name == piece->name) AddDrag(h, moves, piece.get(), partner.get());
+  return moves;
+}
+
+const LevelPlayRegistration REGISTERED({game::ActivityID::MATCH, &SolveColourMatch, &ColourMatch});
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,59 @@
+// How the tests play find the odd one: the level solver and the right moves on the deal on show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_raycast.h"
+#include "game/activities/find_odd/image_data.h"
+#include "game/activities/find_odd/play_panel_manager.h"
+#include "tests/support/level_play.h"
+#include "tests/support/scene_harness.h"
+
+namespace testing_support {
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using Moves = std::vector<RightMove>;
+
+// Find the odd one: a tap on the odd picture of each group, once the group is on show.
+void SolveFindOdd(SceneHarness& h) {
+  auto* panel = ExpectShown<game::PlayPanelManager>(h);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GT(panel->numPuzzleInLevel(), 0);
+  while (panel->currPuzzleInLevel() < panel->numPuzzleInLevel()) {
+    ASSERT_TRUE(h.RunUntil([&] { return !panel->gamePaused() && !panel->Images().empty(); }, 3))
+        << "group " << panel->currPuzzleInLevel() << " never came";
+    const std::vector<game::ImageData*> images = panel->Images();
+    const auto odd = std::find_if(images.begin(), images.end(), [](auto* i) { return i->isOdd; });
+    ASSERT_NE(odd, images.end()) << "a group without its odd picture";
+    const int solved = panel->currPuzzleInLevel();
+    h.Tap((*odd)->gameObject());
+    ASSERT_TRUE(panel->gamePaused()) << "the tap on the odd picture did not count";
+    ASSERT_TRUE(h.RunUntil([&] { return panel->currPuzzleInLevel() > solved; }, 1));
+  }
+}
+
+Moves FindOdd(SceneHarness& h) {
+  Moves moves;
+  const auto* panel = ShownNow<game::PlayPanelManager>(h);
+  if (!panel || panel->gamePaused()) return moves;
+  for (const game::ImageData* image : panel->Images())
+    if (image->isOdd) AddTap(h, moves, &image->gameObject());
+  return moves;
+}
+
+const LevelPlayRegistration REGISTERED({game::ActivityID::FIND_ODD, &SolveFindOdd, &FindOdd});
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,66 @@
+// How the tests play memory cards: the level solver and the right moves on the deal on show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_raycast.h"
+#include "game/activities/memory/memmory_card_handler.h"
+#include "game/activities/memory/memmory_game_manager.h"
+#include "tests/support/level_play.h"
+#include "tests/support/scene_harness.h"
+
+namespace testing_support {
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using Moves = std::vector<RightMove>;
+
+// Memory: each pair in turn, the second card once the first has turned up.
+void SolveMemory(SceneHarness& h) {
+  using Card = game::MemmoryCardHandler;
+  auto* manager = ExpectShown<game::MemmoryGameManager>(h);
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(manager->currGamePanel(), nullptr);
+  std::vector<Card*> cards;
+  for (const auto& child : manager->currGamePanel()->children())
+    if (auto* card = child->GetComponent<Card>()) cards.push_back(card);
+  ASSERT_FALSE(cards.empty());
+  ASSERT_EQ(cards.size() % 2, 0u);
+  for (int pair = 0; pair < static_cast<int>(cards.size()) / 2; ++pair) {
+    std::vector<Card*> twins;
+    std::copy_if(cards.begin(), cards.end(), std::back_inserter(twins),
+                 [pair](const Card* c) { return c->name == pair; });
+    ASSERT_EQ(twins.size(), 2u) << "pair " << pair;
+    h.Tap(twins[0]->gameObject());
+    h.StepSeconds(2 * Card::FLIP_TIME + SceneHarness::kFrame);
+    h.Tap(twins[1]->gameObject());
+    ASSERT_EQ(manager->currPairsFound(), pair + 1) << "pair " << pair << " was not found";
+    h.StepSeconds(game::MemmoryGameManager::SHRINK_TIME + SceneHarness::kFrame);
+  }
+}
+
+// Any card not yet matched: a first card of a turn is never wrong.
+Moves Memory(SceneHarness& h) {
+  Moves moves;
+  const auto* manager = ShownNow<game::MemmoryGameManager>(h);
+  if (!manager || !manager->currGamePanel()) return moves;
+  for (const auto& child : manager->currGamePanel()->children())
+    if (child->GetComponent<game::MemmoryCardHandler>()) AddTap(h, moves, child.get());
+  return moves;
+}
+
+const LevelPlayRegistration REGISTERED({game::ActivityID::MEMMORY, &SolveMemory, &Memory});
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,66 @@
+// How the tests play the number maze: the level solver and the right moves on the deal on show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_raycast.h"
+#include "game/activities/number_maze/math_maze_manager.h"
+#include "game/activities/number_maze/maze_number.h"
+#include "tests/support/level_play.h"
+#include "tests/support/scene_harness.h"
+
+namespace testing_support {
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using Moves = std::vector<RightMove>;
+
+// Number maze: once the maze is laid out, the path's numbers in counting order, each after the
+// character has walked to the one before.
+void SolveMathMaze(SceneHarness& h) {
+  auto* manager = ExpectShown<game::MathMazeManager>(h);
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(h.RunUntil([&] { return manager->goal() != nullptr; }, 2)) << "the maze is built";
+  const auto pathTile = [&](int number) -> game::MazeNumber* {
+    for (const auto& child : manager->mazePanel->children())
+      if (auto* tile = child->GetComponent<game::MazeNumber>();
+          tile && tile->IsPartOfMaze() && tile->GetNumber() == number)
+        return tile;
+    return nullptr;
+  };
+  for (int n = manager->grid().firstNumber; n <= manager->grid().lastNumber; ++n) {
+    game::MazeNumber* tile = pathTile(n);
+    ASSERT_NE(tile, nullptr) << "no tile " << n << " on the path";
+    h.Tap(tile->gameObject());
+    ASSERT_EQ(manager->lastNumberClicked(), n) << "the tap on " << n << " did not count";
+    h.StepSeconds(game::MathMazeManager::WALK_SECONDS + SceneHarness::kFrame);
+  }
+}
+
+// The path's tile after the last one tapped.
+Moves MathMaze(SceneHarness& h) {
+  Moves moves;
+  const auto* manager = ShownNow<game::MathMazeManager>(h);
+  if (!manager || !manager->mazePanel) return moves;
+  for (const auto& child : manager->mazePanel->children())
+    if (const auto* tile = child->GetComponent<game::MazeNumber>();
+        tile && tile->IsPartOfMaze() && tile->GetNumber() == manager->lastNumberClicked() + 1)
+      AddTap(h, moves, child.get());
+  return moves;
+}
+
+const LevelPlayRegistration REGISTERED({game::ActivityID::MATH_MAZE, &SolveMathMaze, &MathMaze});
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/core/progress/activity_id.h"
+#include "tests/support/layout_audit.h"
+#include "tests/support/level_solvers.h"
+#include "tests/support/right_moves.h"
+#include "tests/support/scene_harness.h"
+
+namespace testing_support {
+
+/// How the tests play one activity: its level solver and the right moves on the deal on show.
+/// Each activity gives its own, in its tests' folder (`tests/game/activities/<name>/
+/// level_play.cpp`), registered with a LevelPlayRegistration; FindLevelSolver and RightMovesNow
+/// answer from the registered ones.
+struct LevelPlay {
+  game::ActivityID id;
+  LevelSolver solve;
+  std::vector<RightMove> (*rightMoves)(SceneHarness& harness);
+};
+
+/// Registers an activity's level play for as long as it lives (at namespace scope: the test
+/// program's whole run). An id registered twice is refused loudly.
+class LevelPlayRegistration {
+ public:
+  explicit LevelPlayRegistration(const LevelPlay& play);
+  ~LevelPlayRegistration();
+  LevelPlayRegistration(const LevelPlayRegistration&) = delete;
+  LevelPlayRegistration& operator=(const LevelPlayRegistration&) = delete;
+
+ private:
+  game::ActivityID id_;
+};
+
+// What solvers and right moves share.
+
+/// The manager of the panel on show, for a solver: a hidden panel is not found, and that fails
+/// the test.
+template <class Manager>
+Manager* ExpectShown(SceneHarness& h) {
+  auto* manager = h.world().FindObjectOfType<Manager>();
+  EXPECT_NE(manager, nullptr) << "the activity's panel is not on show";
+  return manager;
+}
+
+/// The manager of the panel on show, or nullptr (no right move then).
+template <class Manager>
+Manager* ShownNow(SceneHarness& h) {
+  return h.world().FindObjectOfType<Manager>();
+}
+
+inline engine::Rect ScreenRectOn(SceneHarness& h, const engine::GameObject& object) {
+  return ScreenRectOf(h.world(), object);
+}
+
+/// A tap on the target, when it is on show.
+inline void AddTap(SceneHarness& h, std::vector<RightMove>& moves,
+                   const engine::GameObject* target) {
+  if (target && target->activeInHierarchy())
+    moves.push_back({ScreenRectOn(h, *target), std::nullopt});
+}
+
+/// A drag of the piece onto the target, when the piece is on show.
+inline void AddDrag(SceneHarness& h, std::vector<RightMove>& moves, const engine::GameObject* piece,
+                    const engine::GameObject* onto) {
+  if (piece && onto && piece->activeInHierarchy())
+    moves.push_back({ScreenRectOn(h, *piece), ScreenRectOn(h, *onto)});
+}
+
+}  // namespace testing_support
