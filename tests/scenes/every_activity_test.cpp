@@ -32,6 +32,7 @@
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/support/game_run.h"
 #include "tests/support/game_services.h"
 #include "tests/support/level_solvers.h"
 #include "tests/support/menu_walk.h"
@@ -42,102 +43,8 @@ using testing_support::SceneHarness;
 
 namespace {
 
-// One run of the game as the program sets it up, with silent sound and no window.
-class GameRun {
- public:
-  GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec) {
-    World& w = h.world();
-    testing_support::InstallGameContent(w, dataFolder, imageCodec);
-    InstallPlatformServices(w, ServiceSettings{}, dataFolder);
-    scenes::RegisterAll(w);
-    h.LoadScene(scenes::kFirstScene);
-    h.StepFrames(1);
-  }
-
-  SceneHarness h;
-
-  World& world() { return h.world(); }
-  game::GameData& data() { return game::DataManager::Find(world())->data; }
-
-  // The first shown object of the name, under `root` when given; null when none is shown.
-  GameObject* Shown(const std::string& name, GameObject* root = nullptr) {
-    return root ? Child(*root, name) : world().Find(name);
-  }
-  GameObject& Named(const std::string& name, GameObject* root = nullptr) {
-    GameObject* found = Shown(name, root);
-    if (!found) throw std::runtime_error("no object named " + name + " on show");
-    return *found;
-  }
-  void WaitFor(const char* scene) {
-    ASSERT_TRUE(h.RunUntil([&] { return world().activeSceneName() == scene; }, 5)) << scene;
-  }
-  // Taps the shown object of the name, which must be on the screen.
-  void Tap(const std::string& name) {
-    const Vec2 at = h.ScreenPointOf(Named(name));
-    world().MakeCurrent();
-    const Vec2 screen = Screen::Size();
-    ASSERT_TRUE(at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y)
-        << name << " is off the screen at " << at.x << ", " << at.y;
-    h.TapAt(at);
-  }
-  // From the title page to the activity menu, its tiles in place.
-  void OpenMenu() {
-    Tap("PlayButton");
-    WaitFor(scenes::kActivityMenuScene);
-    h.StepSeconds(2.5);  // the tiles roll in
-  }
-  static std::string TileName(game::ActivityID id) {
-    return "Tile_" + std::string(game::ActivityIDName(id));
-  }
-  // From the menu to the level pages of the activity.
-  void OpenLevelPages(game::ActivityID id) {
-    ASSERT_TRUE(testing_support::ScrollTileIntoView(h, Named(TileName(id)))) << TileName(id);
-    Tap(TileName(id));
-    ASSERT_EQ(data().activeActivityID, id);
-    h.StepSeconds(1);  // the level pages glide to the current page
-  }
-  // Taps the button of the level on its page, which must be the page on show.
-  void TapLevel(int level) {
-    auto* panel = world().FindObjectOfType<game::ActivityLevelPanel>();
-    ASSERT_NE(panel, nullptr);
-    const int page = level / game::ActivityLevelPanel::LEVELS_PER_PAGE;
-    ASSERT_EQ(panel->currPage(), page) << "the pages open on the page of the level to play";
-    ASSERT_LT(page, static_cast<int>(panel->levelsPages().size()));
-    GameObject& pageObject = panel->levelsPages()[static_cast<std::size_t>(page)]->gameObject();
-    const int index = level % game::ActivityLevelPanel::LEVELS_PER_PAGE;
-    const Vec2 at = h.ScreenPointOf(Named("Level" + std::to_string(index), &pageObject));
-    world().MakeCurrent();
-    ASSERT_TRUE(at.x > 0 && at.x < Screen::Size().x && at.y > 0 && at.y < Screen::Size().y)
-        << "level " << level << " is off the screen";
-    h.TapAt(at);
-  }
-  // The interstitial of a visit may come up after a dialog's button: the child closes it.
-  void CloseAdIfShown() {
-    auto* ads = world().Get<AdNetwork>();
-    if (ads && ads->showingInterstitial()) ads->PressClose();
-    h.StepFrames(2);
-  }
-
- private:
-  static GameObject* Child(GameObject& root, const std::string& name) {
-    for (const auto& c : root.children()) {
-      if (c->name == name && c->activeInHierarchy()) return c.get();
-      if (GameObject* deeper = Child(*c, name)) return deeper;
-    }
-    return nullptr;
-  }
-};
-
-// The stars the win dialog shows: grown in, with their empty outline gone.
-int StarsShown(const game::WinDialogManager& win) {
-  int shown = 0;
-  for (const auto& star : win.stars) {
-    const Image* image = star ? star->star.Get() : nullptr;
-    const GameObject* outline = star ? star->emptyStar.Get() : nullptr;
-    if (image && image->transform().localScale.x > 0 && outline && !outline->activeSelf()) ++shown;
-  }
-  return shown;
-}
+using testing_support::GameRun;
+using testing_support::StarsShown;
 
 }  // namespace
 
@@ -173,11 +80,9 @@ TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvives
 
     solve(run.h);
     ASSERT_FALSE(HasFatalFailure());
-    auto* dialogs = run.world().FindObjectOfType<game::DialogManager>();
-    ASSERT_NE(dialogs, nullptr);
-    game::WinDialogManager& win = *dialogs->winDialog;
-    ASSERT_TRUE(run.h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 6))
-        << "no win dialog after the level was solved";
+    game::WinDialogManager* opened = run.WinDialogOpened("the level was solved");
+    ASSERT_NE(opened, nullptr);
+    game::WinDialogManager& win = *opened;
     run.h.StepSeconds(3);  // the stars pop in, half a second apart, and grow
     stars = StarsShown(win);
     EXPECT_GE(stars, 1) << "a level solved in seconds earns stars";
@@ -250,11 +155,9 @@ TEST_P(EveryActivity, TheLastLevelIsPlayedThroughInputAndEndsTheActivitysRun) {
 
   solve(run.h);
   ASSERT_FALSE(HasFatalFailure());
-  auto* dialogs = run.world().FindObjectOfType<game::DialogManager>();
-  ASSERT_NE(dialogs, nullptr);
-  game::WinDialogManager& win = *dialogs->winDialog;
-  ASSERT_TRUE(run.h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 6))
-      << "no win dialog after the last level was solved";
+  game::WinDialogManager* opened = run.WinDialogOpened("the last level was solved");
+  ASSERT_NE(opened, nullptr);
+  game::WinDialogManager& win = *opened;
   run.h.StepSeconds(3);
   const int stars = StarsShown(win);
   EXPECT_GE(stars, 1);

@@ -19,10 +19,11 @@ namespace testing_support {
 /// Each activity gives its own, in its tests' folder (`tests/game/activities/<name>/
 /// level_play.cpp`), registered with a LevelPlayRegistration; FindLevelSolver and RightMovesNow
 /// answer from the registered ones.
+using RightMoves = std::vector<RightMove>;
 struct LevelPlay {
   game::ActivityID id;
   LevelSolver solve;
-  std::vector<RightMove> (*rightMoves)(SceneHarness& harness);
+  RightMoves (*rightMoves)(SceneHarness& harness);
 };
 
 /// Registers an activity's level play for as long as it lives (at namespace scope: the test
@@ -39,6 +40,20 @@ class LevelPlayRegistration {
 };
 
 // What solvers and right moves share.
+
+template <class Manager>
+Manager* ExpectShown(SceneHarness& h);
+
+/// A level play whose solver is handed the manager of the panel on show (a test failure when
+/// there is none).
+template <class Manager, void (*Solve)(SceneHarness&, Manager&)>
+LevelPlay LevelPlayOf(game::ActivityID id, RightMoves (*rightMoves)(SceneHarness&)) {
+  return {id,
+          [](SceneHarness& h) {
+            if (Manager* manager = ExpectShown<Manager>(h)) Solve(h, *manager);
+          },
+          rightMoves};
+}
 
 /// The manager of the panel on show, for a solver: a hidden panel is not found, and that fails
 /// the test.
@@ -60,14 +75,13 @@ inline engine::Rect ScreenRectOn(SceneHarness& h, const engine::GameObject& obje
 }
 
 /// A tap on the target, when it is on show.
-inline void AddTap(SceneHarness& h, std::vector<RightMove>& moves,
-                   const engine::GameObject* target) {
+inline void AddTap(SceneHarness& h, RightMoves& moves, const engine::GameObject* target) {
   if (target && target->activeInHierarchy())
     moves.push_back({ScreenRectOn(h, *target), std::nullopt});
 }
 
 /// A drag of the piece onto the target, when the piece is on show.
-inline void AddDrag(SceneHarness& h, std::vector<RightMove>& moves, const engine::GameObject* piece,
+inline void AddDrag(SceneHarness& h, RightMoves& moves, const engine::GameObject* piece,
                     const engine::GameObject* onto) {
   if (piece && onto && piece->activeInHierarchy())
     moves.push_back({ScreenRectOn(h, *piece), ScreenRectOn(h, *onto)});

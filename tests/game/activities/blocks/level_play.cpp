@@ -21,34 +21,29 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Blocks: at each stage a tap on the answer that fills the gaps, then the wait for the next grid.
-void SolveBlocks(SceneHarness& h) {
-  auto* manager = ExpectShown<game::BlocksActivityManager>(h);
-  ASSERT_NE(manager, nullptr);
-  while (manager->stagesLeft() > 0) {
-    const int left = manager->stagesLeft();
-    const engine::GameObject* right = manager->correctSolution();
+void SolveBlocks(SceneHarness& h, game::BlocksActivityManager& manager) {
+  while (manager.stagesLeft() > 0) {
+    const int left = manager.stagesLeft();
+    const engine::GameObject* right = manager.correctSolution();
     ASSERT_NE(right, nullptr);
     h.Tap(*right->parent());  // the answer's slot
-    ASSERT_EQ(manager->stagesLeft(), left - 1) << "the right answer did not count";
+    ASSERT_EQ(manager.stagesLeft(), left - 1) << "the right answer did not count";
     if (left > 1)
       h.StepSeconds(game::BlocksActivityManager::NEXT_STAGE_SECONDS + SceneHarness::kFrame);
   }
 }
 
-Moves Blocks(SceneHarness& h) {
-  Moves moves;
+RightMoves Blocks(SceneHarness& h) {
+  RightMoves moves;
   const auto* manager = ShownNow<game::BlocksActivityManager>(h);
-  const GameObject* right = manager ? manager->correctSolution() : nullptr;
+  const engine::GameObject* right = manager ? manager->correctSolution() : nullptr;
   if (right && manager->stagesLeft() > 0) AddTap(h, moves, right->parent());
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::BLOCKS, &SolveBlocks, &Blocks});
+const LevelPlayRegistration REGISTERED(
+    LevelPlayOf<game::BlocksActivityManager, &SolveBlocks>(game::ActivityID::BLOCKS, &Blocks));
 
 }  // namespace
 }  // namespace testing_support

@@ -21,35 +21,29 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Colour match: each bottom picture dragged onto its partner in the top row.
-void SolveColourMatch(SceneHarness& h) {
-  auto* manager = ExpectShown<game::MatchColorActivity>(h);
-  ASSERT_NE(manager, nullptr);
-  ASSERT_TRUE(manager->bottomPanel && manager->topPanel);
+void SolveColourMatch(SceneHarness& h, game::MatchColorActivity& manager) {
+  ASSERT_TRUE(manager.bottomPanel && manager.topPanel);
   const auto named = [](const engine::GameObject& row, const std::string& name) {
     for (const auto& child : row.children())
       if (child->name == name) return child.get();
     return static_cast<engine::GameObject*>(nullptr);
   };
   std::vector<std::string> names;
-  for (const auto& child : manager->bottomPanel->children()) names.push_back(child->name);
+  for (const auto& child : manager.bottomPanel->children()) names.push_back(child->name);
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
-    engine::GameObject* piece = named(*manager->bottomPanel, name);
-    engine::GameObject* partner = named(*manager->topPanel, name);
+    engine::GameObject* piece = named(*manager.bottomPanel, name);
+    engine::GameObject* partner = named(*manager.topPanel, name);
     ASSERT_TRUE(piece && partner) << "pair " << name << " is not in both rows";
     h.DragObject(*piece, h.ScreenPointOf(*partner), 12);
-    ASSERT_EQ(named(*manager->bottomPanel, name), nullptr) << "pair " << name << " did not meet";
+    ASSERT_EQ(named(*manager.bottomPanel, name), nullptr) << "pair " << name << " did not meet";
   }
 }
 
 // A bottom picture onto its partner of the same name in the top row.
-Moves ColourMatch(SceneHarness& h) {
-  Moves moves;
+RightMoves ColourMatch(SceneHarness& h) {
+  RightMoves moves;
   const auto* manager = ShownNow<game::MatchColorActivity>(h);
   if (!manager || !manager->bottomPanel || !manager->topPanel) return moves;
   for (const auto& piece : manager->bottomPanel->children())
@@ -58,7 +52,8 @@ Moves ColourMatch(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::MATCH, &SolveColourMatch, &ColourMatch});
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::MatchColorActivity, &SolveColourMatch>(
+    game::ActivityID::MATCH, &ColourMatch));
 
 }  // namespace
 }  // namespace testing_support

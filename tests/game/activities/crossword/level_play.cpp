@@ -22,10 +22,6 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // The cells that spell the word in reading order along a row or a column, forwards or
 // backwards (the grid writes some words last letter first); empty when it is not there.
 std::vector<game::CrosswordLetterHandler*> CellsSpelling(const game::CrosswordManager& manager,
@@ -52,25 +48,23 @@ std::vector<game::CrosswordLetterHandler*> CellsSpelling(const game::CrosswordMa
 }
 
 // Crossword: a straight drag from the first letter of each word to its last.
-void SolveCrossword(SceneHarness& h) {
-  auto* manager = ExpectShown<game::CrosswordManager>(h);
-  ASSERT_NE(manager, nullptr);
-  ASSERT_FALSE(manager->words().empty());
-  const std::vector<std::string> words = manager->words();  // shrinks as words are found
+void SolveCrossword(SceneHarness& h, game::CrosswordManager& manager) {
+  ASSERT_FALSE(manager.words().empty());
+  const std::vector<std::string> words = manager.words();  // shrinks as words are found
   for (const std::string& word : words) {
-    const auto cells = CellsSpelling(*manager, word);
+    const auto cells = CellsSpelling(manager, word);
     ASSERT_FALSE(cells.empty()) << "\"" << word << "\" is not in the grid";
     // A few frames per cell, so the pointer passes through every cell on the way.
     h.Drag(h.ScreenPointOf(cells.front()->gameObject()),
            h.ScreenPointOf(cells.back()->gameObject()), 4 * static_cast<int>(cells.size()));
-    ASSERT_EQ(std::count(manager->words().begin(), manager->words().end(), word), 0)
+    ASSERT_EQ(std::count(manager.words().begin(), manager.words().end(), word), 0)
         << "tracing \"" << word << "\" did not find it";
   }
 }
 
 // Tracing a word left: from the cell of its first letter to that of its last, either way.
-Moves Crossword(SceneHarness& h) {
-  Moves moves;
+RightMoves Crossword(SceneHarness& h) {
+  RightMoves moves;
   const auto* manager = ShownNow<game::CrosswordManager>(h);
   if (!manager) return moves;
   const std::vector<game::CrosswordLetterHandler*> cells = manager->LetterCells();
@@ -97,7 +91,8 @@ Moves Crossword(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::CROSSWORD, &SolveCrossword, &Crossword});
+const LevelPlayRegistration REGISTERED(
+    LevelPlayOf<game::CrosswordManager, &SolveCrossword>(game::ActivityID::CROSSWORD, &Crossword));
 
 }  // namespace
 }  // namespace testing_support

@@ -22,18 +22,12 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Cube faces: each tile's piece dropped on its own face.
-void SolveCube(SceneHarness& h) {
-  auto* manager = ExpectShown<game::CubeActivityManager>(h);
-  ASSERT_NE(manager, nullptr);
-  const std::vector<game::CubeSolutionImageHandler*> pieces = manager->Pieces();
+void SolveCube(SceneHarness& h, game::CubeActivityManager& manager) {
+  const std::vector<game::CubeSolutionImageHandler*> pieces = manager.Pieces();
   ASSERT_EQ(pieces.size(), 3u);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const engine::Image* face = manager->FaceImage(pieces[i]->face);
+    const engine::Image* face = manager.FaceImage(pieces[i]->face);
     ASSERT_NE(face, nullptr);
     h.Drag(h.ScreenPointOf(pieces[i]->gameObject()), h.ScreenPointOf(face->gameObject()), 12);
     ASSERT_FALSE(pieces[i]->gameObject().activeSelf()) << "piece " << i << " did not fit";
@@ -41,8 +35,8 @@ void SolveCube(SceneHarness& h) {
 }
 
 // A piece still on its tile onto its own face.
-Moves Cube(SceneHarness& h) {
-  Moves moves;
+RightMoves Cube(SceneHarness& h) {
+  RightMoves moves;
   const auto* manager = ShownNow<game::CubeActivityManager>(h);
   if (!manager) return moves;
   for (const game::CubeSolutionImageHandler* piece : manager->Pieces())
@@ -51,7 +45,8 @@ Moves Cube(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::CUBE, &SolveCube, &Cube});
+const LevelPlayRegistration REGISTERED(
+    LevelPlayOf<game::CubeActivityManager, &SolveCube>(game::ActivityID::CUBE, &Cube));
 
 }  // namespace
 }  // namespace testing_support

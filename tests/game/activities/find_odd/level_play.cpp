@@ -22,30 +22,24 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Find the odd one: a tap on the odd picture of each group, once the group is on show.
-void SolveFindOdd(SceneHarness& h) {
-  auto* panel = ExpectShown<game::PlayPanelManager>(h);
-  ASSERT_NE(panel, nullptr);
-  ASSERT_GT(panel->numPuzzleInLevel(), 0);
-  while (panel->currPuzzleInLevel() < panel->numPuzzleInLevel()) {
-    ASSERT_TRUE(h.RunUntil([&] { return !panel->gamePaused() && !panel->Images().empty(); }, 3))
-        << "group " << panel->currPuzzleInLevel() << " never came";
-    const std::vector<game::ImageData*> images = panel->Images();
+void SolveFindOdd(SceneHarness& h, game::PlayPanelManager& panel) {
+  ASSERT_GT(panel.numPuzzleInLevel(), 0);
+  while (panel.currPuzzleInLevel() < panel.numPuzzleInLevel()) {
+    ASSERT_TRUE(h.RunUntil([&] { return !panel.gamePaused() && !panel.Images().empty(); }, 3))
+        << "group " << panel.currPuzzleInLevel() << " never came";
+    const std::vector<game::ImageData*> images = panel.Images();
     const auto odd = std::find_if(images.begin(), images.end(), [](auto* i) { return i->isOdd; });
     ASSERT_NE(odd, images.end()) << "a group without its odd picture";
-    const int solved = panel->currPuzzleInLevel();
+    const int solved = panel.currPuzzleInLevel();
     h.Tap((*odd)->gameObject());
-    ASSERT_TRUE(panel->gamePaused()) << "the tap on the odd picture did not count";
-    ASSERT_TRUE(h.RunUntil([&] { return panel->currPuzzleInLevel() > solved; }, 1));
+    ASSERT_TRUE(panel.gamePaused()) << "the tap on the odd picture did not count";
+    ASSERT_TRUE(h.RunUntil([&] { return panel.currPuzzleInLevel() > solved; }, 1));
   }
 }
 
-Moves FindOdd(SceneHarness& h) {
-  Moves moves;
+RightMoves FindOdd(SceneHarness& h) {
+  RightMoves moves;
   const auto* panel = ShownNow<game::PlayPanelManager>(h);
   if (!panel || panel->gamePaused()) return moves;
   for (const game::ImageData* image : panel->Images())
@@ -53,7 +47,8 @@ Moves FindOdd(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::FIND_ODD, &SolveFindOdd, &FindOdd});
+const LevelPlayRegistration REGISTERED(
+    LevelPlayOf<game::PlayPanelManager, &SolveFindOdd>(game::ActivityID::FIND_ODD, &FindOdd));
 
 }  // namespace
 }  // namespace testing_support

@@ -24,10 +24,6 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Where each picture of the pile can be picked up: a point of it (its centre or near a corner)
 // that no picture drawn above it covers. Worked out from the pictures' rectangles and drawing
 // orders, as checking the real hit test for every picture of the largest pile is too slow.
@@ -69,24 +65,22 @@ constexpr float kWaitFrame = 0.1f;
 
 // Image match: after the demonstration, pair after pair into the machine, each picture picked
 // up where it lies on top; a picture whose twin is buried is first moved off the twin.
-void SolveImageMatch(SceneHarness& h) {
-  auto* canvas = ExpectShown<game::ImageMatchCanvas>(h);
-  ASSERT_NE(canvas, nullptr);
-  game::LoadPanelHandler* machine = canvas->loadPanelHandler.Get();
+void SolveImageMatch(SceneHarness& h, game::ImageMatchCanvas& canvas) {
+  game::LoadPanelHandler* machine = canvas.loadPanelHandler.Get();
   ASSERT_NE(machine, nullptr);
   const auto idle = [&] {
     if (machine->IsWorking() || !machine->isDoorClosed() || !machine->objects().empty())
       return false;
-    for (const game::ObjectHandler* p : canvas->Pictures())
+    for (const game::ObjectHandler* p : canvas.Pictures())
       if (!p->Piece() || !p->Piece()->enabled()) return false;
     return true;
   };
   const engine::Vec2 into = h.ScreenPointOf(machine->gameObject());
   int moved = 0;
-  while (!canvas->Pictures().empty()) {
+  while (!canvas.Pictures().empty()) {
     // Long frames while waiting: the pile of the largest level is heavy to step.
     ASSERT_TRUE(h.RunUntil(idle, 6, kWaitFrame)) << "the machine never got ready";
-    const std::vector<game::ObjectHandler*> pictures = canvas->Pictures();
+    const std::vector<game::ObjectHandler*> pictures = canvas.Pictures();
     const std::vector<std::optional<engine::Vec2>> grab = GrabPoints(h, pictures);
     std::size_t buried = pictures.size();
     std::optional<engine::Vec2> first, second;
@@ -119,14 +113,14 @@ void SolveImageMatch(SceneHarness& h) {
     ASSERT_EQ(machine->objects().size(), 2u) << "the pair did not go into the machine";
     h.StepSeconds(game::LoadPanelHandler::CHECK_DELAY + kWaitFrame, kWaitFrame);
     ASSERT_FALSE(machine->isDoorClosed()) << "the pair did not match";
-    ASSERT_EQ(canvas->Pictures().size(), before - 2);
+    ASSERT_EQ(canvas.Pictures().size(), before - 2);
   }
 }
 
 // A picture whose twin is still out, or already in the machine, into the machine. A picture the
 // demonstration carries counts from where it was picked up.
-Moves ImageMatch(SceneHarness& h) {
-  Moves moves;
+RightMoves ImageMatch(SceneHarness& h) {
+  RightMoves moves;
   const auto* canvas = ShownNow<game::ImageMatchCanvas>(h);
   const game::LoadPanelHandler* machine = canvas ? canvas->loadPanelHandler.Get() : nullptr;
   if (!machine) return moves;
@@ -138,10 +132,10 @@ Moves ImageMatch(SceneHarness& h) {
         !machine->objects().empty();
     if (!paired) continue;
     AddDrag(h, moves, &picture->gameObject(), &machine->gameObject());
-    GameObject& carried = const_cast<GameObject&>(picture->gameObject());
+    engine::GameObject& carried = const_cast<engine::GameObject&>(picture->gameObject());
     const engine::Canvas* on = carried.GetComponentInParent<engine::Canvas>();
     if (!on || !engine::Tween::IsTweening(carried)) continue;
-    Rect from = moves.back().from;
+    engine::Rect from = moves.back().from;
     const engine::Vec2 shift = on->WorldToScreenPoint(picture->initialPosition) -
                                on->WorldToScreenPoint(carried.transform().position());
     from.x += shift.x;
@@ -151,8 +145,8 @@ Moves ImageMatch(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::IMAGE_MATCH, &SolveImageMatch,
-                                        &ImageMatch});
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::ImageMatchCanvas, &SolveImageMatch>(
+    game::ActivityID::IMAGE_MATCH, &ImageMatch));
 
 }  // namespace
 }  // namespace testing_support

@@ -22,18 +22,12 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Memory: each pair in turn, the second card once the first has turned up.
-void SolveMemory(SceneHarness& h) {
+void SolveMemory(SceneHarness& h, game::MemmoryGameManager& manager) {
   using Card = game::MemmoryCardHandler;
-  auto* manager = ExpectShown<game::MemmoryGameManager>(h);
-  ASSERT_NE(manager, nullptr);
-  ASSERT_NE(manager->currGamePanel(), nullptr);
+  ASSERT_NE(manager.currGamePanel(), nullptr);
   std::vector<Card*> cards;
-  for (const auto& child : manager->currGamePanel()->children())
+  for (const auto& child : manager.currGamePanel()->children())
     if (auto* card = child->GetComponent<Card>()) cards.push_back(card);
   ASSERT_FALSE(cards.empty());
   ASSERT_EQ(cards.size() % 2, 0u);
@@ -45,14 +39,14 @@ void SolveMemory(SceneHarness& h) {
     h.Tap(twins[0]->gameObject());
     h.StepSeconds(2 * Card::FLIP_TIME + SceneHarness::kFrame);
     h.Tap(twins[1]->gameObject());
-    ASSERT_EQ(manager->currPairsFound(), pair + 1) << "pair " << pair << " was not found";
+    ASSERT_EQ(manager.currPairsFound(), pair + 1) << "pair " << pair << " was not found";
     h.StepSeconds(game::MemmoryGameManager::SHRINK_TIME + SceneHarness::kFrame);
   }
 }
 
 // Any card not yet matched: a first card of a turn is never wrong.
-Moves Memory(SceneHarness& h) {
-  Moves moves;
+RightMoves Memory(SceneHarness& h) {
+  RightMoves moves;
   const auto* manager = ShownNow<game::MemmoryGameManager>(h);
   if (!manager || !manager->currGamePanel()) return moves;
   for (const auto& child : manager->currGamePanel()->children())
@@ -60,7 +54,8 @@ Moves Memory(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::MEMMORY, &SolveMemory, &Memory});
+const LevelPlayRegistration REGISTERED(
+    LevelPlayOf<game::MemmoryGameManager, &SolveMemory>(game::ActivityID::MEMMORY, &Memory));
 
 }  // namespace
 }  // namespace testing_support

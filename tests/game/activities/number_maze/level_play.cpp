@@ -22,35 +22,29 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Number maze: once the maze is laid out, the path's numbers in counting order, each after the
 // character has walked to the one before.
-void SolveMathMaze(SceneHarness& h) {
-  auto* manager = ExpectShown<game::MathMazeManager>(h);
-  ASSERT_NE(manager, nullptr);
-  ASSERT_TRUE(h.RunUntil([&] { return manager->goal() != nullptr; }, 2)) << "the maze is built";
+void SolveMathMaze(SceneHarness& h, game::MathMazeManager& manager) {
+  ASSERT_TRUE(h.RunUntil([&] { return manager.goal() != nullptr; }, 2)) << "the maze is built";
   const auto pathTile = [&](int number) -> game::MazeNumber* {
-    for (const auto& child : manager->mazePanel->children())
+    for (const auto& child : manager.mazePanel->children())
       if (auto* tile = child->GetComponent<game::MazeNumber>();
           tile && tile->IsPartOfMaze() && tile->GetNumber() == number)
         return tile;
     return nullptr;
   };
-  for (int n = manager->grid().firstNumber; n <= manager->grid().lastNumber; ++n) {
+  for (int n = manager.grid().firstNumber; n <= manager.grid().lastNumber; ++n) {
     game::MazeNumber* tile = pathTile(n);
     ASSERT_NE(tile, nullptr) << "no tile " << n << " on the path";
     h.Tap(tile->gameObject());
-    ASSERT_EQ(manager->lastNumberClicked(), n) << "the tap on " << n << " did not count";
+    ASSERT_EQ(manager.lastNumberClicked(), n) << "the tap on " << n << " did not count";
     h.StepSeconds(game::MathMazeManager::WALK_SECONDS + SceneHarness::kFrame);
   }
 }
 
 // The path's tile after the last one tapped.
-Moves MathMaze(SceneHarness& h) {
-  Moves moves;
+RightMoves MathMaze(SceneHarness& h) {
+  RightMoves moves;
   const auto* manager = ShownNow<game::MathMazeManager>(h);
   if (!manager || !manager->mazePanel) return moves;
   for (const auto& child : manager->mazePanel->children())
@@ -60,7 +54,8 @@ Moves MathMaze(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::MATH_MAZE, &SolveMathMaze, &MathMaze});
+const LevelPlayRegistration REGISTERED(
+    LevelPlayOf<game::MathMazeManager, &SolveMathMaze>(game::ActivityID::MATH_MAZE, &MathMaze));
 
 }  // namespace
 }  // namespace testing_support

@@ -22,19 +22,13 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Shadow match: each stage's pictures dragged onto their shadows, stage after stage.
-void SolveShadow(SceneHarness& h) {
-  auto* manager = ExpectShown<game::ShadowActivityManager>(h);
-  ASSERT_NE(manager, nullptr);
-  for (int stage = 0; stage < 3 && !manager->Won(); ++stage) {
+void SolveShadow(SceneHarness& h, game::ShadowActivityManager& manager) {
+  for (int stage = 0; stage < 3 && !manager.Won(); ++stage) {
     // Where to drag from and to, read before the last match deals the next stage.
     std::vector<std::pair<engine::Vec2, engine::Vec2>> moves;
-    const std::vector<game::ShadowActivityImage*> shadows = manager->Shadows();
-    for (const game::ShadowImageData* picture : manager->Pictures()) {
+    const std::vector<game::ShadowActivityImage*> shadows = manager.Shadows();
+    for (const game::ShadowImageData* picture : manager.Pictures()) {
       const auto shadow = std::find_if(shadows.begin(), shadows.end(),
                                        [&](const auto* s) { return s->index == picture->index; });
       ASSERT_NE(shadow, shadows.end()) << "picture " << picture->index << " has no shadow";
@@ -43,15 +37,15 @@ void SolveShadow(SceneHarness& h) {
     }
     ASSERT_FALSE(moves.empty());
     for (const auto& [from, to] : moves) h.Drag(from, to, 12);
-    ASSERT_TRUE(manager->Won() || manager->currStageInLevel() == stage + 1)
+    ASSERT_TRUE(manager.Won() || manager.currStageInLevel() == stage + 1)
         << "stage " << stage << " was not solved";
   }
-  ASSERT_TRUE(manager->Won());
+  ASSERT_TRUE(manager.Won());
 }
 
 // A picture not matched yet onto its own shadow.
-Moves Shadow(SceneHarness& h) {
-  Moves moves;
+RightMoves Shadow(SceneHarness& h) {
+  RightMoves moves;
   const auto* manager = ShownNow<game::ShadowActivityManager>(h);
   if (!manager) return moves;
   const std::vector<game::ShadowActivityImage*> shadows = manager->Shadows();
@@ -62,7 +56,8 @@ Moves Shadow(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::SHADOW, &SolveShadow, &Shadow});
+const LevelPlayRegistration REGISTERED(
+    LevelPlayOf<game::ShadowActivityManager, &SolveShadow>(game::ActivityID::SHADOW, &Shadow));
 
 }  // namespace
 }  // namespace testing_support

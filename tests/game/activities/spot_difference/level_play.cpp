@@ -22,10 +22,6 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Spot the difference: one tap on each difference of the left picture.
 void SolveDiff(SceneHarness& h) {
   auto* panel = ExpectShown<game::DiffCanvasManager>(h);
@@ -40,8 +36,8 @@ void SolveDiff(SceneHarness& h) {
 }
 
 // Each difference not found yet, on either picture.
-Moves Diff(SceneHarness& h) {
-  Moves moves;
+RightMoves Diff(SceneHarness& h) {
+  RightMoves moves;
   auto* panel = ShownNow<game::DiffCanvasManager>(h);
   const game::DiffActivityManager* level = panel ? panel->activeManager() : nullptr;
   if (!level) return moves;

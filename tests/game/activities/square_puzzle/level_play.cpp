@@ -23,16 +23,10 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Square puzzle: each piece of the tray dragged onto its own cell.
-void SolveSquarePuzzle(SceneHarness& h) {
-  auto* manager = ExpectShown<game::SquarePuzzleManager>(h);
-  ASSERT_NE(manager, nullptr);
-  const std::vector<game::ChoiceImageHandler*> slots = manager->Slots();
-  const std::vector<game::CellHandler*> cells = manager->Cells();
+void SolveSquarePuzzle(SceneHarness& h, game::SquarePuzzleManager& manager) {
+  const std::vector<game::ChoiceImageHandler*> slots = manager.Slots();
+  const std::vector<game::CellHandler*> cells = manager.Cells();
   ASSERT_FALSE(slots.empty());
   ASSERT_EQ(slots.size(), cells.size());
   for (game::ChoiceImageHandler* slot : slots) {
@@ -44,8 +38,8 @@ void SolveSquarePuzzle(SceneHarness& h) {
 }
 
 // A piece still in the tray onto its own cell.
-Moves SquarePuzzle(SceneHarness& h) {
-  Moves moves;
+RightMoves SquarePuzzle(SceneHarness& h) {
+  RightMoves moves;
   const auto* manager = ShownNow<game::SquarePuzzleManager>(h);
   if (!manager) return moves;
   const std::vector<game::CellHandler*> cells = manager->Cells();
@@ -56,8 +50,8 @@ Moves SquarePuzzle(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::SQUARE_PUZZLE, &SolveSquarePuzzle,
-                                        &SquarePuzzle});
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::SquarePuzzleManager, &SolveSquarePuzzle>(
+    game::ActivityID::SQUARE_PUZZLE, &SquarePuzzle));
 
 }  // namespace
 }  // namespace testing_support

@@ -21,32 +21,27 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Sums: a tap on the answer that puts the two squares together, sum after sum.
-void SolveSums(SceneHarness& h) {
-  auto* manager = ExpectShown<game::SumActivitManager>(h);
-  ASSERT_NE(manager, nullptr);
-  while (manager->stagesLeft() > 0) {
-    const int left = manager->stagesLeft();
-    ASSERT_NE(manager->correctAnswer(), nullptr);
-    h.Tap(*manager->correctAnswer());
-    ASSERT_EQ(manager->stagesLeft(), left - 1) << "the right answer did not count";
+void SolveSums(SceneHarness& h, game::SumActivitManager& manager) {
+  while (manager.stagesLeft() > 0) {
+    const int left = manager.stagesLeft();
+    ASSERT_NE(manager.correctAnswer(), nullptr);
+    h.Tap(*manager.correctAnswer());
+    ASSERT_EQ(manager.stagesLeft(), left - 1) << "the right answer did not count";
     if (left > 1)
-      ASSERT_TRUE(h.RunUntil([&] { return !manager->gamePaused(); }, 2)) << "no next sum";
+      ASSERT_TRUE(h.RunUntil([&] { return !manager.gamePaused(); }, 2)) << "no next sum";
   }
 }
 
-Moves Sums(SceneHarness& h) {
-  Moves moves;
+RightMoves Sums(SceneHarness& h) {
+  RightMoves moves;
   const auto* manager = ShownNow<game::SumActivitManager>(h);
   if (manager && manager->stagesLeft() > 0) AddTap(h, moves, manager->correctAnswer());
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::SUM, &SolveSums, &Sums});
+const LevelPlayRegistration REGISTERED(
+    LevelPlayOf<game::SumActivitManager, &SolveSums>(game::ActivityID::SUM, &Sums));
 
 }  // namespace
 }  // namespace testing_support

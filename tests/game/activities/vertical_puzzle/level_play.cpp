@@ -22,22 +22,16 @@
 namespace testing_support {
 namespace {
 
-using engine::GameObject;
-using engine::Rect;
-using Moves = std::vector<RightMove>;
-
 // Vertical strip puzzle: slot by slot from the left, the strip that belongs there dragged onto
 // it, once the strips it passed have slid aside.
-void SolveVerticalPuzzle(SceneHarness& h) {
+void SolveVerticalPuzzle(SceneHarness& h, game::PuzzlePanelManager& row) {
   using Strip = game::VerticalPieceHanlder;
-  auto* row = ExpectShown<game::PuzzlePanelManager>(h);
-  ASSERT_NE(row, nullptr);
   const auto find = [&](auto matches) -> Strip* {
-    for (const auto& strip : row->pieces())
+    for (const auto& strip : row.pieces())
       if (strip && matches(*strip)) return strip.Get();
     return nullptr;
   };
-  const int strips = static_cast<int>(row->pieces().size());
+  const int strips = static_cast<int>(row.pieces().size());
   ASSERT_GE(strips, 2);
   for (int slot = 0; slot < strips; ++slot) {
     Strip* mine = find([slot](const Strip& s) { return s.index == slot; });
@@ -51,8 +45,8 @@ void SolveVerticalPuzzle(SceneHarness& h) {
 }
 
 // A strip out of its slot onto the strip standing in that slot now.
-Moves VerticalPuzzle(SceneHarness& h) {
-  Moves moves;
+RightMoves VerticalPuzzle(SceneHarness& h) {
+  RightMoves moves;
   const auto* row = ShownNow<game::PuzzlePanelManager>(h);
   if (!row) return moves;
   for (const auto& mine : row->pieces())
@@ -62,8 +56,8 @@ Moves VerticalPuzzle(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::VERTICAL_PUZZLE, &SolveVerticalPuzzle,
-                                        &VerticalPuzzle});
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::PuzzlePanelManager, &SolveVerticalPuzzle>(
+    game::ActivityID::VERTICAL_PUZZLE, &VerticalPuzzle));
 
 }  // namespace
 }  // namespace testing_support
