@@ -30,6 +30,10 @@ LevelPlayRegistration::~LevelPlayRegistration() {
   std::erase_if(Registered(), [this](const LevelPlay& play) { return play.id == id_; });
 }
 
+std::vector<LevelPlay> RegisteredLevelPlays() {
+  return Registered();
+}
+
 LevelSolver FindLevelSolver(game::ActivityID id) {
   const LevelPlay* play = Find(id);
   return play ? play->solve : nullptr;

@@ -20,10 +20,26 @@ namespace testing_support {
 /// level_play.cpp`), registered with a LevelPlayRegistration; FindLevelSolver and RightMovesNow
 /// answer from the registered ones.
 using RightMoves = std::vector<RightMove>;
+/// One move that is wrong, made on the level at index `level` once it is dealt; it returns the
+/// screen point around which the wrong-move cue shows, starting in the frame it returns.
+struct WrongMove {
+  int level = 0;
+  engine::Vec2 (*make)(SceneHarness& harness) = nullptr;
+};
+/// For an activity whose right answer is followed by a pause: the right answer on show on the
+/// level at index `level` once the puzzle takes taps, and how far the level has come (changes
+/// with every right answer), for the check that a quick second tap is ignored.
+struct QuickTap {
+  int level = 0;
+  engine::GameObject* (*rightAnswer)(SceneHarness& harness) = nullptr;
+  int (*progress)(SceneHarness& harness) = nullptr;
+};
 struct LevelPlay {
   game::ActivityID id;
   LevelSolver solve;
   RightMoves (*rightMoves)(SceneHarness& harness);
+  WrongMove wrongMove{};
+  QuickTap quickTap{};
 };
 
 /// Registers an activity's level play for as long as it lives (at namespace scope: the test
@@ -39,7 +55,10 @@ class LevelPlayRegistration {
   game::ActivityID id_;
 };
 
-// What solvers and right moves share.
+/// The level plays registered, in the order they were.
+std::vector<LevelPlay> RegisteredLevelPlays();
+
+// What solvers, right moves and wrong moves share.
 
 template <class Manager>
 Manager* ExpectShown(SceneHarness& h);
@@ -47,12 +66,13 @@ Manager* ExpectShown(SceneHarness& h);
 /// A level play whose solver is handed the manager of the panel on show (a test failure when
 /// there is none).
 template <class Manager, void (*Solve)(SceneHarness&, Manager&)>
-LevelPlay LevelPlayOf(game::ActivityID id, RightMoves (*rightMoves)(SceneHarness&)) {
+LevelPlay LevelPlayOf(game::ActivityID id, RightMoves (*rightMoves)(SceneHarness&),
+                      WrongMove wrongMove = {}, QuickTap quickTap = {}) {
   return {id,
           [](SceneHarness& h) {
             if (Manager* manager = ExpectShown<Manager>(h)) Solve(h, *manager);
           },
-          rightMoves};
+          rightMoves, wrongMove, quickTap};
 }
 
 /// The manager of the panel on show, for a solver: a hidden panel is not found, and that fails
@@ -85,6 +105,14 @@ inline void AddDrag(SceneHarness& h, RightMoves& moves, const engine::GameObject
                     const engine::GameObject* onto) {
   if (piece && onto && piece->activeInHierarchy())
     moves.push_back({ScreenRectOn(h, *piece), ScreenRectOn(h, *onto)});
+}
+
+/// A wrong drop: the piece a little way off its home, where nothing takes it. Returns where
+/// the piece is then.
+inline engine::Vec2 DropAside(SceneHarness& h, const engine::GameObject& piece) {
+  const engine::Vec2 from = GrabPoint(h, piece).value_or(h.ScreenPointOf(piece));
+  h.Drag(from, from + engine::Vec2{0, -40}, 8);
+  return h.ScreenPointOf(piece);
 }
 
 }  // namespace testing_support

@@ -42,8 +42,29 @@ RightMoves Blocks(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED(
-    LevelPlayOf<game::BlocksActivityManager, &SolveBlocks>(game::ActivityID::BLOCKS, &Blocks));
+// One wrong move on the level at index 1; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  auto* blocks = h.world().FindObjectOfType<game::BlocksActivityManager>();
+  for (int i = 0; i < game::BlocksActivityManager::ANSWERS; ++i)
+    if (blocks->Solution(i) != blocks->correctSolution()) {
+      h.Tap(*blocks->Solution(i)->parent());
+      return h.ScreenPointOf(*blocks->Solution(i));
+    }
+  return engine::Vec2{};
+}
+
+// The right answer on show once the puzzle takes taps, and how far the level has come (it
+// changes with every right answer), for the check that a quick second tap is ignored.
+engine::GameObject* RightAnswer(SceneHarness& h) {
+  return h.world().FindObjectOfType<game::BlocksActivityManager>()->correctSolution()->parent();
+}
+
+int Progress(SceneHarness& h) {
+  return h.world().FindObjectOfType<game::BlocksActivityManager>()->stagesLeft();
+}
+
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::BlocksActivityManager, &SolveBlocks>(
+    game::ActivityID::BLOCKS, &Blocks, {1, &WrongMove}, {1, &RightAnswer, &Progress}));
 
 }  // namespace
 }  // namespace testing_support

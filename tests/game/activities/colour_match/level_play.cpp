@@ -52,8 +52,14 @@ RightMoves ColourMatch(SceneHarness& h) {
   return moves;
 }
 
+// One wrong move on the level at index 0; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  const auto* match = h.world().FindObjectOfType<game::MatchColorActivity>();
+  return DropAside(h, *match->bottomPanel->children().front());
+}
+
 const LevelPlayRegistration REGISTERED(LevelPlayOf<game::MatchColorActivity, &SolveColourMatch>(
-    game::ActivityID::MATCH, &ColourMatch));
+    game::ActivityID::MATCH, &ColourMatch, {0, &WrongMove}));
 
 }  // namespace
 }  // namespace testing_support

@@ -91,8 +91,16 @@ RightMoves Crossword(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED(
-    LevelPlayOf<game::CrosswordManager, &SolveCrossword>(game::ActivityID::CROSSWORD, &Crossword));
+// One wrong move on the level at index 0; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  const auto cells = h.world().FindObjectOfType<game::CrosswordManager>()->LetterCells();
+  const engine::Vec2 first = h.ScreenPointOf(cells[0]->gameObject());
+  h.Drag(first, h.ScreenPointOf(cells[1]->gameObject()), 6);  // two letters: no word
+  return first;
+}
+
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::CrosswordManager, &SolveCrossword>(
+    game::ActivityID::CROSSWORD, &Crossword, {0, &WrongMove}));
 
 }  // namespace
 }  // namespace testing_support

@@ -45,8 +45,21 @@ RightMoves Cube(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED(
-    LevelPlayOf<game::CubeActivityManager, &SolveCube>(game::ActivityID::CUBE, &Cube));
+// One wrong move on the level at index 0; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  auto* cube = h.world().FindObjectOfType<game::CubeActivityManager>();
+  game::CubeSolutionImageHandler* piece = cube->Pieces().front();
+  const engine::Vec2 home = h.ScreenPointOf(piece->gameObject());
+  for (const game::CubeSolutionImageHandler* other : cube->Pieces())
+    if (other->face != piece->face) {
+      h.Drag(home, h.ScreenPointOf(cube->FaceImage(other->face)->gameObject()), 12);
+      break;
+    }
+  return home;
+}
+
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::CubeActivityManager, &SolveCube>(
+    game::ActivityID::CUBE, &Cube, {0, &WrongMove}));
 
 }  // namespace
 }  // namespace testing_support

@@ -47,8 +47,31 @@ RightMoves FindOdd(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED(
-    LevelPlayOf<game::PlayPanelManager, &SolveFindOdd>(game::ActivityID::FIND_ODD, &FindOdd));
+// One wrong move on the level at index 1; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  for (game::ImageData* image : h.world().FindObjectOfType<game::PlayPanelManager>()->Images())
+    if (!image->isOdd) {
+      h.Tap(image->gameObject());
+      return h.ScreenPointOf(image->gameObject());
+    }
+  return engine::Vec2{};
+}
+
+// The right answer on show once the puzzle takes taps, and how far the level has come (it
+// changes with every right answer), for the check that a quick second tap is ignored.
+engine::GameObject* RightAnswer(SceneHarness& h) {
+  for (game::ImageData* image : h.world().FindObjectOfType<game::PlayPanelManager>()->Images())
+    if (image->isOdd) return &image->gameObject();
+  return nullptr;
+}
+
+int Progress(SceneHarness& h) {
+  const auto* panel = h.world().FindObjectOfType<game::PlayPanelManager>();
+  return 2 * panel->currPuzzleInLevel() + (panel->gamePaused() ? 1 : 0);
+}
+
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::PlayPanelManager, &SolveFindOdd>(
+    game::ActivityID::FIND_ODD, &FindOdd, {1, &WrongMove}, {1, &RightAnswer, &Progress}));
 
 }  // namespace
 }  // namespace testing_support

@@ -145,8 +145,39 @@ RightMoves ImageMatch(SceneHarness& h) {
   return moves;
 }
 
+// One wrong move on the level at index 1; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  auto* canvas = h.world().FindObjectOfType<game::ImageMatchCanvas>();
+  game::LoadPanelHandler* machine = canvas->loadPanelHandler.Get();
+  EXPECT_TRUE(h.RunUntil(
+      [&] {
+        if (machine->IsWorking() || !machine->isDoorClosed()) return false;
+        for (const game::ObjectHandler* p : canvas->Pictures())
+          if (!p->Piece() || !p->Piece()->enabled()) return false;
+        return true;
+      },
+      8));
+  // Two pictures that are no pair, each picked up where nothing covers it.
+  const auto pictures = canvas->Pictures();
+  const engine::Vec2 into = h.ScreenPointOf(machine->gameObject());
+  for (const game::ObjectHandler* a : pictures)
+    for (const game::ObjectHandler* b : pictures) {
+      if (a->name == b->name) continue;
+      const auto from = GrabPoint(h, a->gameObject());
+      const auto then = GrabPoint(h, b->gameObject());
+      if (!from || !then) continue;
+      h.Drag(*from, into, 3);
+      h.Drag(*then, into, 3);
+      // The door shakes at the check; the pictures wobble as they come out, back home.
+      h.StepSeconds(game::LoadPanelHandler::CHECK_DELAY + game::LoadPanelHandler::RETURN_DELAY);
+      return *from;
+    }
+  ADD_FAILURE() << "no two different pictures to pick up";
+  return engine::Vec2{};
+}
+
 const LevelPlayRegistration REGISTERED(LevelPlayOf<game::ImageMatchCanvas, &SolveImageMatch>(
-    game::ActivityID::IMAGE_MATCH, &ImageMatch));
+    game::ActivityID::IMAGE_MATCH, &ImageMatch, {1, &WrongMove}));
 
 }  // namespace
 }  // namespace testing_support

@@ -54,8 +54,24 @@ RightMoves Memory(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED(
-    LevelPlayOf<game::MemmoryGameManager, &SolveMemory>(game::ActivityID::MEMMORY, &Memory));
+// One wrong move on the level at index 0; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  std::vector<game::MemmoryCardHandler*> cards;
+  for (const auto& child :
+       h.world().FindObjectOfType<game::MemmoryGameManager>()->currGamePanel()->children())
+    if (auto* card = child->GetComponent<game::MemmoryCardHandler>()) cards.push_back(card);
+  const auto of = [&](int pair) {
+    return *std::find_if(cards.begin(), cards.end(), [&](auto* c) { return c->name == pair; });
+  };
+  h.Tap(of(0)->gameObject());
+  h.StepSeconds(2 * game::MemmoryCardHandler::FLIP_TIME + SceneHarness::kFrame);
+  h.Tap(of(1)->gameObject());
+  h.StepSeconds(game::MemmoryGameManager::WRONG_PAIR_WOBBLE_AFTER);  // the second card is up
+  return h.ScreenPointOf(of(1)->gameObject());
+}
+
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::MemmoryGameManager, &SolveMemory>(
+    game::ActivityID::MEMMORY, &Memory, {0, &WrongMove}));
 
 }  // namespace
 }  // namespace testing_support

@@ -54,8 +54,37 @@ RightMoves MathMaze(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED(
-    LevelPlayOf<game::MathMazeManager, &SolveMathMaze>(game::ActivityID::MATH_MAZE, &MathMaze));
+// One wrong move on the level at index 0; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  auto* maze = h.world().FindObjectOfType<game::MathMazeManager>();
+  EXPECT_TRUE(h.RunUntil([&] { return maze->goal() != nullptr; }, 2));
+  for (const auto& child : maze->mazePanel->children())
+    if (auto* tile = child->GetComponent<game::MazeNumber>();
+        tile && tile->GetNumber() != maze->grid().firstNumber) {
+      h.Tap(tile->gameObject());
+      return h.ScreenPointOf(tile->gameObject());
+    }
+  return engine::Vec2{};
+}
+
+// The right answer on show once the puzzle takes taps, and how far the level has come (it
+// changes with every right answer), for the check that a quick second tap is ignored.
+engine::GameObject* RightAnswer(SceneHarness& h) {
+  auto* maze = h.world().FindObjectOfType<game::MathMazeManager>();
+  if (!h.RunUntil([&] { return maze->goal() != nullptr; }, 2)) return nullptr;
+  for (const auto& child : maze->mazePanel->children())
+    if (auto* tile = child->GetComponent<game::MazeNumber>();
+        tile && tile->IsPartOfMaze() && tile->GetNumber() == maze->lastNumberClicked() + 1)
+      return child.get();
+  return nullptr;
+}
+
+int Progress(SceneHarness& h) {
+  return h.world().FindObjectOfType<game::MathMazeManager>()->lastNumberClicked();
+}
+
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::MathMazeManager, &SolveMathMaze>(
+    game::ActivityID::MATH_MAZE, &MathMaze, {0, &WrongMove}, {0, &RightAnswer, &Progress}));
 
 }  // namespace
 }  // namespace testing_support

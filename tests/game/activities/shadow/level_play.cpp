@@ -56,8 +56,15 @@ RightMoves Shadow(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED(
-    LevelPlayOf<game::ShadowActivityManager, &SolveShadow>(game::ActivityID::SHADOW, &Shadow));
+// One wrong move on the level at index 0; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  return DropAside(
+      h,
+      h.world().FindObjectOfType<game::ShadowActivityManager>()->Pictures().front()->gameObject());
+}
+
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::ShadowActivityManager, &SolveShadow>(
+    game::ActivityID::SHADOW, &Shadow, {0, &WrongMove}));
 
 }  // namespace
 }  // namespace testing_support

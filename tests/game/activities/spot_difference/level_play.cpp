@@ -50,7 +50,29 @@ RightMoves Diff(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED({game::ActivityID::DIFF, &SolveDiff, &Diff});
+// One wrong move on the level at index 0; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  game::DiffActivityManager* level =
+      h.world().FindObjectOfType<game::DiffCanvasManager>()->activeManager();
+  const engine::GameObject& picture = level->leftImage->gameObject();
+  const engine::Rect r = engine::RectOf(picture)->rect();
+  // A point of the picture that no difference covers.
+  for (float y = 0.2f; y < 0.9f; y += 0.05f)
+    for (float x = 0.2f; x < 0.9f; x += 0.05f) {
+      const engine::Vec2 at =
+          h.ScreenPointOf(picture) + engine::Vec2{(x - 0.5f) * r.width, (y - 0.5f) * r.height};
+      const auto hits = engine::RaycastUi(h.world(), at);
+      if (!hits.empty() && hits.front().gameObject.Get() == &picture) {
+        h.TapAt(at);
+        return at;
+      }
+    }
+  ADD_FAILURE() << "no point of the picture is free of differences";
+  return engine::Vec2{};
+}
+
+const LevelPlayRegistration REGISTERED(
+    {game::ActivityID::DIFF, &SolveDiff, &Diff, {0, &WrongMove}});
 
 }  // namespace
 }  // namespace testing_support

@@ -50,8 +50,14 @@ RightMoves SquarePuzzle(SceneHarness& h) {
   return moves;
 }
 
+// One wrong move on the level at index 0; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  return DropAside(
+      h, h.world().FindObjectOfType<game::SquarePuzzleManager>()->Slots().front()->gameObject());
+}
+
 const LevelPlayRegistration REGISTERED(LevelPlayOf<game::SquarePuzzleManager, &SolveSquarePuzzle>(
-    game::ActivityID::SQUARE_PUZZLE, &SquarePuzzle));
+    game::ActivityID::SQUARE_PUZZLE, &SquarePuzzle, {0, &WrongMove}));
 
 }  // namespace
 }  // namespace testing_support

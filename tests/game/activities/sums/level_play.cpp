@@ -40,8 +40,29 @@ RightMoves Sums(SceneHarness& h) {
   return moves;
 }
 
-const LevelPlayRegistration REGISTERED(
-    LevelPlayOf<game::SumActivitManager, &SolveSums>(game::ActivityID::SUM, &Sums));
+// One wrong move on the level at index 1; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  auto* sums = h.world().FindObjectOfType<game::SumActivitManager>();
+  for (const auto& answer : sums->answersPanel->children())
+    if (answer.get() != sums->correctAnswer()) {
+      h.Tap(*answer);
+      return h.ScreenPointOf(*answer);
+    }
+  return engine::Vec2{};
+}
+
+// The right answer on show once the puzzle takes taps, and how far the level has come (it
+// changes with every right answer), for the check that a quick second tap is ignored.
+engine::GameObject* RightAnswer(SceneHarness& h) {
+  return h.world().FindObjectOfType<game::SumActivitManager>()->correctAnswer();
+}
+
+int Progress(SceneHarness& h) {
+  return h.world().FindObjectOfType<game::SumActivitManager>()->stagesLeft();
+}
+
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::SumActivitManager, &SolveSums>(
+    game::ActivityID::SUM, &Sums, {1, &WrongMove}, {1, &RightAnswer, &Progress}));
 
 }  // namespace
 }  // namespace testing_support

@@ -56,8 +56,19 @@ RightMoves VerticalPuzzle(SceneHarness& h) {
   return moves;
 }
 
+// One wrong move on the level at index 0; the cue is watched around the point it returns.
+engine::Vec2 WrongMove(SceneHarness& h) {
+  for (const auto& strip : h.world().FindObjectOfType<game::PuzzlePanelManager>()->pieces())
+    if (strip && strip->num != strip->index) {
+      const engine::Vec2 at = h.ScreenPointOf(strip->gameObject());
+      h.Drag(at, at + engine::Vec2{6, -30}, 6);  // back into its own, wrong, slot
+      return at;
+    }
+  return engine::Vec2{};
+}
+
 const LevelPlayRegistration REGISTERED(LevelPlayOf<game::PuzzlePanelManager, &SolveVerticalPuzzle>(
-    game::ActivityID::VERTICAL_PUZZLE, &VerticalPuzzle));
+    game::ActivityID::VERTICAL_PUZZLE, &VerticalPuzzle, {0, &WrongMove}));
 
 }  // namespace
 }  // namespace testing_support
