@@ -18,12 +18,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_setup.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/number_maze/math_maze_manager.h"
 #include "game/activities/number_maze/maze_panel.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ int main() {
     const char* size;
   };
   for (const Level l : {Level{1, "3x3"}, Level{4, "3x4"}, Level{9, "3x6"}}) {
-    data.mathMazeActivityData.currentLevel = l.level;
+    data.GetActivityData(game::ActivityID::MATH_MAZE).currentLevel = l.level;
     for (int i = 0; i < 5; ++i) RebuildOnce(world, *manager);  // warm the caches
     int frames = 0;                                            // the same for every build of a size
     double millis = 0;

@@ -17,10 +17,10 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_setup.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/menus/activity_level_panel.h"
 #include "game/core/menus/select_activity_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "scenes/activity_menu_scene.h"
 
 namespace {
@@ -61,15 +61,16 @@ int main(int argc, char** argv) {
   engine::InstallNullAudio(world, world.Get<engine::Resources>()->root());
 
   // The blocks activity has 50 levels; half of them done puts the marker on page 2.
-  static const std::vector<game::ActivityEntry> tiles = {
-      {game::ActivityID::BLOCKS, "Tiles/blocks", nullptr}};
+  static const std::vector<game::ActivityDescriptor> tiles = {
+      {.id = game::ActivityID::BLOCKS, .tilePicture = "Tiles/blocks", .buildPanel = nullptr}};
   scenes::ActivityMenu menu;
   world.RegisterScene(scenes::kActivityMenuScene,
                       [&menu](engine::World& w) { menu = scenes::BuildActivityMenu(w, tiles); });
   world.LoadSceneNow(scenes::kActivityMenuScene);
   world.Step(kFrame);
   game::GameData& data = game::DataManager::Find(world)->data;
-  for (int i = 0; i < 25; ++i) data.blocksActivityData.AdvanceLevel(1 + i % 3);
+  for (int i = 0; i < 25; ++i)
+    data.GetActivityData(game::ActivityID::BLOCKS).AdvanceLevel(1 + i % 3);
   data.activeActivityID = game::ActivityID::BLOCKS;
   menu.selectActivity->gameObject().SetActive(false);
   menu.levelPanel->gameObject().GetComponentInParent<engine::Canvas>()->gameObject().SetActive(

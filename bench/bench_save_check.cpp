@@ -118,7 +118,7 @@ void Measure(const char* label, bool full, const std::filesystem::path& folder) 
   // A frame that changes the record: the main thread writes the text and hands the settings to
   // the writer thread, which does the disk work (temporary file, flush, rename, the last-good
   // copy) on its own. Beside it, the disk work the frame used to wait for.
-  int32_t& changing = manager.data.squarePuzzleData.starCollected;
+  int32_t& changing = manager.data.GetActivityData(game::ActivityID::SQUARE_PUZZLE).starCollected;
   const double saveMicros = MicrosPerCall([&] {
     ++changing;
     manager.LateUpdate();

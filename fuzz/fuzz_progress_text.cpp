@@ -7,6 +7,12 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "game/activities/colour_match/color_match_activity_data.h"
+#include "game/activities/crossword/crossword_activity_data.h"
+#include "game/activities/find_odd/find_the_odd_data.h"
+#include "game/activities/image_match/sort_image_activity_data.h"
+#include "game/activities/square_puzzle/square_puzzle_data.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_data.h"
 #include "game/core/progress/game_data.h"
 #include "game/core/progress/game_data_json.h"
 
@@ -17,12 +23,13 @@ void Check(bool holds) {
 }
 
 void UseTheRecord(game::GameData& data) {
-  data.crosswordActivityData.GetLevelWords();
-  data.sortImageActivityData.GetImagesNamesForLevel();
-  data.findTheOddData.GetCurrentImageName();
-  data.colorMatchActivityData.GetLevelImagesNum();
-  data.verticalPuzzleData.GetCurrentPuzzleName();
-  data.squarePuzzleData.GetCurrentPuzzleName();
+  data.RecordOf<game::CrosswordActivityData>(game::ActivityID::CROSSWORD).GetLevelWords();
+  data.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH)
+      .GetImagesNamesForLevel();
+  data.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).GetCurrentImageName();
+  data.RecordOf<game::ColorMatchActivityData>(game::ActivityID::MATCH).GetLevelImagesNum();
+  data.RecordOf<game::VerticalPuzzleData>(game::ActivityID::VERTICAL_PUZZLE).GetCurrentPuzzleName();
+  data.RecordOf<game::SquarePuzzleData>(game::ActivityID::SQUARE_PUZZLE).GetCurrentPuzzleName();
   for (game::ActivityData* activity : data.Activities()) {
     activity->GetTimeForLevel();
     activity->AdvanceLevel(3);

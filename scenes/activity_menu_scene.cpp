@@ -91,7 +91,7 @@ struct TileParts {
 
 // A tile's children: 0 the activity's picture, 1 the round badge, 2 the next level's number,
 // 3 and 4 the stars that pulse when the activity won stars, 5 the new-activity badge.
-TileParts BuildTile(engine::World& world, Transform& content, const game::ActivityEntry& entry,
+TileParts BuildTile(engine::World& world, Transform& content, const game::ActivityDescriptor& entry,
                     int index) {
   const float x = STRIP_PADDING + TILE / 2 + static_cast<float>(index) * (TILE + TILE_GAP);
   GameObject& tile = Box(world, "Tile_" + std::string(game::ActivityIDName(entry.id)), content,
@@ -131,7 +131,7 @@ TileParts BuildTile(engine::World& world, Transform& content, const game::Activi
 // The scrolling strip of tiles. The start and end markers sit where the strip's SnapTo puts it
 // at its start and at its end.
 void BuildTileStrip(engine::World& world, Transform& parent,
-                    std::span<const game::ActivityEntry> activities,
+                    std::span<const game::ActivityDescriptor> activities,
                     game::SelectActivityManager& select, game::TopCanvasManager& top,
                     ActivityMenu& menu) {
   GameObject& view = Box(world, "TileStrip", parent, {0, STRIP_Y}, {0, STRIP_HEIGHT});
@@ -278,7 +278,7 @@ void BuildTopBar(engine::World& world, Transform& root, game::TopCanvasManager& 
 }  // namespace
 
 ActivityMenu BuildActivityMenu(engine::World& world,
-                               std::span<const game::ActivityEntry> activities) {
+                               std::span<const game::ActivityDescriptor> activities) {
   ActivityMenu menu;
   // The level pages have the marked level's pictures decoded while the child finds its button.
   game::DeclareLevelPicturesOf(world, activities);
@@ -321,8 +321,8 @@ void BuildActivityMenuScene(engine::World& world) {
   // The tiles a grown-up left on the menu; a stored choice that hides every one (an edited
   // file) shows them all rather than a menu with nothing to play.
   const game::ParentSettings parent = game::ParentSettings::Of(world);
-  std::vector<game::ActivityEntry> shown;
-  for (const game::ActivityEntry& entry : game::PlayableActivities())
+  std::vector<game::ActivityDescriptor> shown;
+  for (const game::ActivityDescriptor& entry : game::PlayableActivities())
     if (parent.Shows(entry.id)) shown.push_back(entry);
   if (shown.empty())
     shown.assign(game::PlayableActivities().begin(), game::PlayableActivities().end());

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/activities/activity_panel.h"
+#include "game/core/registry/activity_registry.h"
 
 namespace engine {
 class Button;
@@ -42,6 +42,6 @@ struct ActivityMenu {
 /// counter), the scrolling strip of tiles, the level pages with their dots, the bubbles, and
 /// the objects the run keeps.
 ActivityMenu BuildActivityMenu(engine::World& world,
-                               std::span<const game::ActivityEntry> activities);
+                               std::span<const game::ActivityDescriptor> activities);
 
 }  // namespace scenes

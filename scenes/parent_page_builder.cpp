@@ -140,7 +140,7 @@ void AddStartOver(engine::World& world, GameObject& card, ParentPage& page) {
 }
 
 void AddActivity(engine::World& world, GameObject& card, ParentPage& page,
-                 const game::ActivityEntry& entry, int index) {
+                 const game::ActivityDescriptor& entry, int index) {
   const Vec2 at{FIRST_CELL_AT.x + static_cast<float>(index % COLUMNS) * CELL_STEP_X,
                 FIRST_CELL_AT.y - static_cast<float>(index / COLUMNS) * CELL_STEP_Y};
   const std::string name(game::ActivityIDName(entry.id));
@@ -171,7 +171,7 @@ void AddActivity(engine::World& world, GameObject& card, ParentPage& page,
 }  // namespace
 
 game::ParentPage& BuildParentPage(engine::World& world, game::ParentGate& gate,
-                                  std::span<const game::ActivityEntry> activities) {
+                                  std::span<const game::ActivityDescriptor> activities) {
   engine::Canvas& canvas = AddCanvas(world, "ParentPage", SORTING_ORDER);
   canvas.fitLayoutArea = false;  // the shade covers every pixel, bars and strips included
   GameObject& root = canvas.gameObject();

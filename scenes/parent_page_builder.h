@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/activities/activity_panel.h"
+#include "game/core/registry/activity_registry.h"
 
 namespace engine {
 class World;
@@ -19,6 +19,6 @@ namespace scenes {
 /// parent's gate (which it asks again before starting over), with the volumes, relaxed mode,
 /// ads, starting over, and a place for each of the activities with its progress.
 game::ParentPage& BuildParentPage(engine::World& world, game::ParentGate& gate,
-                                  std::span<const game::ActivityEntry> activities);
+                                  std::span<const game::ActivityDescriptor> activities);
 
 }  // namespace scenes

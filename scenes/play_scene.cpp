@@ -5,12 +5,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/menus/back_key_handler.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/play_manager.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "scenes/play_shell.h"
 
 namespace scenes {
@@ -23,7 +23,8 @@ void BuildPlayScene(engine::World& world) {
   BuildPlaySceneWith(world, game::PlayableActivities());
 }
 
-PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::ActivityEntry> entries) {
+PlayShell BuildPlaySceneWith(engine::World& world,
+                             std::span<const game::ActivityDescriptor> entries) {
   namespace ui = engine::ui_build;
   // Asked before the scene brings its own copy of the record owner: the run's kept one knows the
   // choice once the run's first scene has started.
@@ -47,7 +48,7 @@ PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::Activit
   const game::PanelContext context{
       world, panels.transform(), *shell.dialogManager,
       [starBar](engine::Transform&) -> game::StarsManager& { return *starBar; }};
-  for (const game::ActivityEntry& entry : entries) {
+  for (const game::ActivityDescriptor& entry : entries) {
     // Only the chosen activity's panel is built when the choice is known: the others would stay
     // hidden for the whole visit, and building them (decoding their boards and frames) made the
     // level button's tap a long frame. A play scene that opens the run, before the record is

@@ -9,7 +9,7 @@ class World;
 }
 
 namespace game {
-struct ActivityEntry;
+struct ActivityDescriptor;
 }
 
 namespace scenes {
@@ -24,6 +24,7 @@ void BuildPlayScene(engine::World& world);
 /// The same scene with a panel for each of the given activities only (tests build the scene the
 /// game builds, with the activities they play). Returns the shell, its PlayManager's activities
 /// filled in.
-PlayShell BuildPlaySceneWith(engine::World& world, std::span<const game::ActivityEntry> entries);
+PlayShell BuildPlaySceneWith(engine::World& world,
+                             std::span<const game::ActivityDescriptor> entries);
 
 }  // namespace scenes

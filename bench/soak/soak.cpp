@@ -21,12 +21,12 @@
 #include "engine/io/resources.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/button.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/activity_id.h"
 #include "platform/platform_services.h"
 #include "platform/service_settings.h"
+#include "game/core/registry/activity_registry.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
@@ -72,7 +72,7 @@ class Soak : public soak::SoakGame {
   soak::Sample Take() { return soak::Take(world(), h.time()); }
 
   // One visit: the activity's level 1 and the levels after it, then back to the menu.
-  bool Visit(const game::ActivityEntry& entry) {
+  bool Visit(const game::ActivityDescriptor& entry) {
     const auto solve = testing_support::FindLevelSolver(entry.id);
     EXPECT_NE(solve, nullptr) << game::ActivityIDName(entry.id) << " has no solver";
     if (!solve) return false;
@@ -122,7 +122,7 @@ TEST(Soak, EveryLevelOverAndOverKeepsMemoryAndCountsFlat) {
   double nextSample = 0;
   int passes = 0;
   while (soak.h.time() < seconds) {
-    for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+    for (const game::ActivityDescriptor& entry : game::PlayableActivities()) {
       ASSERT_TRUE(soak.Visit(entry)) << "pass " << passes + 1;
       if (soak.h.time() >= nextSample) {
         samples.push_back(soak.Take());

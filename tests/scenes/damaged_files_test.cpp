@@ -72,7 +72,8 @@ const std::map<std::string, void (*)(const fs::path&)> kKept = {
        game::GameData loaded;
        ASSERT_TRUE(
            game::ReadGameDataJson(engine::SettingsStore(data).GetString("jsonDatav15"), loaded));
-       EXPECT_EQ(loaded.blocksActivityData.levelsData.levelsData.size(), 100000u);
+       EXPECT_EQ(loaded.GetActivityData(game::ActivityID::BLOCKS).levelsData.levelsData.size(),
+                 100000u);
      }},
 };
 

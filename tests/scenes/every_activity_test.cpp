@@ -17,7 +17,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/menus/activity_level_panel.h"
 #include "game/core/menus/levels_page.h"
 #include "game/core/play/dialog_manager.h"
@@ -26,12 +25,14 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "platform/ad_network.h"
 #include "platform/platform_services.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
+#include "tests/support/game_run.h"
 #include "tests/support/game_services.h"
 #include "tests/support/level_solvers.h"
 #include "tests/support/menu_walk.h"
@@ -43,123 +44,29 @@ using testing_support::SceneHarness;
 
 namespace {
 
-// One run of the game as the program sets it up, with silent sound and no window.
-class GameRun {
- public:
-  GameRun(const std::filesystem::path& dataFolder, SdlImageCodec& imageCodec, std::uint64_t seed) {
-    World& w = h.world();
-    w.random().Seed(seed);
-    testing_support::InstallGameContent(w, dataFolder, imageCodec);
-    InstallPlatformServices(w, ServiceSettings{}, dataFolder);
-    scenes::RegisterAll(w);
-    h.LoadScene(scenes::kFirstScene);
-    h.StepFrames(1);
-  }
-
-  SceneHarness h;
-
-  World& world() { return h.world(); }
-  game::GameData& data() { return game::DataManager::Find(world())->data; }
-
-  // The first shown object of the name, under `root` when given; null when none is shown.
-  GameObject* Shown(const std::string& name, GameObject* root = nullptr) {
-    return root ? Child(*root, name) : world().Find(name);
-  }
-  GameObject& Named(const std::string& name, GameObject* root = nullptr) {
-    GameObject* found = Shown(name, root);
-    if (!found) throw std::runtime_error("no object named " + name + " on show");
-    return *found;
-  }
-  void WaitFor(const char* scene) {
-    ASSERT_TRUE(h.RunUntil([&] { return world().activeSceneName() == scene; }, 5)) << scene;
-  }
-  // Taps the shown object of the name, which must be on the screen.
-  void Tap(const std::string& name) {
-    const Vec2 at = h.ScreenPointOf(Named(name));
-    world().MakeCurrent();
-    const Vec2 screen = Screen::Size();
-    ASSERT_TRUE(at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y)
-        << name << " is off the screen at " << at.x << ", " << at.y;
-    h.TapAt(at);
-  }
-  // From the title page to the activity menu, its tiles in place.
-  void OpenMenu() {
-    Tap("PlayButton");
-    WaitFor(scenes::kActivityMenuScene);
-    h.StepSeconds(2.5);  // the tiles roll in
-  }
-  static std::string TileName(game::ActivityID id) {
-    return "Tile_" + std::string(game::ActivityIDName(id));
-  }
-  // From the menu to the level pages of the activity.
-  void OpenLevelPages(game::ActivityID id) {
-    ASSERT_TRUE(testing_support::ScrollTileIntoView(h, Named(TileName(id)))) << TileName(id);
-    Tap(TileName(id));
-    ASSERT_EQ(data().activeActivityID, id);
-    h.StepSeconds(1);  // the level pages glide to the current page
-  }
-  // Taps the button of the level on its page, which must be the page on show.
-  void TapLevel(int level) {
-    auto* panel = world().FindObjectOfType<game::ActivityLevelPanel>();
-    ASSERT_NE(panel, nullptr);
-    const int page = level / game::ActivityLevelPanel::LEVELS_PER_PAGE;
-    ASSERT_EQ(panel->currPage(), page) << "the pages open on the page of the level to play";
-    ASSERT_LT(page, static_cast<int>(panel->levelsPages().size()));
-    GameObject& pageObject = panel->levelsPages()[static_cast<std::size_t>(page)]->gameObject();
-    const int index = level % game::ActivityLevelPanel::LEVELS_PER_PAGE;
-    const Vec2 at = h.ScreenPointOf(Named("Level" + std::to_string(index), &pageObject));
-    world().MakeCurrent();
-    ASSERT_TRUE(at.x > 0 && at.x < Screen::Size().x && at.y > 0 && at.y < Screen::Size().y)
-        << "level " << level << " is off the screen";
-    h.TapAt(at);
-  }
-  // The interstitial of a visit may come up after a dialog's button: the child closes it.
-  void CloseAdIfShown() {
-    auto* ads = world().Get<AdNetwork>();
-    if (ads && ads->showingInterstitial()) ads->PressClose();
-    h.StepFrames(2);
-  }
-
- private:
-  static GameObject* Child(GameObject& root, const std::string& name) {
-    for (const auto& c : root.children()) {
-      if (c->name == name && c->activeInHierarchy()) return c.get();
-      if (GameObject* deeper = Child(*c, name)) return deeper;
-    }
-    return nullptr;
-  }
-};
-
-// The stars the win dialog shows: grown in, with their empty outline gone.
-int StarsShown(const game::WinDialogManager& win) {
-  int shown = 0;
-  for (const auto& star : win.stars) {
-    const Image* image = star ? star->star.Get() : nullptr;
-    const GameObject* outline = star ? star->emptyStar.Get() : nullptr;
-    if (image && image->transform().localScale.x > 0 && outline && !outline->activeSelf()) ++shown;
-  }
-  return shown;
-}
+using testing_support::GameRun;
+using testing_support::StarsShown;
 
 }  // namespace
 
 namespace game {
 // Names the activity in test output.
-void PrintTo(const ActivityEntry& entry, std::ostream* out) {
+void PrintTo(const ActivityDescriptor& entry, std::ostream* out) {
   *out << ActivityIDName(entry.id);
 }
 }  // namespace game
 
 namespace {
 
-class EveryActivity : public ::testing::TestWithParam<game::ActivityEntry> {};
+class EveryActivity : public ::testing::TestWithParam<game::ActivityDescriptor> {};
 
 }  // namespace
 
 TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvivesARestart) {
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
-  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
+  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id)
+                            << " has no level play (tests/game/activities/<name>/level_play.cpp)";
   constexpr std::uint64_t kSeed = 20240611;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
@@ -174,11 +81,9 @@ TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvives
 
     solve(run.h);
     ASSERT_FALSE(HasFatalFailure());
-    auto* dialogs = run.world().FindObjectOfType<game::DialogManager>();
-    ASSERT_NE(dialogs, nullptr);
-    game::WinDialogManager& win = *dialogs->winDialog;
-    ASSERT_TRUE(run.h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 6))
-        << "no win dialog after the level was solved";
+    game::WinDialogManager* opened = run.WinDialogOpened("the level was solved");
+    ASSERT_NE(opened, nullptr);
+    game::WinDialogManager& win = *opened;
     run.h.StepSeconds(3);  // the stars pop in, half a second apart, and grow
     stars = StarsShown(win);
     EXPECT_GE(stars, 1) << "a level solved in seconds earns stars";
@@ -230,7 +135,8 @@ TEST_P(EveryActivity, LevelOneWonThroughInputIsRecordedShownOnTheMenuAndSurvives
 TEST_P(EveryActivity, TheLastLevelIsPlayedThroughInputAndEndsTheActivitysRun) {
   const game::ActivityID id = GetParam().id;
   const testing_support::LevelSolver solve = testing_support::FindLevelSolver(id);
-  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id) << " has no solver in level_solvers.cpp";
+  ASSERT_NE(solve, nullptr) << game::ActivityIDName(id)
+                            << " has no level play (tests/game/activities/<name>/level_play.cpp)";
   constexpr std::uint64_t kSeed = 20241224;
   testing_support::TempFolder folder;
   SdlImageCodec codec;
@@ -250,11 +156,9 @@ TEST_P(EveryActivity, TheLastLevelIsPlayedThroughInputAndEndsTheActivitysRun) {
 
   solve(run.h);
   ASSERT_FALSE(HasFatalFailure());
-  auto* dialogs = run.world().FindObjectOfType<game::DialogManager>();
-  ASSERT_NE(dialogs, nullptr);
-  game::WinDialogManager& win = *dialogs->winDialog;
-  ASSERT_TRUE(run.h.RunUntil([&] { return win.gameObject().activeInHierarchy(); }, 6))
-      << "no win dialog after the last level was solved";
+  game::WinDialogManager* opened = run.WinDialogOpened("the last level was solved");
+  ASSERT_NE(opened, nullptr);
+  game::WinDialogManager& win = *opened;
   run.h.StepSeconds(3);
   const int stars = StarsShown(win);
   EXPECT_GE(stars, 1);
@@ -350,6 +254,6 @@ TEST_P(EveryActivity, LevelOneLeftAloneLetsTheWindowSleep) {
 INSTANTIATE_TEST_SUITE_P(Playable, EveryActivity,
                          ::testing::ValuesIn(game::PlayableActivities().begin(),
                                              game::PlayableActivities().end()),
-                         [](const ::testing::TestParamInfo<game::ActivityEntry>& info) {
+                         [](const ::testing::TestParamInfo<game::ActivityDescriptor>& info) {
                            return std::string(game::ActivityIDName(info.param.id));
                          });

@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/activities/spot_difference/diff_activity_data.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/core/play/dialog_manager.h"
@@ -139,7 +140,7 @@ TEST(GameRun, TitleToTwoWonLevelsAndBackSurvivesARestart) {
     game::WinDialogManager& first = run.WinShownLevel();
     run.h.Tap(first.nextButton->gameObject());
     run.CloseAdIfShown();
-    EXPECT_EQ(run.data().diffActivityData.currentLevel, 1);
+    EXPECT_EQ(run.data().RecordOf<game::DiffActivityData>(game::ActivityID::DIFF).currentLevel, 1);
 
     // Level 2 won: back to the menu, which records it.
     game::WinDialogManager& second = run.WinShownLevel();
@@ -150,7 +151,8 @@ TEST(GameRun, TitleToTwoWonLevelsAndBackSurvivesARestart) {
     run.WaitFor("ActivityMenuScene");
     run.h.StepSeconds(2.5);  // the stars-added celebration
 
-    const game::DiffActivityData& diff = run.data().diffActivityData;
+    const game::DiffActivityData& diff =
+        run.data().RecordOf<game::DiffActivityData>(game::ActivityID::DIFF);
     EXPECT_EQ(diff.currentLevel, 2);
     ASSERT_EQ(diff.levelsData.levelsData.size(), 2u);
     const int earned = diff.starCollected;
@@ -168,7 +170,8 @@ TEST(GameRun, TitleToTwoWonLevelsAndBackSurvivesARestart) {
   }
   {
     GameRun restarted(folder.path(), codec);
-    const game::DiffActivityData& diff = restarted.data().diffActivityData;
+    const game::DiffActivityData& diff =
+        restarted.data().RecordOf<game::DiffActivityData>(game::ActivityID::DIFF);
     EXPECT_EQ(diff.currentLevel, 2);
     EXPECT_EQ(diff.levelsData.levelsData.size(), 2u);
     EXPECT_EQ(restarted.data().activeActivityID, game::ActivityID::EMPTY);
@@ -216,8 +219,8 @@ TEST(GameRun, AMenuOpenedFirstShowsTheStoredProgress) {
   SdlImageCodec codec;
   {
     GameRun first(folder.path(), codec);
-    first.data().diffActivityData.AdvanceLevel(3);
-    first.data().diffActivityData.AdvanceLevel(2);
+    first.data().RecordOf<game::DiffActivityData>(game::ActivityID::DIFF).AdvanceLevel(3);
+    first.data().RecordOf<game::DiffActivityData>(game::ActivityID::DIFF).AdvanceLevel(2);
     first.h.StepFrames(1);
   }
   SceneHarness h;

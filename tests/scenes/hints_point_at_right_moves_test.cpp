@@ -14,12 +14,12 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "platform/ad_network.h"
 #include "platform/platform_services.h"
 #include "platform/service_settings.h"
@@ -48,7 +48,7 @@ bool Within(const Rect& r, Vec2 p) {
          p.y <= r.yMax() + kSlack;
 }
 
-class HintsPointAtRightMoves : public ::testing::TestWithParam<game::ActivityEntry> {
+class HintsPointAtRightMoves : public ::testing::TestWithParam<game::ActivityDescriptor> {
  protected:
   HintsPointAtRightMoves() {
     World& w = h.world();
@@ -207,6 +207,6 @@ TEST_P(HintsPointAtRightMoves, OnAFreshStartAfterEveryReplayAndThroughEveryRound
 INSTANTIATE_TEST_SUITE_P(Playable, HintsPointAtRightMoves,
                          ::testing::ValuesIn(game::PlayableActivities().begin(),
                                              game::PlayableActivities().end()),
-                         [](const ::testing::TestParamInfo<game::ActivityEntry>& info) {
+                         [](const ::testing::TestParamInfo<game::ActivityDescriptor>& info) {
                            return std::string(game::ActivityIDName(info.param.id));
                          });

@@ -22,7 +22,6 @@
 #include "engine/io/regular_file.h"
 #include "engine/io/settings_store.h"
 #include "engine/ui/text.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/core/menus/key_focus.h"
@@ -32,6 +31,7 @@
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "platform/ad_network.h"
 #include "platform/platform_services.h"
 #include "platform/service_settings.h"
@@ -218,7 +218,7 @@ TEST_F(ParentPageTest, VolumesReachEverySourceBesideTheRecordAndHoldAfterARestar
     }
   };
   checkSources("the title page");
-  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+  for (const game::ActivityDescriptor& entry : game::PlayableActivities()) {
     r().data().activeActivityID = entry.id;
     r().h.LoadScene(scenes::kPlayScene);
     r().h.StepFrames(2);
@@ -266,12 +266,12 @@ TEST_F(ParentPageTest, RelaxedModeHidesTheClockAndAWinKeepsThreeStars) {
     r().h.StepSeconds(2.5);
     r().h.Tap(r().Named("MenuButton"));
     r().h.StepFrames(2);
-    const auto& levels = r().data().diffActivityData.levelsData.levelsData;
+    const auto& levels = r().data().GetActivityData(game::ActivityID::DIFF).levelsData.levelsData;
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0].starsCollected, relaxed ? 3 : 2);
     const std::string record = r().store().GetString(RECORD_KEY);
     EXPECT_EQ(record.find("elax"), std::string::npos) << "the record's form is unchanged";
-    r().data().diffActivityData.levelsData.levelsData.clear();
+    r().data().GetActivityData(game::ActivityID::DIFF).levelsData.levelsData.clear();
     r().h.LoadScene(scenes::kFirstScene);
     r().h.StepFrames(2);
   }
@@ -281,7 +281,7 @@ TEST_F(ParentPageTest, TheMenuShowsTheChosenActivitiesAndAdsStayOffAfterARestart
   r().OpenPage();
   // Hiding every one leaves the last: a menu with nothing on it would leave a child stuck.
   const auto all = game::PlayableActivities();
-  for (const game::ActivityEntry& entry : all)
+  for (const game::ActivityDescriptor& entry : all)
     r().h.Tap(r().Named("Show_" + std::string(game::ActivityIDName(entry.id))));
   const game::ActivityID last = all.back().id;
   EXPECT_EQ(r().page().settings().hiddenActivities.size(), all.size() - 1);
@@ -296,7 +296,7 @@ TEST_F(ParentPageTest, TheMenuShowsTheChosenActivitiesAndAdsStayOffAfterARestart
   ASSERT_TRUE(r().h.RunUntil([&] { return r().Shown("TileStrip"); }, 3));
   r().h.StepSeconds(2.5);
   std::set<std::string> tiles;
-  for (const game::ActivityEntry& entry : all)
+  for (const game::ActivityDescriptor& entry : all)
     if (const std::string tile = "Tile_" + std::string(game::ActivityIDName(entry.id));
         r().Shown(tile))
       tiles.insert(tile);
@@ -306,7 +306,7 @@ TEST_F(ParentPageTest, TheMenuShowsTheChosenActivitiesAndAdsStayOffAfterARestart
 }
 
 TEST_F(ParentPageTest, StartOverNeedsASecondHoldAndKeepsTheOldSettingsFileAside) {
-  auto& diff = r().data().diffActivityData;
+  auto& diff = r().data().GetActivityData(game::ActivityID::DIFF);
   diff.levelsData.levelsData = {{0, true, 3}, {1, true, 2}};
   diff.starCollected = 5;
   diff.currentLevel = 2;
@@ -325,7 +325,7 @@ TEST_F(ParentPageTest, StartOverNeedsASecondHoldAndKeepsTheOldSettingsFileAside)
   r().HoldGate(game::ParentGate::HOLD_SECONDS + 0.1);
   r().h.StepFrames(1);
   EXPECT_EQ(r().data().GetTotalStars(), 0);
-  EXPECT_TRUE(r().data().diffActivityData.levelsData.levelsData.empty());
+  EXPECT_TRUE(r().data().GetActivityData(game::ActivityID::DIFF).levelsData.levelsData.empty());
   EXPECT_TRUE(r().page().IsOpen());
   EXPECT_EQ(r().Progress(game::ActivityID::DIFF), "0 of 37 levels, 0 stars");
 
@@ -341,14 +341,15 @@ TEST_F(ParentPageTest, StartOverNeedsASecondHoldAndKeepsTheOldSettingsFileAside)
   EXPECT_EQ(old.at("diffActivityData").at("levelsData").at("levelsData").size(), 2u);
 
   Restart();
-  EXPECT_TRUE(r().data().diffActivityData.levelsData.levelsData.empty()) << "a fresh record";
-  EXPECT_EQ(r().data().diffActivityData.currentLevel, 0);
+  EXPECT_TRUE(r().data().GetActivityData(game::ActivityID::DIFF).levelsData.levelsData.empty())
+      << "a fresh record";
+  EXPECT_EQ(r().data().GetActivityData(game::ActivityID::DIFF).currentLevel, 0);
   EXPECT_EQ(r().store().GetString("parent.musicVolume"), "50") << "the grown-up's settings stay";
 }
 
 TEST_F(ParentPageTest, StartingOverWhenTheOldProgressCannotBeKeptLeavesItAsItIs) {
-  r().data().diffActivityData.levelsData.levelsData = {{0, true, 3}};
-  r().data().diffActivityData.starCollected = 3;
+  r().data().GetActivityData(game::ActivityID::DIFF).levelsData.levelsData = {{0, true, 3}};
+  r().data().GetActivityData(game::ActivityID::DIFF).starCollected = 3;
   r().h.StepFrames(1);
   // The settings file went (a folder cleared under the game): there is nothing to keep aside.
   ASSERT_TRUE(r().store().Flush());

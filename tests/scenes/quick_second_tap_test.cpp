@@ -8,14 +8,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "game/activities/activity_panel.h"
-#include "game/activities/blocks/blocks_activity_manager.h"
-#include "game/activities/find_odd/image_data.h"
-#include "game/activities/find_odd/play_panel_manager.h"
-#include "game/activities/number_maze/math_maze_manager.h"
-#include "game/activities/number_maze/maze_number.h"
-#include "game/activities/sums/sum_activit_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "tests/game/core/play/play_shell_fixture.h"
+#include "tests/support/level_play.h"
 
 namespace {
 
@@ -23,70 +18,27 @@ using engine::GameObject;
 using game::ActivityID;
 using testing_support::SceneHarness;
 
-struct Row {
-  ActivityID id;
-  int level;
-  /// The right answer on show, once the puzzle takes taps.
-  std::function<GameObject*(SceneHarness&)> right;
-  /// How far the level has come: changes with every right answer.
-  std::function<int(SceneHarness&)> progress;
-};
-
-const Row ROWS[] = {
-    {ActivityID::BLOCKS, 1,
-     [](SceneHarness& h) {
-       return h.world()
-           .FindObjectOfType<game::BlocksActivityManager>()
-           ->correctSolution()
-           ->parent();
-     },
-     [](SceneHarness& h) {
-       return h.world().FindObjectOfType<game::BlocksActivityManager>()->stagesLeft();
-     }},
-    {ActivityID::SUM, 1,
-     [](SceneHarness& h) {
-       return h.world().FindObjectOfType<game::SumActivitManager>()->correctAnswer();
-     },
-     [](SceneHarness& h) {
-       return h.world().FindObjectOfType<game::SumActivitManager>()->stagesLeft();
-     }},
-    {ActivityID::FIND_ODD, 1,
-     [](SceneHarness& h) -> GameObject* {
-       for (game::ImageData* image : h.world().FindObjectOfType<game::PlayPanelManager>()->Images())
-         if (image->isOdd) return &image->gameObject();
-       return nullptr;
-     },
-     [](SceneHarness& h) {
-       const auto* panel = h.world().FindObjectOfType<game::PlayPanelManager>();
-       return 2 * panel->currPuzzleInLevel() + (panel->gamePaused() ? 1 : 0);
-     }},
-    {ActivityID::MATH_MAZE, 0,
-     [](SceneHarness& h) -> GameObject* {
-       auto* maze = h.world().FindObjectOfType<game::MathMazeManager>();
-       if (!h.RunUntil([&] { return maze->goal() != nullptr; }, 2)) return nullptr;
-       for (const auto& child : maze->mazePanel->children())
-         if (auto* tile = child->GetComponent<game::MazeNumber>();
-             tile && tile->IsPartOfMaze() && tile->GetNumber() == maze->lastNumberClicked() + 1)
-           return child.get();
-       return nullptr;
-     },
-     [](SceneHarness& h) {
-       return h.world().FindObjectOfType<game::MathMazeManager>()->lastNumberClicked();
-     }},
-};
+// The activities whose right answer is followed by a pause: their level plays say so.
+std::vector<testing_support::LevelPlay> TapActivities() {
+  std::vector<testing_support::LevelPlay> plays;
+  for (const testing_support::LevelPlay& play : testing_support::RegisteredLevelPlays())
+    if (play.quickTap.rightAnswer) plays.push_back(play);
+  return plays;
+}
 
 class QuickSecondTap : public play_test::PlayShellTest,
-                       public ::testing::WithParamInterface<Row> {};
+                       public ::testing::WithParamInterface<testing_support::LevelPlay> {};
 
 TEST_P(QuickSecondTap, AfterARightAnswerIsIgnoredUntilTheNextPuzzleIsShown) {
-  const Row& row = GetParam();
+  const testing_support::LevelPlay& play = GetParam();
+  const testing_support::QuickTap& row = play.quickTap;
   h.world().random().Seed(20270103);
-  PickActivity(row.id, row.level, false);
-  const game::ActivityEntry* entry = game::FindPlayableActivity(row.id);
+  PickActivity(play.id, row.level, false);
+  const game::ActivityDescriptor* entry = game::FindPlayableActivity(play.id);
   ASSERT_NE(entry, nullptr);
-  LoadPanelScene(row.id, entry->buildPanel, [](GameObject&) {});
+  LoadPanelScene(play.id, entry->buildPanel, [](GameObject&) {});
   h.StepSeconds(1.5);
-  GameObject* right = row.right(h);
+  GameObject* right = row.rightAnswer(h);
   ASSERT_NE(right, nullptr);
   const engine::Vec2 at = h.ScreenPointOf(*right);
   const int before = row.progress(h);
@@ -102,8 +54,8 @@ TEST_P(QuickSecondTap, AfterARightAnswerIsIgnoredUntilTheNextPuzzleIsShown) {
   EXPECT_EQ(right->transform().localEulerAngles, engine::Vec3{}) << "nor wobbled";
 }
 
-INSTANTIATE_TEST_SUITE_P(TapActivities, QuickSecondTap, ::testing::ValuesIn(ROWS),
-                         [](const ::testing::TestParamInfo<Row>& info) {
+INSTANTIATE_TEST_SUITE_P(TapActivities, QuickSecondTap, ::testing::ValuesIn(TapActivities()),
+                         [](const ::testing::TestParamInfo<testing_support::LevelPlay>& info) {
                            return std::string(game::ActivityIDName(info.param.id));
                          });
 

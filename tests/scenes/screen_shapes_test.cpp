@@ -17,7 +17,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/parent_gate/parent_gate.h"
 #include "game/core/parent_page/parent_page.h"
 #include "game/core/play/dialog_manager.h"
@@ -25,6 +24,7 @@
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "game/effects/cloud.h"
 #include "platform/ad_network.h"
 #include "platform/platform_services.h"
@@ -205,7 +205,7 @@ TEST_P(ScreenShapes, TheMenuAndTheLevelPagesFitAboveTheBanner) {
 
   // A fresh activity's level pages: level 1 must be there to start, and the dots of the pages
   // clear of the banner.
-  const game::ActivityEntry& first = game::PlayableActivities().front();
+  const game::ActivityDescriptor& first = game::PlayableActivities().front();
   h.Tap(Named(("Tile_" + std::string(game::ActivityIDName(first.id))).c_str()));
   h.StepSeconds(1);
   ExpectFits("the level pages");
@@ -222,7 +222,7 @@ TEST_P(ScreenShapes, TheMenuAndTheLevelPagesFitAboveTheBanner) {
 }
 
 TEST_P(ScreenShapes, EveryActivityPanelFits) {
-  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+  for (const game::ActivityDescriptor& entry : game::PlayableActivities()) {
     SCOPED_TRACE(game::ActivityIDName(entry.id));
     OpenPlayScene(entry.id);
     ExpectFits("the play scene of " + std::string(game::ActivityIDName(entry.id)));
@@ -232,7 +232,7 @@ TEST_P(ScreenShapes, EveryActivityPanelFits) {
 TEST_P(ScreenShapes, EveryHintHandIsWholeOnTheScreen) {
   // Level 1 of each activity left alone until its hint hand shows (two show none), then the
   // hand checked at both ends of its way.
-  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+  for (const game::ActivityDescriptor& entry : game::PlayableActivities()) {
     const std::string name(game::ActivityIDName(entry.id));
     SCOPED_TRACE(name);
     OpenPlayScene(entry.id);
@@ -294,7 +294,7 @@ void ExpectWholeTilesAtRest(testing_support::SceneHarness& h, const std::string&
   World& w = h.world();
   const Rect strip = testing_support::ScreenRectOf(w, *w.Find("TileStrip"));
   int whole = 0;
-  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+  for (const game::ActivityDescriptor& entry : game::PlayableActivities()) {
     const std::string name = "Tile_" + std::string(game::ActivityIDName(entry.id));
     const Rect r = testing_support::ScreenRectOf(w, *w.Find(name.c_str()));
     if (r.xMax() <= strip.x + 0.5f || r.x >= strip.xMax() - 0.5f) continue;
@@ -310,7 +310,7 @@ void ExpectWholeTilesAtRest(testing_support::SceneHarness& h, const std::string&
 // The leftmost tile wholly in view, the one a child taps first.
 GameObject* FirstWholeTile(World& w) {
   const Rect strip = testing_support::ScreenRectOf(w, *w.Find("TileStrip"));
-  for (const game::ActivityEntry& entry : game::PlayableActivities()) {
+  for (const game::ActivityDescriptor& entry : game::PlayableActivities()) {
     GameObject* tile = w.Find(("Tile_" + std::string(game::ActivityIDName(entry.id))).c_str());
     const Rect r = testing_support::ScreenRectOf(w, *tile);
     if (r.x >= strip.x - 0.5f && r.xMax() <= strip.xMax() + 0.5f) return tile;
@@ -327,7 +327,7 @@ TEST_P(ScreenShapes, TheTileStripOpensWithWholeTilesAndATapOpensTheTileTapped) {
       << "the strip stands at its start";
 
   // A tile picked, then back to the title page and in again: the strip stands at that tile.
-  const game::ActivityEntry& picked = game::PlayableActivities()[7];
+  const game::ActivityDescriptor& picked = game::PlayableActivities()[7];
   GameObject* pickedTile =
       world().Find(("Tile_" + std::string(game::ActivityIDName(picked.id))).c_str());
   RectOf(Named("Content"))->SetAnchoredPosition({-1500, 0});  // as a child's swipe leaves it

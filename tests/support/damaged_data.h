@@ -41,7 +41,7 @@ inline std::string Quote(const std::string& argument) {
 /// A record whose blocks activity holds 100,000 completed levels.
 inline std::string RecordWithManyLevels() {
   game::GameData data;
-  data.blocksActivityData.levelsData.levelsData.assign(100000, {0, true, 2});
+  data.GetActivityData(game::ActivityID::BLOCKS).levelsData.levelsData.assign(100000, {0, true, 2});
   std::string buffer;
   return std::string(game::WriteGameDataJson(data, buffer));
 }

@@ -19,7 +19,8 @@ class SceneHarness;
 /// failure.
 using LevelSolver = void (*)(SceneHarness& harness);
 
-/// The solver of the activity, or nullptr when none has been written for it.
+/// The solver of the activity (registered by its level play, tests/support/level_play.h), or
+/// nullptr when none has been written for it.
 LevelSolver FindLevelSolver(game::ActivityID id);
 
 /// A screen point of the UI object where nothing lies over it (its centre or near a corner),

@@ -19,7 +19,8 @@ struct RightMove {
 };
 
 /// The right moves on the deal on show now, read from the activity manager's public state the
-/// way its level solver reads it; empty when no move is right (a deal on its way, a won level).
+/// way its level solver reads it (registered by its level play, tests/support/level_play.h);
+/// empty when no move is right (a deal on its way, a won level) or none is registered.
 std::vector<RightMove> RightMovesNow(SceneHarness& harness, game::ActivityID id);
 
 }  // namespace testing_support

@@ -11,11 +11,10 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/blocks/blocks_activity_manager.h"
 #include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/kit/panel_root.h"
-#include "game/activities/level_pictures_of.h"
+#include "game/core/play/panel_context.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/colour_match/color_match_image_handler.h"
 #include "game/activities/colour_match/match_color_activity.h"
 #include "game/activities/kit/drag_piece.h"
 #include "game/activities/kit/panel_root.h"
+#include "game/core/play/panel_context.h"
 
 namespace game {
 

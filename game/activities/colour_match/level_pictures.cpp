@@ -1,4 +1,4 @@
-#include "game/activities/level_pictures_of.h"
+#include "game/activities/colour_match/colour_match_panel.h"
 
 #include "game/activities/colour_match/color_match_activity_data.h"
 #include "game/activities/colour_match/row_order.h"

@@ -102,7 +102,7 @@ void CrosswordManager::ScaleCellsToScreen() const {
 
 CrosswordActivityData* CrosswordManager::Record() const {
   GameData* data = contract.data();
-  return data ? &data->crosswordActivityData : nullptr;
+  return data ? &data->RecordOf<CrosswordActivityData>(ActivityID::CROSSWORD) : nullptr;
 }
 
 std::vector<CrosswordLetterHandler*> CrosswordManager::LetterCells() const {

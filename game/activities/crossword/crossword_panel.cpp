@@ -12,7 +12,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/crossword/canvas_space_renderers.h"
 #include "game/activities/crossword/complete_word.h"
 #include "game/activities/crossword/crossword_activity_data.h"
@@ -22,8 +21,8 @@
 #include "game/activities/crossword/spoken_word_card.h"
 #include "game/activities/kit/panel_root.h"
 #include "game/activities/kit/record_at_level.h"
-#include "game/activities/level_pictures_of.h"
 #include "game/core/play/dialog_manager.h"
+#include "game/core/play/panel_context.h"
 #include "game/core/play/stars_manager.h"
 
 namespace game {

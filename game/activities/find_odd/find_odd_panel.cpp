@@ -9,14 +9,13 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/find_odd/find_the_odd_data.h"
 #include "game/activities/find_odd/find_the_odd_manager.h"
 #include "game/activities/find_odd/image_data.h"
 #include "game/activities/find_odd/odd_group.h"
 #include "game/activities/kit/panel_root.h"
 #include "game/activities/kit/record_at_level.h"
-#include "game/activities/level_pictures_of.h"
+#include "game/core/play/panel_context.h"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/image_match/image_match_canvas.h"
 #include "game/activities/image_match/load_panel_handler.h"
 #include "game/activities/image_match/object_handler.h"
 #include "game/activities/kit/drag_piece.h"
 #include "game/activities/kit/panel_root.h"
+#include "game/core/play/panel_context.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/activities/level_pictures_of.h"
+#include "game/activities/image_match/image_match_panel.h"
 
 #include <algorithm>
 

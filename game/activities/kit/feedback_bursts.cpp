@@ -7,7 +7,7 @@
 #include "engine/render/particle_burst.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/activities/activity_panel.h"
+#include "game/core/play/panel_context.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/play/dialog_manager.h"
+#include "game/core/play/panel_context.h"
 #include "game/core/play/stars_manager.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/activities/level_pictures_of.h"
+#include "game/activities/memory/memory_panel.h"
 
 #include "game/activities/memory/memory_deal.h"
 

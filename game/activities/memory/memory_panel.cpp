@@ -6,12 +6,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/kit/panel_root.h"
 #include "game/activities/memory/memmory_card_handler.h"
 #include "game/activities/memory/memmory_game_manager.h"
 #include "game/activities/memory/memory_card_grids.h"
+#include "game/core/play/panel_context.h"
 
 namespace game {
 

@@ -41,7 +41,7 @@ void MathMazeManager::Start() {
 const MathMazeActivityData& MathMazeManager::Record() const {
   static const MathMazeActivityData fresh;  // without a record owner: what a new record holds
   const GameData* data = contract.data();
-  return data ? data->mathMazeActivityData : fresh;
+  return data ? data->RecordOf<MathMazeActivityData>(ActivityID::MATH_MAZE) : fresh;
 }
 
 std::string MathMazeManager::CharacterPicture(const MathMazeActivityData& record) {

@@ -14,15 +14,14 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/kit/panel_root.h"
 #include "game/activities/kit/record_at_level.h"
-#include "game/activities/level_pictures_of.h"
 #include "game/activities/number_maze/math_maze_activity_data.h"
 #include "game/activities/number_maze/math_maze_manager.h"
 #include "game/activities/number_maze/maze_number.h"
 #include "game/core/play/dialog_manager.h"
+#include "game/core/play/panel_context.h"
 #include "game/core/play/stars_manager.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/activities/level_pictures_of.h"
+#include "game/activities/shadow/shadow_panel.h"
 
 #include "game/activities/kit/record_at_level.h"
 #include "game/activities/shadow/shadow_data.h"

@@ -17,7 +17,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
 #include "game/activities/kit/panel_root.h"
-#include "game/activities/level_pictures_of.h"
 #include "game/activities/spot_difference/diff_activity_manager.h"
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/activities/spot_difference/diff_level_table.h"

@@ -1,4 +1,4 @@
-#include "game/activities/level_pictures_of.h"
+#include "game/activities/square_puzzle/square_puzzle_panel.h"
 
 #include "game/activities/square_puzzle/square_puzzle_rules.h"
 

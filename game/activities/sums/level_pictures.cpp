@@ -1,4 +1,4 @@
-#include "game/activities/level_pictures_of.h"
+#include "game/activities/sums/sums_panel.h"
 
 #include "game/activities/sums/sum_colors.h"
 

@@ -10,10 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/kit/panel_root.h"
 #include "game/activities/sums/sum_activit_manager.h"
+#include "game/core/play/panel_context.h"
 
 namespace game {
 

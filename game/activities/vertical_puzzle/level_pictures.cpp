@@ -1,4 +1,4 @@
-#include "game/activities/level_pictures_of.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_panel.h"
 
 #include "game/activities/kit/record_at_level.h"
 #include "game/activities/vertical_puzzle/strip_row_rules.h"

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/settings_store.h"
+#include "game/core/registry/activity_registry.h"
 #include "platform/ad_network.h"
 
 namespace game {
@@ -56,9 +57,9 @@ void ReadHidden(const engine::SettingsStore& store, std::set<ActivityID>& hidden
     const std::string_view name = rest.substr(0, comma);
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     bool known = false;
-    for (int v = 0; v < ACTIVITY_COUNT && !known; ++v)
-      if (ActivityIDName(static_cast<ActivityID>(v)) == name) {
-        hidden.insert(static_cast<ActivityID>(v));
+    for (const ActivityDescriptor& activity : PlayableActivities())
+      if (!known && activity.name == name) {
+        hidden.insert(activity.id);
         known = true;
       }
     if (!known) WarnUnread(HIDDEN_ACTIVITIES_KEY, name);

@@ -5,8 +5,10 @@
 
 namespace game {
 
-/// The thirteen puzzle activities. The values are stored in the progress record and the names
-/// are the analytics texts ("FIND_ODD_3", the "id" of the activity-chosen event).
+/// The puzzle activities: the thirteen the program has. The values are stored in the progress
+/// record and the names (given by each activity's descriptor) are the analytics texts
+/// ("FIND_ODD_3", the "id" of the activity-chosen event). An activity added later takes the
+/// next free value in its own descriptor.
 enum class ActivityID : int32_t {
   EMPTY = -1,
   DIFF = 0,
@@ -24,9 +26,8 @@ enum class ActivityID : int32_t {
   MEMMORY = 12,
 };
 
-inline constexpr int ACTIVITY_COUNT = 13;
-
-/// The value's name ("DIFF", "MEMMORY", "EMPTY"); an empty text for a value outside the list.
+/// The value's name ("DIFF", "MEMMORY", "EMPTY"), as its activity's descriptor gives it; an
+/// empty text for a value no playable activity has.
 std::string_view ActivityIDName(ActivityID id);
 
 }  // namespace game

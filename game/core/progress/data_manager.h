@@ -1,14 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/component.h"
-#include "game/activities/spot_difference/diff_activity_data.h"
-#include "game/activities/vertical_puzzle/vertical_puzzle_names.h"
 #include "game/core/progress/game_data.h"
 #include "game/core/progress/game_data_json.h"
 
@@ -26,9 +23,6 @@ namespace game {
 class DataManager : public engine::Component {
  public:
   static constexpr std::string_view TAG = "DataManager";
-  static constexpr int32_t DIFF_NUM_LEVELS = game::DIFF_NUM_LEVELS;
-  /// Entry L names the picture of vertical-puzzle level L.
-  inline static const std::span<const std::string_view> verticalPuzzleNames = VerticalPuzzleNames();
 
   /// Stored texts kept aside (under "jsonDatav15.<kind>.<UTC time>"), of each kind.
   static constexpr size_t KEPT_PER_KIND = 3;

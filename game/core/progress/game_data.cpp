@@ -1,54 +1,88 @@
 #include "game/core/progress/game_data.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "game/core/progress/saturating.h"
+#include "game/core/registry/activity_registry.h"
 
 namespace game {
-namespace {
 
-// One list of the records for both constnesses, in ActivityID order.
-template <class Record, class Data>
-std::array<Record*, ACTIVITY_COUNT> RecordsOf(Data& d) {
-  return {&d.diffActivityData,       &d.blocksActivityData, &d.sumActivityData,
-          &d.colorMatchActivityData, &d.cubeActivityData,   &d.sortImageActivityData,
-          &d.crosswordActivityData,  &d.squarePuzzleData,   &d.verticalPuzzleData,
-          &d.findTheOddData,         &d.shadowData,         &d.mathMazeActivityData,
-          &d.memmoryActivityData};
+GameData::GameData() {
+  for (const ActivityDescriptor& descriptor : PlayableActivities())
+    records_.push_back(
+        {descriptor.id, descriptor.storedKey, &descriptor, descriptor.record.make()});
+  // Records before the menu's flags first, each group in id order: the order of the keys of
+  // every stored text so far.
+  std::ranges::stable_sort(records_, [](const Stored& a, const Stored& b) {
+    const auto place = [](const Stored& s) { return s.descriptor->storedPlace; };
+    return place(a) != place(b) ? place(a) < place(b) : a.id < b.id;
+  });
+  firstAfterFlags_ = static_cast<size_t>(std::ranges::count_if(records_, [](const Stored& s) {
+    return s.descriptor->storedPlace == StoredPlace::BEFORE_MENU_FLAGS;
+  }));
+  if (!Find(ActivityID::DIFF)) throw std::logic_error("no spot-the-difference activity is listed");
 }
 
-template <class Record, class Data>
-Record& RecordOf(Data& d, ActivityID activityID) {
-  const auto value = static_cast<int32_t>(activityID);
-  if (value < 1 || value >= ACTIVITY_COUNT) return d.diffActivityData;
-  return *RecordsOf<Record>(d)[static_cast<size_t>(value)];
+GameData::GameData(const GameData& other)
+    : activeActivityID(other.activeActivityID),
+      isActiveActivityGainedStras(other.isActiveActivityGainedStras),
+      initialized(other.initialized),
+      reviewRequested(other.reviewRequested),
+      showNewBadgesv2(other.showNewBadgesv2),
+      firstAfterFlags_(other.firstAfterFlags_) {
+  records_.reserve(other.records_.size());
+  for (const Stored& stored : other.records_)
+    records_.push_back(
+        {stored.id, stored.key, stored.descriptor, stored.descriptor->record.copy(*stored.record)});
 }
 
-}  // namespace
-
-std::array<ActivityData*, ACTIVITY_COUNT> GameData::Activities() {
-  return RecordsOf<ActivityData>(*this);
+GameData& GameData::operator=(const GameData& other) {
+  if (this != &other) *this = GameData(other);
+  return *this;
 }
 
-std::array<const ActivityData*, ACTIVITY_COUNT> GameData::Activities() const {
-  return RecordsOf<const ActivityData>(*this);
+GameData::~GameData() = default;
+
+const GameData::Stored* GameData::Find(ActivityID activityID) const {
+  for (const Stored& stored : records_)
+    if (stored.id == activityID) return &stored;
+  return nullptr;
+}
+
+std::vector<ActivityData*> GameData::Activities() {
+  std::vector<ActivityData*> records;
+  for (Stored& stored : records_) records.push_back(stored.record.get());
+  return records;
+}
+
+std::vector<const ActivityData*> GameData::Activities() const {
+  std::vector<const ActivityData*> records;
+  for (const Stored& stored : records_) records.push_back(stored.record.get());
+  return records;
 }
 
 ActivityData& GameData::GetActivityData(ActivityID activityID) {
-  return RecordOf<ActivityData>(*this, activityID);
+  return const_cast<ActivityData&>(std::as_const(*this).GetActivityData(activityID));
 }
 
 const ActivityData& GameData::GetActivityData(ActivityID activityID) const {
-  return RecordOf<const ActivityData>(*this, activityID);
+  const Stored* stored = Find(activityID);
+  if (!stored) stored = Find(ActivityID::DIFF);
+  return *stored->record;
 }
 
 int GameData::GetTotalStars() const {
   int64_t total = 0;
-  for (const ActivityData* activity : Activities()) total += activity->starCollected;
+  for (const Stored& stored : records_) total += stored.record->starCollected;
   return SaturatingAdd(0, total);
 }
 
 void GameData::DecreaseStarCount(int count) {
+  ActivityData& squarePuzzle = GetActivityData(ActivityID::SQUARE_PUZZLE);
   if (GetTotalStars() >= count)
-    squarePuzzleData.starCollected = SaturatingAdd(squarePuzzleData.starCollected, -int64_t{count});
+    squarePuzzle.starCollected = SaturatingAdd(squarePuzzle.starCollected, -int64_t{count});
 }
 
 }  // namespace game

@@ -1,55 +1,54 @@
 #pragma once
 
-#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
 
-#include "game/activities/blocks/blocks_activity_data.h"
-#include "game/activities/colour_match/color_match_activity_data.h"
-#include "game/activities/crossword/crossword_activity_data.h"
-#include "game/activities/cube/cube_activity_data.h"
-#include "game/activities/find_odd/find_the_odd_data.h"
-#include "game/activities/image_match/sort_image_activity_data.h"
-#include "game/activities/memory/memmory_activity_data.h"
-#include "game/activities/number_maze/math_maze_activity_data.h"
-#include "game/activities/shadow/shadow_data.h"
-#include "game/activities/spot_difference/diff_activity_data.h"
-#include "game/activities/square_puzzle/square_puzzle_data.h"
-#include "game/activities/sums/sum_activity_data.h"
-#include "game/activities/vertical_puzzle/vertical_puzzle_data.h"
 #include "game/core/progress/activity_data.h"
 #include "game/core/progress/activity_id.h"
 
 namespace game {
 
+enum class StoredPlace;
+struct ActivityDescriptor;
+
 /// The whole progress record: every activity's progress and the flags the menus pass between
-/// scenes. Fields are in stored order.
+/// scenes. It holds one record per playable activity (made by the activity's descriptor, kept by
+/// its id) and writes each under the activity's stored key; the stored order is the flags' and
+/// records' order below.
 class GameData {
  public:
+  /// Fresh records of every activity playable now.
+  GameData();
+  GameData(const GameData& other);
+  GameData& operator=(const GameData& other);
+  GameData(GameData&&) noexcept = default;
+  GameData& operator=(GameData&&) noexcept = default;
+  ~GameData();
+
   ActivityID activeActivityID = ActivityID::DIFF;  ///< the chosen activity; EMPTY when none
-  DiffActivityData diffActivityData;
-  BlocksActivityData blocksActivityData;
-  SumActivityData sumActivityData;
-  ColorMatchActivityData colorMatchActivityData;
-  CubeActivityData cubeActivityData;
-  SortImageActivityData sortImageActivityData;
-  CrosswordActivityData crosswordActivityData;
-  SquarePuzzleData squarePuzzleData;
-  VerticalPuzzleData verticalPuzzleData;
-  FindTheOddData findTheOddData;
-  ShadowData shadowData;
-  MathMazeActivityData mathMazeActivityData;
   /// The activity just played won a level the activity menu has not celebrated yet.
   bool isActiveActivityGainedStras = false;
   bool initialized = false;      ///< true once the record has been loaded
   bool reviewRequested = false;  ///< false after every load
-  MemmoryActivityData memmoryActivityData;
   /// The menu's new-activity badges still show; cleared when an activity is first chosen.
   bool showNewBadgesv2 = true;
 
-  /// The record of the activity; any value but BLOCKS..MEMMORY (so also DIFF and EMPTY) gives
-  /// the spot-the-difference record.
+  /// The record of the activity; an id with no record (EMPTY, or one no activity has) gives the
+  /// spot-the-difference record, like DIFF itself.
   ActivityData& GetActivityData(ActivityID activityID);
   const ActivityData& GetActivityData(ActivityID activityID) const;
-  /// starCollected of all thirteen records added up (held inside the int range).
+  /// The record of the activity as its own type, for the activity's own code and tests; a
+  /// mistaken type throws std::bad_cast.
+  template <class Record>
+  Record& RecordOf(ActivityID activityID) {
+    return dynamic_cast<Record&>(GetActivityData(activityID));
+  }
+  template <class Record>
+  const Record& RecordOf(ActivityID activityID) const {
+    return dynamic_cast<const Record&>(GetActivityData(activityID));
+  }
+  /// starCollected of all the records added up (held inside the int range).
   int GetTotalStars() const;
   /// Spends stars from the square-puzzle count when the total covers them; else nothing.
   void DecreaseStarCount(int count);
@@ -57,32 +56,37 @@ class GameData {
   void UnsetActiveActivityGainedStars() { isActiveActivityGainedStras = false; }
   bool IsActiveActivityGainedStars() const { return isActiveActivityGainedStras; }
 
-  /// The thirteen records in ActivityID order, DIFF first.
-  std::array<ActivityData*, ACTIVITY_COUNT> Activities();
-  std::array<const ActivityData*, ACTIVITY_COUNT> Activities() const;
+  /// Every activity's record, in stored order.
+  std::vector<ActivityData*> Activities();
+  std::vector<const ActivityData*> Activities() const;
 
-  /// Stored fields in stored order, for the text writer and reader.
+  /// Stored fields in stored order, for the text writer and reader: the chosen activity, the
+  /// records stored before the menu's flags, the flags, the records stored after them and the
+  /// badges flag. Each record goes under its activity's stored key.
   template <class Self, class Visitor>
   static void VisitFields(Self& self, Visitor& visitor) {
     visitor.Id("activeActivityID", self.activeActivityID);
-    visitor.Record("diffActivityData", self.diffActivityData);
-    visitor.Record("blocksActivityData", self.blocksActivityData);
-    visitor.Record("sumActivityData", self.sumActivityData);
-    visitor.Record("colorMatchActivityData", self.colorMatchActivityData);
-    visitor.Record("cubeActivityData", self.cubeActivityData);
-    visitor.Record("sortImageActivityData", self.sortImageActivityData);
-    visitor.Record("crosswordActivityData", self.crosswordActivityData);
-    visitor.Record("squarePuzzleData", self.squarePuzzleData);
-    visitor.Record("verticalPuzzleData", self.verticalPuzzleData);
-    visitor.Record("findTheOddData", self.findTheOddData);
-    visitor.Record("shadowData", self.shadowData);
-    visitor.Record("mathMazeActivityData", self.mathMazeActivityData);
+    for (size_t i = 0; i < self.firstAfterFlags_; ++i)
+      visitor.Record(self.records_[i].key, *self.records_[i].record);
     visitor.Bool("isActiveActivityGainedStras", self.isActiveActivityGainedStras);
     visitor.Bool("initialized", self.initialized);
     visitor.Bool("reviewRequested", self.reviewRequested);
-    visitor.Record("memmoryActivityData", self.memmoryActivityData);
+    for (size_t i = self.firstAfterFlags_; i < self.records_.size(); ++i)
+      visitor.Record(self.records_[i].key, *self.records_[i].record);
     visitor.Bool("showNewBadgesv2", self.showNewBadgesv2);
   }
+
+ private:
+  struct Stored {
+    ActivityID id;
+    std::string_view key;
+    const ActivityDescriptor* descriptor;
+    std::unique_ptr<ActivityData> record;
+  };
+  const Stored* Find(ActivityID activityID) const;
+
+  std::vector<Stored> records_;  // in stored order
+  size_t firstAfterFlags_ = 0;   // records_ from here on are stored after the menu's flags
 };
 
 }  // namespace game

@@ -4,8 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "game/core/progress/data_manager.h"
-#include "game/core/progress/game_data.h"
+#include "game/activities/blocks/blocks_activity_data.h"
+#include "game/activities/colour_match/color_match_activity_data.h"
+#include "game/activities/find_odd/find_the_odd_data.h"
+#include "game/activities/image_match/sort_image_activity_data.h"
+#include "game/activities/memory/memmory_activity_data.h"
+#include "game/activities/number_maze/math_maze_activity_data.h"
+#include "game/activities/shadow/shadow_data.h"
+#include "game/activities/square_puzzle/square_puzzle_data.h"
+#include "game/activities/sums/sum_activity_data.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_data.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_names.h"
 
 using namespace game;
 
@@ -60,7 +69,7 @@ TEST(ActivityRecords, PictureNamesOfTheLevel) {
   EXPECT_EQ(vertical.GetCurrentPuzzleName(), "image_vertical_0");
   vertical.currentLevel = 24;
   EXPECT_EQ(vertical.GetCurrentPuzzleName(), "image_vertical_9");
-  EXPECT_EQ(DataManager::verticalPuzzleNames.size(), 25u);
+  EXPECT_EQ(VerticalPuzzleNames().size(), 25u);
   EXPECT_EQ(vertical.puzzleNames.size(), 15u);
   EXPECT_EQ(vertical.puzzleNames.back(), "unicorn");
 }

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/io/resources.h"
-#include "game/activities/activity_panel.h"
+#include "game/core/registry/activity_registry.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
 namespace {
 
 struct LevelCase {
-  game::ActivityEntry activity;
+  game::ActivityDescriptor activity;
   int level;
 };
 
@@ -27,7 +27,7 @@ void PrintTo(const LevelCase& c, std::ostream* out) {
 std::vector<LevelCase> EveryActivityAtTwoLevels() {
   std::vector<LevelCase> cases;
   // Level 12 is past memory's fixed table and on the square puzzle's big board.
-  for (const game::ActivityEntry& entry : game::PlayableActivities())
+  for (const game::ActivityDescriptor& entry : game::PlayableActivities())
     for (const int level : {0, 12}) cases.push_back({entry, level});
   return cases;
 }
@@ -40,7 +40,7 @@ class LevelPictures : public play_test::PlayShellTest,
                       public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(LevelPictures, NameEveryPictureTheLevelsBuildAsksFor) {
-  const game::ActivityEntry& entry = GetParam().activity;
+  const game::ActivityDescriptor& entry = GetParam().activity;
   const int level = GetParam().level;
   ASSERT_NE(entry.levelPictures, nullptr);
   PickActivity(entry.id, level, /*adsOn=*/false);

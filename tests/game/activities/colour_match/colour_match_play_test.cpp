@@ -184,7 +184,7 @@ TEST_F(ColourMatchPlayTest, TheLastPairWinsAndNextOpensTheNextSet) {
 
   Tap(shell.nextButton);
   h.StepFrames(2);
-  EXPECT_EQ(data().colorMatchActivityData.currentLevel, 4);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::MATCH).currentLevel, 4);
   EXPECT_THAT(Events(), ::testing::Contains("MATCH_4"));
   EXPECT_EQ(manager->setIndex(), 4);
   EXPECT_EQ(Row(false).size(), 4u);

@@ -190,8 +190,8 @@ TEST_F(CrosswordPlayTest, TheLastWordHidesTheGridAndOpensTheWinDialogASecondLate
   // Next: level 1, its words and the palette running on from the two colours of level 0.
   h.Tap(shell.nextButton->gameObject());
   EXPECT_TRUE(panel->activeSelf());
-  EXPECT_EQ(data().crosswordActivityData.currentLevel, 1);
-  EXPECT_EQ(data().crosswordActivityData.levelsData.levelsData.size(), 1u);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::CROSSWORD).currentLevel, 1);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::CROSSWORD).levelsData.levelsData.size(), 1u);
   EXPECT_EQ(manager->words(), (Words{"bed", "big"}));
   EXPECT_EQ(manager->ColorOfWord("bed"), Html("#EE98FD"));
   EXPECT_EQ(manager->ColorOfWord("big"), Html("#7bc043"));
@@ -219,7 +219,7 @@ TEST_F(CrosswordPlayTest, AReplayKeepsTheWordsAndLaysThemOutAnew) {
     EXPECT_EQ(BackgroundOf(*cell), PLAIN);
   }
   for (const std::string& word : manager->words()) EXPECT_FALSE(FindWord(word).empty()) << word;
-  EXPECT_EQ(data().crosswordActivityData.currentLevel, 3);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::CROSSWORD).currentLevel, 3);
 }
 
 TEST_F(CrosswordPlayTest, AReleaseOverTheBoardParksTheTrailAndJudgesTheSelection) {

@@ -143,7 +143,7 @@ TEST_F(CubeFacesTest, ThreeFacesWinAndTheNextLevelDealsAFreshCube) {
   h.StepSeconds(2);
   Tap(shell.nextButton);
   h.StepFrames(2);
-  EXPECT_EQ(data().cubeActivityData.currentLevel, 1);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::CUBE).currentLevel, 1);
   EXPECT_THAT(Events(), ::testing::Contains("CUBE_1"));
   for (const Piece* piece : manager->Pieces()) EXPECT_TRUE(piece->gameObject().activeSelf());
   EXPECT_EQ(manager->currSolvedFacesNum(), 0);
@@ -202,7 +202,7 @@ TEST_F(CubeFacesTest, TheFirstLevelShowsTheFirstMoveOnEveryCubeAndLaterLevelsNev
   h.StepSeconds(2);
   Tap(shell.winReplayButton);
   h.StepFrames(2);
-  EXPECT_EQ(data().cubeActivityData.currentLevel, 0);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::CUBE).currentLevel, 0);
   EXPECT_TRUE(shell.hintManager->IsPlaying()) << "a replayed first cube shows the move again";
 }
 
@@ -217,8 +217,8 @@ TEST_F(CubeFacesTest, TheLastLevelIsWonAndRecordedWithoutANextLevel) {
   h.StepSeconds(2);
   EXPECT_FALSE(shell.nextButton->gameObject().activeSelf());
   Tap(shell.winMenuButton);
-  EXPECT_EQ(data().cubeActivityData.currentLevel, 40);
-  ASSERT_EQ(data().cubeActivityData.levelsData.levelsData.size(), 1u);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::CUBE).currentLevel, 40);
+  ASSERT_EQ(data().GetActivityData(game::ActivityID::CUBE).levelsData.levelsData.size(), 1u);
 }
 
 }  // namespace

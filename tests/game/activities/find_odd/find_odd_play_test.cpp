@@ -47,7 +47,9 @@ class FindOddPlayTest : public play_test::PlayShellTest {
     ASSERT_FALSE(panel->Images().empty());
   }
 
-  game::FindTheOddData& record() { return data().findTheOddData; }
+  game::FindTheOddData& record() {
+    return data().RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD);
+  }
   std::vector<ImageData*> Images() const { return panel->Images(); }
   ImageData* Odd() const {
     for (ImageData* image : Images())

@@ -51,8 +51,10 @@ class ImageMatchPlayTest : public play_test::PlayShellTest {
   void Open(int level, int imageIndex = 0, std::uint64_t seed = 3) {
     h.world().random().Seed(seed);
     PickActivity(IMAGE_MATCH, level, false);
-    data().sortImageActivityData = game::SortImageActivityData();
-    data().sortImageActivityData.currentLevel = level;
+    data().RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH) =
+        game::SortImageActivityData();
+    data().RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH).currentLevel =
+        level;
     SetCursor(imageIndex);
     LoadPanelScene(IMAGE_MATCH, &game::BuildImageMatchPanel, [this](GameObject& root) {
       canvas = root.GetComponent<ImageMatchCanvas>();
@@ -62,7 +64,8 @@ class ImageMatchPlayTest : public play_test::PlayShellTest {
   }
   // The record keeps its cursor private; it is moved on by asking for names, as play does.
   void SetCursor(int index) {
-    game::SortImageActivityData& record = data().sortImageActivityData;
+    game::SortImageActivityData& record =
+        data().RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH);
     const int level = record.currentLevel;
     record.currentLevel = 0;  // two names a call: `index` must be even
     while (record.imageIndex() != index) static_cast<void>(record.GetImagesNamesForLevel());
@@ -118,7 +121,9 @@ TEST_F(ImageMatchPlayTest, EachLevelScattersItsPairsInTableOrder) {
     ASSERT_EQ(static_cast<int>(words.size()), c.pairs);
     const auto table = game::ImageMatchNames();
     for (int i = 0; i < c.pairs; ++i) EXPECT_EQ(words[i], table[(110 + i) % 120]);
-    EXPECT_EQ(data().sortImageActivityData.imageIndex(), (110 + c.pairs) % 120);
+    EXPECT_EQ(
+        data().RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH).imageIndex(),
+        (110 + c.pairs) % 120);
 
     // Word 0, word n-1, word 1, word n-2, ...: every word twice, drawn in rising order.
     const std::vector<ObjectHandler*> pictures = Pictures();
@@ -382,7 +387,8 @@ TEST_F(ImageMatchPlayTest, ReplaysTakeTheNextNamesAndResetKeepsThemWithAnEmptyMa
   const auto table = game::ImageMatchNames();
   EXPECT_EQ(canvas->words(), (std::vector<std::string>{std::string(table[3]), std::string(table[4]),
                                                        std::string(table[5])}));
-  EXPECT_EQ(data().sortImageActivityData.currentLevel, 1);
+  EXPECT_EQ(
+      data().RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH).currentLevel, 1);
   EXPECT_EQ(machine->objects().size(), 0u) << "no demonstration on a replay";
 }
 

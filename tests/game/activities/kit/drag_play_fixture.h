@@ -7,9 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
 namespace drag_play_test {

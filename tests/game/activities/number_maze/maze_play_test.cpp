@@ -17,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/number_maze/math_maze_activity_data.h"
 #include "game/activities/number_maze/math_maze_manager.h"
 #include "game/activities/number_maze/maze_number.h"
@@ -25,6 +24,7 @@
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
 namespace {
@@ -40,7 +40,9 @@ constexpr int ROWS = 3;
 /// it. Tiles are tapped through the real event system.
 class MazePlayTest : public play_test::PlayShellTest {
  protected:
-  game::MathMazeActivityData& maze() { return data().mathMazeActivityData; }
+  game::MathMazeActivityData& maze() {
+    return data().RecordOf<game::MathMazeActivityData>(game::ActivityID::MATH_MAZE);
+  }
 
   /// Opens the maze at the level with the character; returns once the manager has started (the
   /// character and the first tile are in place).

@@ -114,7 +114,7 @@ TEST_F(ShadowMatchTest, ALevelIsThreeStagesOfItsSizeAndWinsAfterTheThird) {
     EXPECT_GE(h.time() - won, game::ShadowActivityManager::WIN_DIALOG_DELAY);
     h.StepSeconds(2);
     Tap(shell.nextButton);
-    EXPECT_EQ(data().shadowData.currentLevel, level + 1);
+    EXPECT_EQ(data().GetActivityData(game::ActivityID::SHADOW).currentLevel, level + 1);
     EXPECT_THAT(Events(), ::testing::Contains("SHADOW_" + std::to_string(level + 1)));
   }
 }
@@ -200,7 +200,7 @@ TEST_F(ShadowMatchTest, AfterAReplayNoHintShowsUntilTheFirstDrag) {
   h.StepSeconds(8);
   EXPECT_FALSE(shell.hintManager->IsPlaying());
   EXPECT_EQ(manager->currStageInLevel(), 0);
-  EXPECT_EQ(data().shadowData.currentLevel, 0);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::SHADOW).currentLevel, 0);
 
   const ShadowImageData* picture = manager->Pictures().front();
   DragThrough({At(picture), Vec2{640, 700}});
@@ -259,8 +259,8 @@ TEST_F(ShadowMatchTest, TheLastLevelIsWonAndRecordedWithoutANextLevel) {
   h.StepSeconds(2);
   EXPECT_FALSE(shell.nextButton->gameObject().activeSelf());
   Tap(shell.winMenuButton);
-  EXPECT_EQ(data().shadowData.currentLevel, 50);
-  ASSERT_EQ(data().shadowData.levelsData.levelsData.size(), 1u);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::SHADOW).currentLevel, 50);
+  ASSERT_EQ(data().GetActivityData(game::ActivityID::SHADOW).levelsData.levelsData.size(), 1u);
 }
 
 }  // namespace

@@ -312,8 +312,9 @@ TEST_F(SquarePuzzlePlayTest, TheLastLevelIsWonAndRecordedWithoutANextLevel) {
   h.StepSeconds(2);
   EXPECT_FALSE(shell.nextButton->gameObject().activeSelf());
   h.Tap(shell.winMenuButton->gameObject());
-  EXPECT_EQ(data().squarePuzzleData.currentLevel, 13);
-  ASSERT_EQ(data().squarePuzzleData.levelsData.levelsData.size(), 1u);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::SQUARE_PUZZLE).currentLevel, 13);
+  ASSERT_EQ(data().GetActivityData(game::ActivityID::SQUARE_PUZZLE).levelsData.levelsData.size(),
+            1u);
 }
 
 }  // namespace

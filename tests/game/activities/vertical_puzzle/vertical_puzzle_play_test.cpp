@@ -247,8 +247,9 @@ TEST_F(VerticalPuzzlePlayTest, TheLastLevelIsWonAndRecordedWithoutANextLevel) {
   h.StepSeconds(2);
   EXPECT_FALSE(shell.nextButton->gameObject().activeSelf());
   h.Tap(shell.winMenuButton->gameObject());
-  EXPECT_EQ(data().verticalPuzzleData.currentLevel, 25);
-  ASSERT_EQ(data().verticalPuzzleData.levelsData.levelsData.size(), 1u);
+  EXPECT_EQ(data().GetActivityData(game::ActivityID::VERTICAL_PUZZLE).currentLevel, 25);
+  ASSERT_EQ(data().GetActivityData(game::ActivityID::VERTICAL_PUZZLE).levelsData.levelsData.size(),
+            1u);
 }
 
 }  // namespace

@@ -12,13 +12,13 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "game/activities/activity_panel.h"
 #include "game/core/menus/activity_level_panel.h"
 #include "game/core/menus/levels_page.h"
 #include "game/core/menus/select_activity_manager.h"
 #include "game/core/menus/top_canvas_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "platform/analytics_client.h"
+#include "game/core/registry/activity_registry.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/first_page_scene.h"
 #include "tests/engine/io/temp_folder.h"
@@ -28,15 +28,15 @@
 namespace menus_test {
 
 /// The menu's tiles in these tests: a strip longer than the screen, so it can scroll.
-inline const std::vector<game::ActivityEntry> kTestTiles = {
-    {game::ActivityID::DIFF, "Tiles/spot_difference", nullptr},
-    {game::ActivityID::BLOCKS, "Tiles/blocks", nullptr},
-    {game::ActivityID::MEMMORY, "Tiles/memory", nullptr},
-    {game::ActivityID::SUM, "Tiles/sums", nullptr},
-    {game::ActivityID::SHADOW, "Tiles/shadow", nullptr},
-    {game::ActivityID::CUBE, "Tiles/cube", nullptr},
-    {game::ActivityID::CROSSWORD, "Tiles/crossword", nullptr},
-    {game::ActivityID::FIND_ODD, "Tiles/find_odd", nullptr},
+inline const std::vector<game::ActivityDescriptor> kTestTiles = {
+    {.id = game::ActivityID::DIFF, .tilePicture = "Tiles/spot_difference", .buildPanel = nullptr},
+    {.id = game::ActivityID::BLOCKS, .tilePicture = "Tiles/blocks", .buildPanel = nullptr},
+    {.id = game::ActivityID::MEMMORY, .tilePicture = "Tiles/memory", .buildPanel = nullptr},
+    {.id = game::ActivityID::SUM, .tilePicture = "Tiles/sums", .buildPanel = nullptr},
+    {.id = game::ActivityID::SHADOW, .tilePicture = "Tiles/shadow", .buildPanel = nullptr},
+    {.id = game::ActivityID::CUBE, .tilePicture = "Tiles/cube", .buildPanel = nullptr},
+    {.id = game::ActivityID::CROSSWORD, .tilePicture = "Tiles/crossword", .buildPanel = nullptr},
+    {.id = game::ActivityID::FIND_ODD, .tilePicture = "Tiles/find_odd", .buildPanel = nullptr},
 };
 
 /// A run of the game on the menus: the title page, the activity menu with the test tiles and an

@@ -4,8 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
-#include "game/activities/blocks/blocks_activity_data.h"
-#include "game/activities/spot_difference/diff_activity_data.h"
 #include "game/core/menus/indicators_manager.h"
 #include "tests/game/core/menus/menus_fixture.h"
 
@@ -30,7 +28,8 @@ TEST(ShownLevels, AStoredLevelCountDecidesOnlyWithinWhatTheProgramCanShow) {
       {50, 51, 50},  // a record past the last level shows no level that does not exist
   };
   for (const Case& c : cases) {
-    game::BlocksActivityData record;
+    game::GameData data;
+    game::ActivityData& record = data.GetActivityData(ActivityID::BLOCKS);
     record.numLevels = c.stored;
     record.levelsData.levelsData.resize(static_cast<size_t>(c.completed), {0, true, 3});
     EXPECT_EQ(game::ShownLevelCount(record, game::ProgramLevelCount(ActivityID::BLOCKS)), c.shown)
@@ -40,9 +39,11 @@ TEST(ShownLevels, AStoredLevelCountDecidesOnlyWithinWhatTheProgramCanShow) {
 
 TEST(ShownLevels, TheProgramCountFollowsTheProgramWhereTheRecordDoes) {
   EXPECT_EQ(game::ProgramLevelCount(ActivityID::BLOCKS), 50);
-  EXPECT_EQ(game::ProgramLevelCount(ActivityID::DIFF), game::DIFF_NUM_LEVELS);
-  game::DiffActivityData record;  // a stored 15 still gives the program's 37
-  EXPECT_EQ(game::ShownLevelCount(record, game::ProgramLevelCount(ActivityID::DIFF)), 37);
+  EXPECT_EQ(game::ProgramLevelCount(ActivityID::DIFF), 37);
+  const game::GameData data;  // a stored 15 still gives the program's 37
+  EXPECT_EQ(game::ShownLevelCount(data.GetActivityData(ActivityID::DIFF),
+                                  game::ProgramLevelCount(ActivityID::DIFF)),
+            37);
 }
 
 TEST_F(MenuTest, AHugeStoredLevelCountBuildsOnlyThePagesOfTheActivitysOwnLevels) {
@@ -63,7 +64,8 @@ TEST_F(MenuTest, ALevelCountOfZeroStillShowsTheCompletedLevelsOpen) {
 }
 
 TEST_F(MenuTest, EveryNumberOnTheMenuShrinksToFitItsBox) {
-  data().squarePuzzleData.starCollected = 12345;  // a total of five digits
+  data().GetActivityData(game::ActivityID::SQUARE_PUZZLE).starCollected =
+      12345;  // a total of five digits
   Complete(ActivityID::BLOCKS, 12);
   OpenLevels(ActivityID::BLOCKS);
   int numbers = 0;

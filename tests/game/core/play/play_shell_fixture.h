@@ -12,7 +12,6 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/activities/activity_panel.h"
 #include "game/activities/kit/activity_manager.h"
 #include "game/activities/kit/panel_root.h"
 #include "game/core/play/activity_contract.h"
@@ -22,6 +21,7 @@
 #include "game/core/play/single_dialog_manager.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/progress/data_manager.h"
+#include "game/core/registry/activity_registry.h"
 #include "game/core/sound/sounds_player.h"
 #include "platform/ad_network.h"
 #include "platform/analytics_client.h"
@@ -123,7 +123,7 @@ class PlayShellTest : public ::testing::Test {
   void LoadPanelScene(game::ActivityID id, game::PanelBuilder build,
                       std::function<void(engine::GameObject&)> built) {
     h.LoadScene("PlayScene", [this, id, build, built](engine::World& w) {
-      const game::ActivityEntry entry{id, "", build};
+      const game::ActivityDescriptor entry{.id = id, .buildPanel = build};
       shell = scenes::BuildPlaySceneWith(w, {&entry, 1});
       built(*shell.playManager->_activities.front()._canvas);
     });

@@ -66,8 +66,9 @@ TEST_F(PlayShellTest, WithTwoPanelsForTheActivityTheLaterIsTheOneTheDialogsActOn
   PickActivity(ID, 0, false);
   play_test::FakeActivity* earlier = nullptr;
   h.LoadScene("PlayScene", [&](engine::World& w) {
-    const game::ActivityEntry entries[] = {{ID, "", &play_test::FakeActivity::BuildPanel},
-                                           {ID, "", &play_test::FakeActivity::BuildPanel}};
+    const game::ActivityDescriptor entries[] = {
+        {.id = ID, .buildPanel = &play_test::FakeActivity::BuildPanel},
+        {.id = ID, .buildPanel = &play_test::FakeActivity::BuildPanel}};
     shell = scenes::BuildPlaySceneWith(w, entries);
     earlier = shell.playManager->_activities[0]._canvas->GetComponent<play_test::FakeActivity>();
     activity = shell.playManager->_activities[1]._canvas->GetComponent<play_test::FakeActivity>();
@@ -94,10 +95,10 @@ engine::GameObject& BuildOtherPanel(const game::PanelContext& context) {
   return game::BuildPanelRoot<play_test::FakeActivity>(context, "OtherPanel").gameObject();
 }
 
-const game::ActivityEntry OTHER_AND_CHOSEN[] = {
-    {game::ActivityID::SHADOW, "", &BuildOtherPanel},
-    {play_test::FakeActivity::ID, "", &play_test::FakeActivity::BuildPanel},
-    {game::ActivityID::DIFF, "", &BuildOtherPanel}};
+const game::ActivityDescriptor OTHER_AND_CHOSEN[] = {
+    {.id = game::ActivityID::SHADOW, .buildPanel = &BuildOtherPanel},
+    {.id = play_test::FakeActivity::ID, .buildPanel = &play_test::FakeActivity::BuildPanel},
+    {.id = game::ActivityID::DIFF, .buildPanel = &BuildOtherPanel}};
 
 }  // namespace
 

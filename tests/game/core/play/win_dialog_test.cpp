@@ -151,7 +151,7 @@ TEST_F(WinDialogTest, WinReportedWhileThePauseDialogIsOpenWaitsForItToClose) {
 }
 
 TEST_F(WinDialogTest, LastLevelHasNoNextButtonAndMenuRecordsTheResult) {
-  const int last = game::MemmoryActivityData().getNumLevels() - 1;
+  const int last = game::GameData().GetActivityData(ID).getNumLevels() - 1;
   CompleteLevels(last);
   OpenPlayScene(last, false);
   LeaveStars(2);
@@ -176,7 +176,8 @@ TEST_F(WinDialogTest, MenuAfterReplayingACompletedLevelClearsTheGainedFlagFirst)
   };
   for (Case c : {Case{1, false}, Case{3, true}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
-    record() = game::MemmoryActivityData();
+    record() =
+        game::GameData().GetActivityData(ID);  // a fresh record (it has no fields of its own)
     CompleteLevels(3);
     OpenPlayScene(c.level, false);
     LeaveStars(2);

@@ -101,8 +101,8 @@ TEST(DataManager, ARestartOnTheSameFolderFindsTheSameProgress) {
     first.harness.StepFrames(1);
     first.tile->action = [&] {
       game::GameData& data = first.manager().data;
-      data.memmoryActivityData.AdvanceLevel(3);
-      data.crosswordActivityData.AdvanceLevel(2);
+      data.GetActivityData(game::ActivityID::MEMMORY).AdvanceLevel(3);
+      data.GetActivityData(game::ActivityID::CROSSWORD).AdvanceLevel(2);
       data.activeActivityID = ActivityID::EMPTY;
     };
     first.harness.StepFrames(1);
@@ -111,8 +111,8 @@ TEST(DataManager, ARestartOnTheSameFolderFindsTheSameProgress) {
   GameRun second(folder.path());
   second.harness.StepFrames(1);
   const game::GameData& data = second.manager().data;
-  EXPECT_EQ(data.memmoryActivityData.starCollected, 3);
-  EXPECT_EQ(data.crosswordActivityData.currentLevel, 1);
+  EXPECT_EQ(data.GetActivityData(game::ActivityID::MEMMORY).starCollected, 3);
+  EXPECT_EQ(data.GetActivityData(game::ActivityID::CROSSWORD).currentLevel, 1);
   EXPECT_EQ(data.GetTotalStars(), 5);
   EXPECT_TRUE(data.initialized);
   EXPECT_EQ(second.store->writeCount(), 0);  // the loaded record is the stored one: no write
@@ -126,7 +126,7 @@ TEST(DataManager, ALoadClearsTheChosenActivityAndTheFirstFrameStoresThat) {
     game::GameData left;  // left from the play scene, never reviewed
     left.activeActivityID = ActivityID::SHADOW;
     left.reviewRequested = true;
-    left.shadowData.AdvanceLevel(1);
+    left.GetActivityData(game::ActivityID::SHADOW).AdvanceLevel(1);
     std::string buffer;
     seed.SetString(kKey, game::WriteGameDataJson(left, buffer));
   }
@@ -135,7 +135,7 @@ TEST(DataManager, ALoadClearsTheChosenActivityAndTheFirstFrameStoresThat) {
   const game::GameData& data = run.manager().data;
   EXPECT_EQ(data.activeActivityID, ActivityID::EMPTY);
   EXPECT_FALSE(data.reviewRequested);
-  EXPECT_EQ(data.shadowData.starCollected, 1);
+  EXPECT_EQ(data.GetActivityData(game::ActivityID::SHADOW).starCollected, 1);
   EXPECT_EQ(run.store->writeCount(), 1);
   EXPECT_NE(run.stored().find(R"({"activeActivityID":-1,)"), std::string::npos);
 }
@@ -195,7 +195,8 @@ namespace {
 // A stored record with `completed` blocks levels won with three stars each, and its text.
 std::string RecordWithBlocksLevels(int completed) {
   game::GameData data;
-  for (int i = 0; i < completed; ++i) data.blocksActivityData.AdvanceLevel(3);
+  for (int i = 0; i < completed; ++i)
+    data.GetActivityData(game::ActivityID::BLOCKS).AdvanceLevel(3);
   std::string buffer;
   return std::string(game::WriteGameDataJson(data, buffer));
 }
@@ -271,7 +272,7 @@ TEST(DataManager, OnlyTheNewestFewCopiesOfEachKindStayAside) {
   for (const auto& key : kept) {
     game::GameData data;
     ASSERT_TRUE(game::ReadGameDataJson(reopened.GetString(key), data));
-    levels.push_back(data.blocksActivityData.levelsData.levelsData.size());
+    levels.push_back(data.GetActivityData(game::ActivityID::BLOCKS).levelsData.levelsData.size());
   }
   std::sort(levels.begin(), levels.end());
   EXPECT_EQ(levels, (std::vector<size_t>{3, 4, 5}));
@@ -290,7 +291,7 @@ TEST(DataManager, ARecordDamagedOnDiskIsLoadedFromTheLastGoodCopy) {
   engine::LogCapture log;
   GameRun run(folder.path());
   run.harness.StepFrames(1);
-  EXPECT_EQ(run.manager().data.blocksActivityData.starCollected, 15);
+  EXPECT_EQ(run.manager().data.GetActivityData(game::ActivityID::BLOCKS).starCollected, 15);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "loaded the last good copy"), 1);
   EXPECT_EQ(run.store->KeysStartingWith("jsonDatav15.unreadable.").size(), 1u);
 }

@@ -1,4 +1,17 @@
 #include "game/core/progress/game_data_json.h"
+#include "game/activities/blocks/blocks_activity_data.h"
+#include "game/activities/colour_match/color_match_activity_data.h"
+#include "game/activities/crossword/crossword_activity_data.h"
+#include "game/activities/cube/cube_activity_data.h"
+#include "game/activities/find_odd/find_the_odd_data.h"
+#include "game/activities/image_match/sort_image_activity_data.h"
+#include "game/activities/memory/memmory_activity_data.h"
+#include "game/activities/number_maze/math_maze_activity_data.h"
+#include "game/activities/shadow/shadow_data.h"
+#include "game/activities/spot_difference/diff_activity_data.h"
+#include "game/activities/square_puzzle/square_puzzle_data.h"
+#include "game/activities/sums/sum_activity_data.h"
+#include "game/activities/vertical_puzzle/vertical_puzzle_data.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +55,7 @@ TEST(GameDataJson, AFreshRecordWritesTheStoredForm) {
 
 TEST(GameDataJson, AnEntryOfTheLevelListHasItsThreeFields) {
   GameData data;
-  data.cubeActivityData.AdvanceLevel(3);
+  data.RecordOf<game::CubeActivityData>(game::ActivityID::CUBE).AdvanceLevel(3);
   EXPECT_NE(
       Write(data).find(
           R"("cubeActivityData":{"currentLevel":1,"starCollected":3,"numLevels":40,)"
@@ -53,55 +66,66 @@ TEST(GameDataJson, AnEntryOfTheLevelListHasItsThreeFields) {
 TEST(GameDataJson, ARecordWithProgressReadsBackAsItWasWritten) {
   GameData data;
   data.activeActivityID = ActivityID::SHADOW;
-  for (int i = 0; i < 5; ++i) data.shadowData.AdvanceLevel(i % 4);
-  data.mathMazeActivityData.AdvanceLevel(2);
-  data.sortImageActivityData.GetImagesNamesForLevel();
-  data.findTheOddData.GetCurrentImageName();
-  data.squarePuzzleData.starCollected = -3;
+  for (int i = 0; i < 5; ++i)
+    data.RecordOf<game::ShadowData>(game::ActivityID::SHADOW).AdvanceLevel(i % 4);
+  data.RecordOf<game::MathMazeActivityData>(game::ActivityID::MATH_MAZE).AdvanceLevel(2);
+  data.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH)
+      .GetImagesNamesForLevel();
+  data.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).GetCurrentImageName();
+  data.RecordOf<game::SquarePuzzleData>(game::ActivityID::SQUARE_PUZZLE).starCollected = -3;
   data.isActiveActivityGainedStras = true;
   data.showNewBadgesv2 = false;
   // Names from an older version could hold anything JSON can carry.
-  data.verticalPuzzleData.puzzleNames = {"quote\"back\\slash", "tab\tnew\nline\x01", "caf\xC3\xA9",
-                                         ""};
+  data.RecordOf<game::VerticalPuzzleData>(game::ActivityID::VERTICAL_PUZZLE).puzzleNames = {
+      "quote\"back\\slash", "tab\tnew\nline\x01", "caf\xC3\xA9", ""};
 
   const std::string text = Write(data);
   ASSERT_FALSE(nlohmann::json::parse(text, nullptr, false).is_discarded()) << text;
   const GameData back = Read(text);
   EXPECT_EQ(Write(back), text);
-  EXPECT_EQ(back.shadowData.currentLevel, 5);
-  EXPECT_EQ(back.shadowData.starCollected, 0 + 1 + 2 + 3 + 0);
-  EXPECT_EQ(back.mathMazeActivityData.currCharacterIndex, 2);
-  EXPECT_EQ(back.sortImageActivityData.imageIndex(), 2);
-  EXPECT_EQ(back.findTheOddData.index, 0);
-  EXPECT_EQ(back.squarePuzzleData.starCollected, -3);
-  EXPECT_EQ(back.verticalPuzzleData.puzzleNames, data.verticalPuzzleData.puzzleNames);
+  EXPECT_EQ(back.RecordOf<game::ShadowData>(game::ActivityID::SHADOW).currentLevel, 5);
+  EXPECT_EQ(back.RecordOf<game::ShadowData>(game::ActivityID::SHADOW).starCollected,
+            0 + 1 + 2 + 3 + 0);
+  EXPECT_EQ(
+      back.RecordOf<game::MathMazeActivityData>(game::ActivityID::MATH_MAZE).currCharacterIndex, 2);
+  EXPECT_EQ(back.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH).imageIndex(),
+            2);
+  EXPECT_EQ(back.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).index, 0);
+  EXPECT_EQ(back.RecordOf<game::SquarePuzzleData>(game::ActivityID::SQUARE_PUZZLE).starCollected,
+            -3);
+  EXPECT_EQ(back.RecordOf<game::VerticalPuzzleData>(game::ActivityID::VERTICAL_PUZZLE).puzzleNames,
+            data.RecordOf<game::VerticalPuzzleData>(game::ActivityID::VERTICAL_PUZZLE).puzzleNames);
   EXPECT_EQ(back.activeActivityID, ActivityID::SHADOW);  // the reader keeps it; the load resets it
 }
 
 TEST(GameDataJson, AReadStartsFreshAndTakesOnlyWhatTheTextHolds) {
   GameData data;
-  data.blocksActivityData.currentLevel = 9;  // must not survive: a read starts from a fresh record
+  data.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel =
+      9;  // must not survive: a read starts from a fresh record
   ASSERT_TRUE(game::ReadGameDataJson(
       R"({"sumActivityData":{"currentLevel":3},"unknownKey":{"x":1},)"
       R"("colorMatchActivityData":{"setCounters":[1,1]},)"
       R"("crosswordActivityData":{"_words":["zzz"],"_currWordIndex":400,"currentLevel":2}})",
       data));
-  EXPECT_EQ(data.blocksActivityData.currentLevel, 0);
-  EXPECT_EQ(data.sumActivityData.currentLevel, 3);
-  EXPECT_EQ(data.sumActivityData.numLevels, 50);
+  EXPECT_EQ(data.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel, 0);
+  EXPECT_EQ(data.RecordOf<game::SumActivityData>(game::ActivityID::SUM).currentLevel, 3);
+  EXPECT_EQ(data.RecordOf<game::SumActivityData>(game::ActivityID::SUM).numLevels, 50);
   EXPECT_TRUE(data.showNewBadgesv2);  // absent from the text, so the badges show again
-  EXPECT_EQ(data.memmoryActivityData.numLevels, 50);
+  EXPECT_EQ(data.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).numLevels, 50);
   // Fields that are never stored keep the program's values even when a text names them.
-  EXPECT_EQ(data.colorMatchActivityData.GetLevelImagesNum(), 5);
-  EXPECT_EQ(data.crosswordActivityData.GetLevelWords(), (std::vector<std::string>{"book", "box"}));
+  EXPECT_EQ(
+      data.RecordOf<game::ColorMatchActivityData>(game::ActivityID::MATCH).GetLevelImagesNum(), 5);
+  EXPECT_EQ(data.RecordOf<game::CrosswordActivityData>(game::ActivityID::CROSSWORD).GetLevelWords(),
+            (std::vector<std::string>{"book", "box"}));
 }
 
 TEST(GameDataJson, ATextThatIsNoObjectYieldsNoRecord) {
   for (const char* text : {"", "not json", "{\"a\":", "[]", "5", "null", "\"{}\""}) {
     GameData data;
-    data.blocksActivityData.currentLevel = 4;
+    data.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel = 4;
     EXPECT_FALSE(game::ReadGameDataJson(text, data)) << text;
-    EXPECT_EQ(data.blocksActivityData.currentLevel, 0) << text;  // a fresh record
+    EXPECT_EQ(data.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel, 0)
+        << text;  // a fresh record
   }
 }
 
@@ -113,23 +137,25 @@ TEST(GameDataJson, AValueOfTheWrongTypeKeepsItsConstructorValueAndTheRestLoads) 
   const Case cases[] = {
       {R"({"blocksActivityData":{"currentLevel":"3","starCollected":7}})",
        [](const GameData& d) {
-         EXPECT_EQ(d.blocksActivityData.currentLevel, 0);
-         EXPECT_EQ(d.blocksActivityData.starCollected, 7);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel, 0);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).starCollected, 7);
        }},
       {R"({"blocksActivityData":{"currentLevel":2.5,"numLevels":99999999999,"starCollected":1}})",
        [](const GameData& d) {
-         EXPECT_EQ(d.blocksActivityData.currentLevel, 0);
-         EXPECT_EQ(d.blocksActivityData.numLevels, 50);
-         EXPECT_EQ(d.blocksActivityData.starCollected, 1);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel, 0);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).numLevels, 50);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).starCollected, 1);
        }},
       {R"({"cubeActivityData":{"levelsData":5,"currentLevel":2}})",
        [](const GameData& d) {
-         EXPECT_TRUE(d.cubeActivityData.levelsData.levelsData.empty());
-         EXPECT_EQ(d.cubeActivityData.currentLevel, 2);
+         EXPECT_TRUE(d.RecordOf<game::CubeActivityData>(game::ActivityID::CUBE)
+                         .levelsData.levelsData.empty());
+         EXPECT_EQ(d.RecordOf<game::CubeActivityData>(game::ActivityID::CUBE).currentLevel, 2);
        }},
       {R"({"cubeActivityData":{"levelsData":{"levelsData":[{"starsCollected":2},7,{"starsCollected":"x"}]}}})",
        [](const GameData& d) {  // a broken entry keeps its place: entry i is level i
-         const auto& levels = d.cubeActivityData.levelsData.levelsData;
+         const auto& levels =
+             d.RecordOf<game::CubeActivityData>(game::ActivityID::CUBE).levelsData.levelsData;
          ASSERT_EQ(levels.size(), 3u);
          EXPECT_EQ(levels[0].starsCollected, 2);
          EXPECT_EQ(levels[1].starsCollected, 0);
@@ -138,26 +164,31 @@ TEST(GameDataJson, AValueOfTheWrongTypeKeepsItsConstructorValueAndTheRestLoads) 
        }},
       {R"({"sortImageActivityData":{"_imagesNames":["words_apple",2],"_imageIndex":7}})",
        [](const GameData& d) {
-         EXPECT_EQ(d.sortImageActivityData.imagesNames().size(), 120u);
-         EXPECT_EQ(d.sortImageActivityData.imageIndex(), 7);
+         EXPECT_EQ(d.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH)
+                       .imagesNames()
+                       .size(),
+                   120u);
+         EXPECT_EQ(
+             d.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH).imageIndex(),
+             7);
        }},
       {R"({"memmoryActivityData":[],"showNewBadgesv2":"no","shadowData":{"currentLevel":4}})",
        [](const GameData& d) {
-         EXPECT_EQ(d.memmoryActivityData.numLevels, 50);
+         EXPECT_EQ(d.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).numLevels, 50);
          EXPECT_TRUE(d.showNewBadgesv2);
-         EXPECT_EQ(d.shadowData.currentLevel, 4);
+         EXPECT_EQ(d.RecordOf<game::ShadowData>(game::ActivityID::SHADOW).currentLevel, 4);
        }},
       {R"({"blocksActivityData":{"currentLevel":1e400,"starCollected":4},"cubeActivityData":{"currentLevel":-2E+999,"numLevels":123456789012345678901234567890}})",
        [](const GameData& d) {  // numbers no double holds cost only their own fields
-         EXPECT_EQ(d.blocksActivityData.currentLevel, 0);
-         EXPECT_EQ(d.blocksActivityData.starCollected, 4);
-         EXPECT_EQ(d.cubeActivityData.currentLevel, 0);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel, 0);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).starCollected, 4);
+         EXPECT_EQ(d.RecordOf<game::CubeActivityData>(game::ActivityID::CUBE).currentLevel, 0);
        }},
       {R"({"activeActivityID":"CUBE","isActiveActivityGainedStras":1,"findTheOddData":null})",
        [](const GameData& d) {
          EXPECT_EQ(d.activeActivityID, ActivityID::DIFF);
          EXPECT_FALSE(d.isActiveActivityGainedStras);
-         EXPECT_EQ(d.findTheOddData.index, -1);
+         EXPECT_EQ(d.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).index, -1);
        }},
   };
   for (const Case& c : cases) {
@@ -178,63 +209,101 @@ TEST(GameDataJson, ValuesThatWouldIndexPastATableAreBroughtIntoRange) {
       {R"({"blocksActivityData":{"currentLevel":-4,"starCollected":6}})",
        "blocksActivityData.currentLevel",
        [](const GameData& d) {
-         EXPECT_EQ(d.blocksActivityData.currentLevel, 0);
-         EXPECT_EQ(d.blocksActivityData.starCollected, 6);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel, 0);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).starCollected, 6);
        }},
       {R"({"blocksActivityData":{"currentLevel":99}})", "blocksActivityData.currentLevel",
-       [](const GameData& d) { EXPECT_EQ(d.blocksActivityData.currentLevel, 50); }},
+       [](const GameData& d) {
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel, 50);
+       }},
       {R"({"blocksActivityData":{"numLevels":40,"currentLevel":45}})",
        "blocksActivityData.currentLevel",
        [](const GameData& d) {
-         EXPECT_EQ(d.blocksActivityData.getNumLevels(), 40);  // the stored count is kept
-         EXPECT_EQ(d.blocksActivityData.currentLevel, 40);
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).getNumLevels(),
+                   40);  // the stored count is kept
+         EXPECT_EQ(d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel, 40);
        }},
       {R"({"diffActivityData":{"numLevels":15,"currentLevel":40}})",
        "diffActivityData.currentLevel",
        [](const GameData& d) {
-         EXPECT_EQ(d.diffActivityData.currentLevel, 37);  // bounded by the program's 37 levels
-         EXPECT_EQ(d.diffActivityData.numLevels, 15);
+         EXPECT_EQ(d.RecordOf<game::DiffActivityData>(game::ActivityID::DIFF).currentLevel,
+                   37);  // bounded by the program's 37 levels
+         EXPECT_EQ(d.RecordOf<game::DiffActivityData>(game::ActivityID::DIFF).numLevels, 15);
        }},
       {R"({"sumActivityData":{"numLevels":-3}})", "sumActivityData.numLevels",
-       [](const GameData& d) { EXPECT_EQ(d.sumActivityData.numLevels, 0); }},
+       [](const GameData& d) {
+         EXPECT_EQ(d.RecordOf<game::SumActivityData>(game::ActivityID::SUM).numLevels, 0);
+       }},
       {R"({"shadowData":{"levelsData":{"levelsData":[{"starsCollected":7},{"starsCollected":-1},{"starsCollected":2}]}}})",
        "shadowData.levelsData[0].starsCollected",
        [](const GameData& d) {
-         const auto& levels = d.shadowData.levelsData.levelsData;
+         const auto& levels =
+             d.RecordOf<game::ShadowData>(game::ActivityID::SHADOW).levelsData.levelsData;
          ASSERT_EQ(levels.size(), 3u);
          EXPECT_EQ(levels[0].starsCollected, 3);
          EXPECT_EQ(levels[1].starsCollected, 0);
          EXPECT_EQ(levels[2].starsCollected, 2);
        }},
       {R"({"sortImageActivityData":{"_imageIndex":500}})", "sortImageActivityData._imageIndex",
-       [](const GameData& d) { EXPECT_EQ(d.sortImageActivityData.imageIndex(), 119); }},
+       [](const GameData& d) {
+         EXPECT_EQ(
+             d.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH).imageIndex(),
+             119);
+       }},
       {R"({"sortImageActivityData":{"_imagesNames":["a","b","c"],"_imageIndex":5}})",
        "sortImageActivityData._imageIndex",
        [](const GameData& d) {
-         EXPECT_EQ(d.sortImageActivityData.imagesNames(),
-                   (std::vector<std::string>{"a", "b", "c"}));
-         EXPECT_EQ(d.sortImageActivityData.imageIndex(), 2);
+         EXPECT_EQ(
+             d.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH).imagesNames(),
+             (std::vector<std::string>{"a", "b", "c"}));
+         EXPECT_EQ(
+             d.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH).imageIndex(),
+             2);
        }},
       {R"({"sortImageActivityData":{"_imagesNames":[],"_imageIndex":0}})",
        "sortImageActivityData._imagesNames",
-       [](const GameData& d) { EXPECT_EQ(d.sortImageActivityData.imagesNames().size(), 120u); }},
+       [](const GameData& d) {
+         EXPECT_EQ(d.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH)
+                       .imagesNames()
+                       .size(),
+                   120u);
+       }},
       {R"({"findTheOddData":{"index":40}})", "findTheOddData.index",
-       [](const GameData& d) { EXPECT_EQ(d.findTheOddData.index, 36); }},
+       [](const GameData& d) {
+         EXPECT_EQ(d.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).index, 36);
+       }},
       {R"({"findTheOddData":{"index":-5}})", "findTheOddData.index",
-       [](const GameData& d) { EXPECT_EQ(d.findTheOddData.index, -1); }},
+       [](const GameData& d) {
+         EXPECT_EQ(d.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).index, -1);
+       }},
       {R"({"findTheOddData":{"imageName":[]}})", "findTheOddData.imageName",
-       [](const GameData& d) { EXPECT_EQ(d.findTheOddData.imageName.size(), 37u); }},
+       [](const GameData& d) {
+         EXPECT_EQ(d.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).imageName.size(),
+                   37u);
+       }},
       {R"({"mathMazeActivityData":{"currCharacterIndex":0}})",
        "mathMazeActivityData.currCharacterIndex",
-       [](const GameData& d) { EXPECT_EQ(d.mathMazeActivityData.currCharacterIndex, 1); }},
+       [](const GameData& d) {
+         EXPECT_EQ(
+             d.RecordOf<game::MathMazeActivityData>(game::ActivityID::MATH_MAZE).currCharacterIndex,
+             1);
+       }},
       {R"({"mathMazeActivityData":{"currCharacterIndex":20}})",
        "mathMazeActivityData.currCharacterIndex",
-       [](const GameData& d) { EXPECT_EQ(d.mathMazeActivityData.currCharacterIndex, 13); }},
+       [](const GameData& d) {
+         EXPECT_EQ(
+             d.RecordOf<game::MathMazeActivityData>(game::ActivityID::MATH_MAZE).currCharacterIndex,
+             13);
+       }},
       {R"({"mathMazeActivityData":{"currCharacterIndex":5,"maxCharacterIndex":0}})",
        "mathMazeActivityData.maxCharacterIndex",
        [](const GameData& d) {
-         EXPECT_EQ(d.mathMazeActivityData.maxCharacterIndex, 1);
-         EXPECT_EQ(d.mathMazeActivityData.currCharacterIndex, 1);
+         EXPECT_EQ(
+             d.RecordOf<game::MathMazeActivityData>(game::ActivityID::MATH_MAZE).maxCharacterIndex,
+             1);
+         EXPECT_EQ(
+             d.RecordOf<game::MathMazeActivityData>(game::ActivityID::MATH_MAZE).currCharacterIndex,
+             1);
        }},
   };
   for (const Case& c : cases) {
@@ -247,16 +316,17 @@ TEST(GameDataJson, ValuesThatWouldIndexPastATableAreBroughtIntoRange) {
 
 TEST(GameDataJson, AStoredRecordInRangeLoadsWithoutAWarning) {
   GameData data;
-  data.blocksActivityData.numLevels = 40;
-  data.blocksActivityData.currentLevel = 40;
-  data.diffActivityData.currentLevel = 30;  // past the stored 15, inside the program's 37
-  data.findTheOddData.index = 36;
-  data.mathMazeActivityData.currCharacterIndex = 13;
+  data.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).numLevels = 40;
+  data.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel = 40;
+  data.RecordOf<game::DiffActivityData>(game::ActivityID::DIFF).currentLevel =
+      30;  // past the stored 15, inside the program's 37
+  data.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).index = 36;
+  data.RecordOf<game::MathMazeActivityData>(game::ActivityID::MATH_MAZE).currCharacterIndex = 13;
   LogCapture log;
   const GameData back = Read(Write(data));
   EXPECT_EQ(log.lines().size(), 0u);
-  EXPECT_EQ(back.blocksActivityData.currentLevel, 40);
-  EXPECT_EQ(back.diffActivityData.currentLevel, 30);
+  EXPECT_EQ(back.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).currentLevel, 40);
+  EXPECT_EQ(back.RecordOf<game::DiffActivityData>(game::ActivityID::DIFF).currentLevel, 30);
 }
 
 TEST(GameDataJson, ThePerFrameWriterFollowsEveryChangeOfItsRememberedLists) {
@@ -264,16 +334,42 @@ TEST(GameDataJson, ThePerFrameWriterFollowsEveryChangeOfItsRememberedLists) {
   game::GameDataTextWriter writer;
   const std::function<void(GameData&)> changes[] = {
       [](GameData&) {},  // unchanged: the remembered texts are copied
-      [](GameData& d) { d.blocksActivityData.AdvanceLevel(3); },
-      [](GameData& d) { d.blocksActivityData.levelsData.levelsData[0].starsCollected = 1; },
-      [](GameData& d) { d.blocksActivityData.levelsData.levelsData[0].played = false; },
-      [](GameData& d) { d.sortImageActivityData = game::SortImageActivityData(); },
-      [](GameData& d) { d.findTheOddData.imageName[5] = "renamed \"odd\""; },
-      [](GameData& d) { d.findTheOddData.imageName.pop_back(); },
-      [](GameData& d) { d.verticalPuzzleData.puzzleNames.clear(); },
-      [](GameData& d) { d.memmoryActivityData.levelsData = d.blocksActivityData.levelsData; },
-      [](GameData& d) { d.blocksActivityData.levelsData.levelsData.clear(); },
-      [](GameData& d) { d.shadowData.currentLevel = 7; },
+      [](GameData& d) {
+        d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).AdvanceLevel(3);
+      },
+      [](GameData& d) {
+        d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS)
+            .levelsData.levelsData[0]
+            .starsCollected = 1;
+      },
+      [](GameData& d) {
+        d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS)
+            .levelsData.levelsData[0]
+            .played = false;
+      },
+      [](GameData& d) {
+        d.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH) =
+            game::SortImageActivityData();
+      },
+      [](GameData& d) {
+        d.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).imageName[5] =
+            "renamed \"odd\"";
+      },
+      [](GameData& d) {
+        d.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).imageName.pop_back();
+      },
+      [](GameData& d) {
+        d.RecordOf<game::VerticalPuzzleData>(game::ActivityID::VERTICAL_PUZZLE).puzzleNames.clear();
+      },
+      [](GameData& d) {
+        d.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).levelsData =
+            d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).levelsData;
+      },
+      [](GameData& d) {
+        d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS)
+            .levelsData.levelsData.clear();
+      },
+      [](GameData& d) { d.RecordOf<game::ShadowData>(game::ActivityID::SHADOW).currentLevel = 7; },
   };
   int step = 0;
   for (const auto& change : changes) {

@@ -1,4 +1,12 @@
 #include "game/core/progress/game_data.h"
+#include "game/activities/blocks/blocks_activity_data.h"
+#include "game/activities/find_odd/find_the_odd_data.h"
+#include "game/activities/image_match/sort_image_activity_data.h"
+#include "game/activities/memory/memmory_activity_data.h"
+#include "game/activities/number_maze/math_maze_activity_data.h"
+#include "game/activities/shadow/shadow_data.h"
+#include "game/activities/spot_difference/diff_activity_data.h"
+#include "game/activities/square_puzzle/square_puzzle_data.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +95,7 @@ TEST(GameData, FreshRecordHasTheConstructorValues) {
   EXPECT_EQ(data.activeActivityID, ActivityID::DIFF);
   EXPECT_TRUE(data.showNewBadgesv2);
   EXPECT_FALSE(data.initialized);
-  EXPECT_EQ(data.mathMazeActivityData.currentLevel, 1);
+  EXPECT_EQ(data.RecordOf<game::MathMazeActivityData>(game::ActivityID::MATH_MAZE).currentLevel, 1);
   const std::pair<ActivityID, int> levelCounts[] = {
       {ActivityID::DIFF, 37},
       {ActivityID::BLOCKS, 50},
@@ -109,26 +117,31 @@ TEST(GameData, FreshRecordHasTheConstructorValues) {
 
 TEST(GameData, GetActivityDataMapsEveryIdAndSendsTheRestToSpotTheDifference) {
   GameData data;
-  EXPECT_EQ(&data.GetActivityData(ActivityID::BLOCKS), &data.blocksActivityData);
-  EXPECT_EQ(&data.GetActivityData(ActivityID::IMAGE_MATCH), &data.sortImageActivityData);
-  EXPECT_EQ(&data.GetActivityData(ActivityID::FIND_ODD), &data.findTheOddData);
-  EXPECT_EQ(&data.GetActivityData(ActivityID::MEMMORY), &data.memmoryActivityData);
+  EXPECT_EQ(&data.GetActivityData(ActivityID::BLOCKS),
+            &data.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS));
+  EXPECT_EQ(&data.GetActivityData(ActivityID::IMAGE_MATCH),
+            &data.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH));
+  EXPECT_EQ(&data.GetActivityData(ActivityID::FIND_ODD),
+            &data.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD));
+  EXPECT_EQ(&data.GetActivityData(ActivityID::MEMMORY),
+            &data.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY));
   for (int value : {-1, 0, 13, -7, 1000})
-    EXPECT_EQ(&data.GetActivityData(static_cast<ActivityID>(value)), &data.diffActivityData)
+    EXPECT_EQ(&data.GetActivityData(static_cast<ActivityID>(value)),
+              &data.RecordOf<game::DiffActivityData>(game::ActivityID::DIFF))
         << value;
   // Every id reaches a record of its own.
   std::set<const ActivityData*> distinct;
-  for (int value = 0; value < game::ACTIVITY_COUNT; ++value)
+  for (int value = 0; value < 13; ++value)
     distinct.insert(&data.GetActivityData(static_cast<ActivityID>(value)));
   EXPECT_EQ(distinct.size(), 13u);
 }
 
 TEST(GameData, TotalStarsCountEveryActivityIncludingMemory) {
   GameData data;
-  data.memmoryActivityData.AdvanceLevel(3);
-  data.blocksActivityData.AdvanceLevel(2);
+  data.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).AdvanceLevel(3);
+  data.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).AdvanceLevel(2);
   EXPECT_EQ(data.GetTotalStars(), 5);
-  data.diffActivityData.starCollected = INT_MAX;
+  data.RecordOf<game::DiffActivityData>(game::ActivityID::DIFF).starCollected = INT_MAX;
   EXPECT_EQ(data.GetTotalStars(), INT_MAX);  // held in range, not wrapped negative
 }
 
@@ -136,12 +149,14 @@ TEST(GameData, SpendingStarsTakesThemFromTheSquarePuzzleWhenTheTotalCoversThem) 
   GameData data;
   data.DecreaseStarCount(1);
   EXPECT_EQ(data.GetTotalStars(), 0);
-  EXPECT_EQ(data.squarePuzzleData.starCollected, 0);
+  EXPECT_EQ(data.RecordOf<game::SquarePuzzleData>(game::ActivityID::SQUARE_PUZZLE).starCollected,
+            0);
 
-  data.memmoryActivityData.starCollected = 5;
+  data.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).starCollected = 5;
   data.DecreaseStarCount(1);
   EXPECT_EQ(data.GetTotalStars(), 4);
-  EXPECT_EQ(data.squarePuzzleData.starCollected, -1);
+  EXPECT_EQ(data.RecordOf<game::SquarePuzzleData>(game::ActivityID::SQUARE_PUZZLE).starCollected,
+            -1);
   data.DecreaseStarCount(5);
   EXPECT_EQ(data.GetTotalStars(), 4);
 }
