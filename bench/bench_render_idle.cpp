@@ -6,6 +6,8 @@
 // them (its hills and clouds drifting at their own low rate) and with the scenery held still,
 // which shows what the drifting costs. Screens named on the command line
 // (`bench_render_idle title_page_with_scenery menu`) are measured alone.
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -30,6 +32,7 @@ struct StillScreen {
   const char* name;
   std::function<bool(bench_render::GameWindow&)> reach;  // false: the screen could not be reached
   bool holdSceneryStill = false;
+  bool hidden = false;  // measured with the window unmapped, then shown again
 };
 
 // Stops the hills and clouds, as if the garden were a picture.
@@ -59,6 +62,7 @@ void Measure(const StillScreen& screen) {
     return;
   }
   if (screen.holdSceneryStill) HoldSceneryStill(game.world());
+  if (screen.hidden) SDL_HideWindow(game.window());
   game.Run(1);
   const double cpuBefore = bench_render::CpuSeconds();
   const auto frames = game.Run(kMeasureSeconds);
@@ -67,6 +71,17 @@ void Measure(const StillScreen& screen) {
                 "% of one core");
   bench::Report(std::string("idle_frames_") + screen.name, static_cast<double>(frames.size()),
                 "frames in 10 s");
+  if (screen.hidden) {
+    // Shown again, the screen must draw at once.
+    SDL_ShowWindow(game.window());
+    bench::Report(std::string("idle_frames_after_showing_") + screen.name,
+                  static_cast<double>(game.Run(1).size()), "frames in 1 s");
+  }
+}
+
+bool LevelInPlay(bench_render::GameWindow& game) {
+  return ClickAndSettle(game, "PlayButton") && ClickAndSettle(game, "Tile_DIFF") &&
+         ClickAndSettle(game, "Level0");
 }
 
 bool LevelPages(bench_render::GameWindow& game) {
@@ -96,6 +111,9 @@ int main(int argc, char** argv) {
       {"menu", [](bench_render::GameWindow& g) { return ClickAndSettle(g, "PlayButton"); }, true},
       {"level_pages_with_scenery", LevelPages},
       {"level_pages", LevelPages, true},
+      {"level_in_play", LevelInPlay},
+      {"title_page_hidden", [](bench_render::GameWindow&) { return true; }, false, true},
+      {"level_in_play_hidden", LevelInPlay, false, true},
       {"paused_level",
        [](bench_render::GameWindow& g) {
          return ClickAndSettle(g, "PlayButton") && ClickAndSettle(g, "Tile_DIFF") &&

@@ -9,6 +9,21 @@
 
 namespace engine {
 
+std::optional<bool> SdlEvents::ShownAfter(std::uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return false;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
 void SdlEvents::UpdateScreen(World& world) const {
   Screen* screen = world.Get<Screen>();
   if (!screen) return;
@@ -24,8 +39,11 @@ void SdlEvents::BeginFrame(World& world) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) quit_ = true;
-    // Exposed, resized, shown again: what the window shows may be gone, present it anew.
-    if (event.type == SDL_WINDOWEVENT) world.frames().MarkDirty();
+    if (event.type == SDL_WINDOWEVENT) {
+      // Exposed, resized, shown again: what the window shows may be gone, present it anew.
+      world.frames().MarkDirty();
+      if (const auto shown = ShownAfter(event.window.event)) world.frames().SetScreenShown(*shown);
+    }
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       if (event.key.keysym.sym == SDLK_F11 && !backend_.video().headless())
         backend_.video().ToggleFullscreen();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL_events.h>
@@ -14,7 +16,8 @@ class RenderSystem;
 
 /// Pumps the window's events at the start of every frame: closing the window asks to quit, F11
 /// toggles fullscreen, F3 the frame-time readout, and the Screen service follows the window's
-/// size. Every event also goes to the listeners (the input layer).
+/// size. A hidden or minimised window tells the frame schedule that nothing is seen, so the game
+/// draws nothing until it shows again. Every event also goes to the listeners (the input layer).
 class SdlEvents : public System {
  public:
   using Listener = std::function<void(const SDL_Event&)>;
@@ -26,6 +29,8 @@ class SdlEvents : public System {
   bool quitRequested() const { return quit_; }
   /// Makes the Screen service match the renderer's output size now.
   void UpdateScreen(World& world) const;
+  /// Whether the screen is seen after a window event of this kind; none when it does not say.
+  static std::optional<bool> ShownAfter(std::uint8_t windowEvent);
 
  private:
   SdlRenderBackend& backend_;

@@ -133,6 +133,14 @@ void RenderSystem::Render(World& world) {
   if (!lastOnScreen || overlay.size() > 0)
     views_.push_back({nullptr, lastOnScreen == nullptr, Color::Black(), lists_.size() - 1});
 
+  if (!world.frames().screenShown()) {
+    // Nothing of the screen is seen: only pictures drawn for the game's own use (a saved page)
+    // are drawn. What waits for a frame on the screen waits for the first one shown.
+    for (const View& v : views_)
+      if (v.target) backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
+    ++hiddenFrames_;
+    return;
+  }
   if (skipUnchanged_ && !world.frames().dirty() && SameAsPresented()) {
     ++skippedFrames_;
   } else {

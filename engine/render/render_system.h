@@ -26,7 +26,8 @@ struct Texture;
 ///
 /// In a window nothing need be presented when the frame draws exactly what the screen shows:
 /// with `SetSkipUnchangedFrames(true)` such a frame goes no further than its draw lists, unless
-/// the world's FrameSchedule is marked dirty (the window was exposed or resized).
+/// the world's FrameSchedule is marked dirty (the window was exposed or resized). While the
+/// schedule says the screen is not shown, nothing goes to the screen at all.
 class RenderSystem : public System {
  public:
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
@@ -42,6 +43,8 @@ class RenderSystem : public System {
   void Warm(TexturePtr texture) { toWarm_.push_back(std::move(texture)); }
   /// Frames drawn but not presented because nothing had changed (diagnostics and tests).
   int skippedFrames() const { return skippedFrames_; }
+  /// Frames stepped while the screen was not shown, drawing nothing on it (tests).
+  int hiddenFrames() const { return hiddenFrames_; }
 
   RenderBackend& backend() const { return *backend_; }
   FrameTimeReadout& frameTimeReadout() { return readout_; }
@@ -89,6 +92,7 @@ class RenderSystem : public System {
   std::vector<TexturePtr> toWarm_;
   bool skipUnchanged_ = false;
   int skippedFrames_ = 0;
+  int hiddenFrames_ = 0;
   // What the screen shows now, when skipping unchanged frames: the views and lists last
   // presented and the versions of the textures they drew, in draw order.
   std::vector<DrawList> presentedLists_;
