@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/quit_signals.h"
 #include "app/script/script_session.h"
 #include "app/single_copy.h"
 #include "app/start_scene.h"
@@ -62,6 +63,7 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
 
 int Run(const app::Options& options, const std::string& startScene) {
   const auto started = Clock::now();
+  const app::QuitSignals quitSignals;
   const auto dataFolderLock = app::ClaimDataFolder(options);
   if (!dataFolderLock) return app::kAlreadyOpenExit;
   if (options.seed)
@@ -127,7 +129,7 @@ int Run(const app::Options& options, const std::string& startScene) {
       std::fflush(stdout);
     }
     if (lastFrame) break;
-    if (platform.QuitRequested()) {
+    if (platform.QuitRequested() || quitSignals.requested()) {
       // The window was closed: a wanted screenshot still gets one last frame.
       if (!options.screenshot.empty()) {
         platform.render->backend().RequestScreenshot(options.screenshot);

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstring>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -60,16 +59,19 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
     if (!options.remembered && !displays.empty()) video->FitDecorationsInto(displays.front());
     if (place.fullscreen) video->SetFullscreen(true);
   }
-  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  // Any renderer that draws into textures will do: a GPU's, or SDL's own software renderer, which
+  // is what a machine without GL gets (SDL_RENDER_DRIVER=software asks for it).
+  Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
+  // The software renderer draws on the window's surface; SDL would put that surface on the GL
+  // driver as a texture, where a software GL driver does the same work again. X11's own
+  // shared-memory picture is sent straight to the window.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (options.vsync && !options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
   video->renderer_ = SDL_CreateRenderer(video->window_, -1, rendererFlags);
   SDL_RendererInfo info{};
   if (video->renderer_) SDL_GetRendererInfo(video->renderer_, &info);
-  const bool accelerated = video->renderer_ && (info.flags & SDL_RENDERER_ACCELERATED) &&
-                           (info.flags & SDL_RENDERER_TARGETTEXTURE) &&
-                           std::strcmp(info.name, "software") != 0;
-  if (!accelerated) {
-    Log::Error(std::string("no accelerated renderer with render targets: ") + SDL_GetError());
+  if (!video->renderer_ || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+    Log::Error(std::string("no renderer with render targets: ") + SDL_GetError());
     return nullptr;
   }
   video->driverName_ = info.name;

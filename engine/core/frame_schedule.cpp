@@ -17,6 +17,7 @@ std::optional<double> FrameSchedule::WaitFrom(double now) const {
 
 void FrameSchedule::ClearRequests() {
   frameNeeded_ = false;
+  fixedStepsKept_ = false;
   nextDue_.reset();
 }
 

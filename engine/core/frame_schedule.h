@@ -22,6 +22,10 @@ class FrameSchedule {
   void RequestFrame() { frameNeeded_ = true; }
   /// Something is due at this game time; the earliest one counts.
   void WakeAt(double gameTime);
+  /// Something does its work on the fixed step without needing every frame drawn (a timer that
+  /// wakes only when its drawn pixels change): the time slept before the next frame is taken in
+  /// fixed steps as well.
+  void KeepFixedSteps() { fixedStepsKept_ = true; }
   /// The screen must be presented again, drawn or not.
   void MarkDirty() { dirty_ = true; }
 
@@ -33,6 +37,7 @@ class FrameSchedule {
   bool screenShown() const { return screenShown_; }
 
   bool frameNeeded() const { return frameNeeded_; }
+  bool fixedStepsKept() const { return fixedStepsKept_; }
   std::optional<double> nextDue() const { return nextDue_; }
   bool dirty() const { return dirty_; }
 
@@ -48,6 +53,7 @@ class FrameSchedule {
 
  private:
   bool frameNeeded_ = true;  // the first frame is always needed
+  bool fixedStepsKept_ = false;
   std::optional<double> nextDue_;
   bool dirty_ = true;
   bool screenShown_ = true;

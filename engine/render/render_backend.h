@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/core/math.h"
@@ -15,6 +16,9 @@ struct RenderView {
   Color clearColor = Color::Black();
   const DrawList& list;
 };
+
+/// The smallest rectangle holding every point.
+Rect BoundsOfPoints(std::span<const Vec2> points);
 
 /// What puts draw lists on the screen (the SDL renderer, or a recorder for tests and
 /// benchmarks). The render system calls DrawView once per camera, then Present once per frame.
@@ -33,6 +37,17 @@ class RenderBackend {
   virtual void RequestScreenshot(std::string path) = 0;
   /// Gets the texture ready to draw now (puts it on the GPU), so its first frame does not.
   virtual void Prepare(const TexturePtr& /*texture*/) {}
+
+  /// Whether the screen keeps what was drawn on it from one frame to the next, so that a frame
+  /// may draw only what changed (LimitScreenTo).
+  virtual bool KeepsScreen() const { return false; }
+  /// The screen views of the next frame draw only inside these rectangles (whole target pixels,
+  /// none overlapping another) and leave the rest as the frame before left it; none: the whole
+  /// screen. Holds until the next Present.
+  virtual void LimitScreenTo(std::span<const Rect> /*areas*/) {}
+  /// Where a command draws on its target, in target pixels, before its clip: the corners of its
+  /// triangles, or of a text's box (a backend that lays text out knows better).
+  virtual Rect Bounds(const DrawCommand& command);
 };
 
 }  // namespace engine
