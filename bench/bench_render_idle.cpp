@@ -32,8 +32,17 @@ struct StillScreen {
   const char* name;
   std::function<bool(bench_render::GameWindow&)> reach;  // false: the screen could not be reached
   bool holdSceneryStill = false;
-  bool hidden = false;  // measured with the window unmapped, then shown again
+  bool hidden = false;   // measured with the window unmapped, then shown again
+  bool covered = false;  // measured under another window as large, then uncovered
 };
+
+// A plain window of the game window's size, right over it.
+SDL_Window* Cover(SDL_Window* game) {
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(game, &x, &y);
+  SDL_GetWindowSize(game, &w, &h);
+  return SDL_CreateWindow("cover", x, y, w, h, SDL_WINDOW_BORDERLESS);
+}
 
 // Stops the hills and clouds, as if the garden were a picture.
 void HoldSceneryStill(engine::World& world) {
@@ -63,6 +72,7 @@ void Measure(const StillScreen& screen) {
   }
   if (screen.holdSceneryStill) HoldSceneryStill(game.world());
   if (screen.hidden) SDL_HideWindow(game.window());
+  SDL_Window* cover = screen.covered ? Cover(game.window()) : nullptr;
   game.Run(1);
   const double cpuBefore = bench_render::CpuSeconds();
   const auto frames = game.Run(kMeasureSeconds);
@@ -71,7 +81,8 @@ void Measure(const StillScreen& screen) {
                 "% of one core");
   bench::Report(std::string("idle_frames_") + screen.name, static_cast<double>(frames.size()),
                 "frames in 10 s");
-  if (screen.hidden) {
+  if (cover) SDL_DestroyWindow(cover);
+  if (screen.hidden || screen.covered) {
     // Shown again, the screen must draw at once.
     SDL_ShowWindow(game.window());
     bench::Report(std::string("idle_frames_after_showing_") + screen.name,
@@ -114,6 +125,7 @@ int main(int argc, char** argv) {
       {"level_in_play", LevelInPlay},
       {"title_page_hidden", [](bench_render::GameWindow&) { return true; }, false, true},
       {"level_in_play_hidden", LevelInPlay, false, true},
+      {"level_in_play_covered", LevelInPlay, false, false, true},
       {"paused_level",
        [](bench_render::GameWindow& g) {
          return ClickAndSettle(g, "PlayButton") && ClickAndSettle(g, "Tile_DIFF") &&

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/backend/sdl_render_backend.h"
+#include "engine/backend/window_cover.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -24,6 +25,11 @@ std::optional<bool> SdlEvents::ShownAfter(std::uint8_t windowEvent) {
   }
 }
 
+SdlEvents::SdlEvents(SdlRenderBackend& backend, RenderSystem& render)
+    : backend_(backend), render_(render) {
+  if (!backend_.video().headless()) WindowCover::Watch(backend_.video().window());
+}
+
 void SdlEvents::UpdateScreen(World& world) const {
   Screen* screen = world.Get<Screen>();
   if (!screen) return;
@@ -42,8 +48,10 @@ void SdlEvents::BeginFrame(World& world) {
     if (event.type == SDL_WINDOWEVENT) {
       // Exposed, resized, shown again: what the window shows may be gone, present it anew.
       world.frames().MarkDirty();
-      if (const auto shown = ShownAfter(event.window.event)) world.frames().SetScreenShown(*shown);
+      if (const auto shown = ShownAfter(event.window.event)) hidden_ = !*shown;
     }
+    if (const auto covered = WindowCover::CoveredAfter(event)) covered_ = *covered;
+    world.frames().SetScreenShown(!hidden_ && !covered_);
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       if (event.key.keysym.sym == SDLK_F11 && !backend_.video().headless())
         backend_.video().ToggleFullscreen();

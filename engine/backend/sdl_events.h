@@ -16,13 +16,14 @@ class RenderSystem;
 
 /// Pumps the window's events at the start of every frame: closing the window asks to quit, F11
 /// toggles fullscreen, F3 the frame-time readout, and the Screen service follows the window's
-/// size. A hidden or minimised window tells the frame schedule that nothing is seen, so the game
-/// draws nothing until it shows again. Every event also goes to the listeners (the input layer).
+/// size. A hidden, minimised or wholly covered window tells the frame schedule that nothing is
+/// seen, so the game draws nothing until it shows again. Every event also goes to the listeners
+/// (the input layer).
 class SdlEvents : public System {
  public:
   using Listener = std::function<void(const SDL_Event&)>;
 
-  SdlEvents(SdlRenderBackend& backend, RenderSystem& render) : backend_(backend), render_(render) {}
+  SdlEvents(SdlRenderBackend& backend, RenderSystem& render);
 
   void BeginFrame(World& world) override;
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
@@ -37,6 +38,8 @@ class SdlEvents : public System {
   RenderSystem& render_;
   std::vector<Listener> listeners_;
   bool quit_ = false;
+  bool hidden_ = false;   // hidden or minimised
+  bool covered_ = false;  // wholly under other windows
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ class SdlRenderBackend : public RenderBackend {
   void RequestScreenshot(std::string path) override { screenshotPath_ = std::move(path); }
   void Prepare(const TexturePtr& texture) override { textures_.Get(texture); }
   bool KeepsScreen() const override { return true; }
+  /// On the software renderer drawing parts of the screen costs no more than their pixels.
+  float WholeFrameShare() const override { return software_ ? 1.0f : 0.6f; }
   void LimitScreenTo(std::span<const Rect> areas) override;
   Rect Bounds(const DrawCommand& command) override;
 

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -20,6 +22,23 @@ std::vector<DesktopRect> UsableDisplays() {
       out.push_back({r.x, r.y, r.w, r.h});
   }
   return out;
+}
+
+// Whether the renderer's GL driver is itself a software rasteriser (Mesa's llvmpipe or softpipe,
+// what a machine without a GPU gets).
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace
@@ -68,6 +87,16 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (options.vsync && !options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
   video->renderer_ = SDL_CreateRenderer(video->window_, -1, rendererFlags);
+  if (!options.headless && video->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+      OnSoftwareGl(video->renderer_)) {
+    // Measured in a window under a software GL driver (docs/checks.md): SDL's renderer draws the
+    // screens a child leaves open for a fraction of the CPU, as it sends only what changed to
+    // the window, where the GL driver copies and presents the whole screen every frame.
+    SDL_DestroyRenderer(video->renderer_);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    video->renderer_ = SDL_CreateRenderer(video->window_, -1, rendererFlags);
+    Log::Info("the GL driver draws in software: SDL's software renderer draws instead");
+  }
   SDL_RendererInfo info{};
   if (video->renderer_) SDL_GetRendererInfo(video->renderer_, &info);
   if (!video->renderer_ || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) {

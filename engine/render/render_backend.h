@@ -45,6 +45,9 @@ class RenderBackend {
   /// none overlapping another) and leave the rest as the frame before left it; none: the whole
   /// screen. Holds until the next Present.
   virtual void LimitScreenTo(std::span<const Rect> /*areas*/) {}
+  /// Above this share of the screen a frame that changed is drawn whole: drawing parts of it
+  /// saves nothing then (a GPU renderer also copies the kept screen to the window).
+  virtual float WholeFrameShare() const { return 0.6f; }
   /// Where a command draws on its target, in target pixels, before its clip: the corners of its
   /// triangles, or of a text's box (a backend that lays text out knows better).
   virtual Rect Bounds(const DrawCommand& command);

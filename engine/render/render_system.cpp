@@ -195,7 +195,7 @@ void RenderSystem::FindDamage(World& world) {
     width = screen->width;
     height = screen->height;
   }
-  damage_.Finish(width, height);
+  damage_.Finish(width, height, backend_->WholeFrameShare());
   // Only pictures drawn for the game's own use changed: they are drawn, the screen is not.
   if (damage_.empty() && !changedTargets_.empty()) damage_.MarkFull();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/render_backend.h"
+
 namespace engine {
 
 namespace {
@@ -67,11 +69,48 @@ void ScreenDamage::Compare(const DrawList& before, const DrawList& after, const 
       for (; j < k; ++j) Add(bounds(now[j]));  // put in
       continue;
     }
-    Add(bounds(old[i++]));
-    Add(bounds(now[j++]));
+    AddChanged(old[i++], now[j++], bounds);
   }
   for (; i < old.size(); ++i) Add(bounds(old[i]));
   for (; j < now.size(); ++j) Add(bounds(now[j]));
+}
+
+void ScreenDamage::AddChanged(const DrawCommand& before, const DrawCommand& after,
+                              const Bounds& bounds) {
+  const bool grown =
+      before.kind == DrawCommand::Kind::Triangles && before.kind == after.kind &&
+      before.texture == after.texture && before.textureVersion == after.textureVersion &&
+      before.clipped == after.clipped && (!before.clipped || before.clip == after.clip);
+  if (!grown) {
+    Add(bounds(before));
+    Add(bounds(after));
+    return;
+  }
+  // The same mesh with triangles changed or added at its end (a stroke being drawn): only the
+  // triangles from the first that differs are drawn differently. Their pixels are drawn again
+  // with everything over them; elsewhere both frames draw the same triangles.
+  const auto& a = before.vertices;
+  const auto& b = after.vertices;
+  std::size_t first = 0;
+  const std::size_t common = std::min(a.size(), b.size());
+  while (first < common && a[first].position == b[first].position && a[first].uv == b[first].uv &&
+         a[first].color == b[first].color)
+    ++first;
+  first -= first % 3;
+  const auto tail = [&](const std::vector<DrawVertex>& vertices) {
+    std::vector<Vec2> points;
+    for (std::size_t k = first; k < vertices.size(); ++k) points.push_back(vertices[k].position);
+    Rect r = BoundsOfPoints(points);
+    if (before.clipped) {
+      const float x0 = std::max(r.x, before.clip.x), y0 = std::max(r.y, before.clip.y);
+      const float x1 = std::min(r.xMax(), before.clip.xMax());
+      const float y1 = std::min(r.yMax(), before.clip.yMax());
+      r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return r;
+  };
+  Add(tail(a));
+  Add(tail(b));
 }
 
 void ScreenDamage::Merge() {
@@ -89,7 +128,7 @@ void ScreenDamage::Merge() {
   }
 }
 
-void ScreenDamage::Finish(int width, int height) {
+void ScreenDamage::Finish(int width, int height, float wholeShare) {
   if (full_) {
     rects_.clear();
     return;
@@ -123,7 +162,7 @@ void ScreenDamage::Finish(int width, int height) {
   }
   float covered = 0;
   for (const Rect& r : rects_) covered += Area(r);
-  if (covered > kFullShare * w * h) {
+  if (covered > wholeShare * w * h) {
     full_ = true;
     rects_.clear();
   }

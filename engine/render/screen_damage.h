@@ -25,8 +25,6 @@ class ScreenDamage {
 
   /// At most this many rectangles; more are merged into the ones that grow least.
   static constexpr std::size_t kMaxRects = 6;
-  /// Above this share of the screen a frame is drawn whole: the rectangles save nothing then.
-  static constexpr float kFullShare = 0.6f;
 
   void Reset();
   void MarkFull() { full_ = true; }
@@ -35,14 +33,17 @@ class ScreenDamage {
                const Changed& changed);
   void Add(Rect area);
   /// Makes the rectangles whole pixels inside a screen of this size (a pixel more all round, for
-  /// what filtering blends in at an edge), none overlapping another, at most kMaxRects of them.
-  void Finish(int width, int height);
+  /// what filtering blends in at an edge), none overlapping another, at most kMaxRects of them;
+  /// when they cover more than `wholeShare` of the screen, the frame is drawn whole.
+  void Finish(int width, int height, float wholeShare);
 
   bool full() const { return full_; }
   bool empty() const { return !full_ && rects_.empty(); }
   std::span<const Rect> rects() const { return rects_; }
 
  private:
+  /// Two commands at the same place in both frames that differ.
+  void AddChanged(const DrawCommand& before, const DrawCommand& after, const Bounds& bounds);
   void Merge();
   std::vector<Rect> rects_;
   bool full_ = false;

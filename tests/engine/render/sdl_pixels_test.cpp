@@ -314,7 +314,7 @@ TEST(ScreenDamage, AMovedCommandDamagesItsOldAndNewPlaceOnly) {
   damage.Compare(
       before, after, [&](const engine::DrawCommand& c) { return recorder.Bounds(c); },
       [](const engine::DrawCommand&) { return false; });
-  damage.Finish(640, 480);
+  damage.Finish(640, 480, 0.6f);
   ASSERT_EQ(damage.rects().size(), 3u);
   float area = 0;
   for (const engine::Rect& r : damage.rects()) {
