@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -247,7 +249,8 @@ TEST_F(SdlPixelsTest, ScreenshotsAreSavedAsPng) {
 }  // namespace
 
 // A screen that draws only what changed shows, pixel for pixel, what drawing it whole shows:
-// pictures that move by parts of a pixel, one that comes and goes, a text that changes.
+// pictures that move by parts of a pixel, one that comes and goes, a text that changes, a stroke
+// that grows.
 TEST_F(SdlPixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
   platform_.render->SetSkipUnchangedFrames(true);
   AddCamera(Color::Rgb(0x2040A0));
@@ -259,6 +262,10 @@ TEST_F(SdlPixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
   label.boxSize = {1.5f, 0.5f};
   label.color = Color::White();
   label.transform().localPosition = {-0.9f, 0.6f, 0};
+  // A stroke that grows at its end, as one being drawn does.
+  auto& stroke = world().CreateObject("stroke").AddComponent<engine::LineRenderer>();
+  stroke.SetWidth(0.08f, 0.08f);
+  std::vector<engine::Vec3> points;
   const std::string folder = ::testing::TempDir();
   const auto screenshot = [&](const std::string& name) {
     platform_.render->backend().RequestScreenshot(folder + name);
@@ -270,6 +277,8 @@ TEST_F(SdlPixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
     blinker.transform().localPosition = {0.8f, -0.5f, 0};
     blinker.gameObject().SetActive(frame % 3 != 0);
     label.text = "n " + std::to_string(frame * 7);
+    points.push_back({-1.4f + 0.21f * frame, -0.7f + 0.3f * std::sin(frame * 0.9f), 0});
+    stroke.SetPositions(points);
     harness_.StepFrames(1);
   }
   EXPECT_GT(platform_.render->partialFrames(), 6) << "the frames drew parts of the screen";
