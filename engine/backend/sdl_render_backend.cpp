@@ -47,7 +47,8 @@ SdlRenderBackend::SdlRenderBackend(std::unique_ptr<SdlVideo> video)
                         ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
                         : nullptr),
       textures_(renderer_),
-      text_(renderer_) {
+      text_(renderer_),
+      scaled_(renderer_) {
   WarmPipelines();
 }
 
@@ -95,6 +96,35 @@ void SdlRenderBackend::UseBatch(SDL_Texture* texture, bool blended) {
   if (texture != batchTexture_ || blended != batchBlended_) Flush();
   batchTexture_ = texture;
   batchBlended_ = blended;
+}
+
+bool SdlRenderBackend::CopyScaled(const DrawCommand& command, SDL_Texture* texture) {
+  const std::vector<DrawVertex>& v = command.vertices;  // AddQuad's order: 0 1 2, 0 2 3
+  if (v.size() != 6) return false;
+  const Vec2 a = v[0].position, c = v[2].position;
+  const Vec2 uv0 = v[0].uv, uv1 = v[2].uv;
+  const Color& tint = v[0].color;
+  const bool upright = v[1].position.y == a.y && v[1].position.x == c.x && v[5].position.x == a.x &&
+                       v[5].position.y == c.y && c.x > a.x && c.y > a.y;
+  if (!upright || !(uv1.x > uv0.x) || !(uv1.y > uv0.y) || !(v[1].color == tint) ||
+      !(v[2].color == tint) || !(v[5].color == tint))
+    return false;
+  const auto w = static_cast<float>(command.texture->width);
+  const auto h = static_cast<float>(command.texture->height);
+  const auto whole = [](float x) { return static_cast<int>(std::lround(x)); };
+  const SDL_Rect part{whole(uv0.x * w), whole(uv0.y * h), whole(uv1.x * w) - whole(uv0.x * w),
+                      whole(uv1.y * h) - whole(uv0.y * h)};
+  const SDL_Rect drawn{whole(a.x), whole(a.y), whole(c.x) - whole(a.x), whole(c.y) - whole(a.y)};
+  if (part.w <= 0 || part.h <= 0 || (drawn.w == part.w && drawn.h == part.h)) return false;
+  Flush();
+  SDL_Texture* copy = scaled_.Get(texture, command.textureVersion, part, drawn.w, drawn.h);
+  if (!copy) return false;
+  const SDL_Color color = ToSdl(tint);
+  SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(copy, color.a);
+  SDL_RenderCopy(renderer_, copy, nullptr, &drawn);
+  ++drawCalls_;
+  return true;
 }
 
 bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* texture) {
@@ -278,6 +308,7 @@ void SdlRenderBackend::DrawCommands(const RenderView& view, const SDL_Rect* area
     }
     SDL_Texture* texture = command.texture ? textures_.Get(command.texture) : nullptr;
     if (command.texture && !texture) continue;  // a texture that cannot be shown is left out
+    if (texture && command.quad && software_ && CopyScaled(command, texture)) continue;
     if (texture && command.quad && !software_ && DrawInPieces(command, texture)) continue;
     UseBatch(texture, true);
     for (const DrawVertex& v : command.vertices) batch_.push_back(ToSdl(v, ToSdl(v.color)));
@@ -368,6 +399,7 @@ void SdlRenderBackend::Present() {
   drawCallsLastFrame_ = drawCalls_;
   drawCalls_ = 0;
   textures_.Prune();
+  scaled_.EndFrame();
   text_.EndFrame();
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL_render.h>
 
+#include "engine/backend/sdl_scaled_copies.h"
 #include "engine/backend/sdl_text.h"
 #include "engine/backend/sdl_textures.h"
 #include "engine/backend/sdl_video.h"
@@ -49,6 +50,9 @@ class SdlRenderBackend : public RenderBackend {
   void Flush();
   /// Makes the batch being gathered one of this texture and blending, flushing another.
   void UseBatch(SDL_Texture* texture, bool blended);
+  /// On the software renderer, draws an upright quad of one tint that scales its picture from a
+  /// copy stretched once to its size; false when it is no such quad.
+  bool CopyScaled(const DrawCommand& command, SDL_Texture* texture);
   /// Draws a picture's quad as the pieces its cells allow; false when it is drawn whole.
   bool DrawInPieces(const DrawCommand& command, SDL_Texture* texture);
   /// Where a text run's picture goes on the target; none when it shows nothing.
@@ -72,6 +76,7 @@ class SdlRenderBackend : public RenderBackend {
   void (*finishFrames_)();  // headless on GL: waits for each frame to be drawn
   SdlTextures textures_;
   SdlText text_;
+  SdlScaledCopies scaled_;
 
   // The batch being gathered.
   std::vector<SDL_Vertex> batch_;

@@ -67,6 +67,8 @@ class SdlPixelsTest : public ::testing::Test {
     return target;
   }
 
+  void ShowsWhatAWholeFrameShows();
+
   static std::uint32_t Pixel(const Texture& t, int x, int y) {
     const std::uint8_t* p = &t.pixels[(static_cast<std::size_t>(y) * t.width + x) * 4];
     return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
@@ -248,13 +250,32 @@ TEST_F(SdlPixelsTest, ScreenshotsAreSavedAsPng) {
 
 }  // namespace
 
+// The same on SDL's software renderer, which a window uses where GL draws in software.
+class SdlSoftwarePixelsTest : public SdlPixelsTest {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SdlPixelsTest::SetUp();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+  }
+};
+
+TEST_F(SdlPixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
+  ShowsWhatAWholeFrameShows();
+}
+
+TEST_F(SdlSoftwarePixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
+  ASSERT_EQ(platform_.sdl->Name(), "software");
+  ShowsWhatAWholeFrameShows();
+}
+
 // A screen that draws only what changed shows, pixel for pixel, what drawing it whole shows:
 // pictures that move by parts of a pixel, one that comes and goes, a text that changes, a stroke
-// that grows.
-TEST_F(SdlPixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
+// that grows, and a backdrop stretched to more than its size.
+void SdlPixelsTest::ShowsWhatAWholeFrameShows() {
   platform_.render->SetSkipUnchangedFrames(true);
   AddCamera(Color::Rgb(0x2040A0));
-  AddSquare(Color::Rgb(0x80FF80), 150);  // still, under everything
+  AddSquare(Color::Rgb(0x80FF80), 150);  // still, under everything, stretched from 8 pixels
   engine::SpriteRenderer& mover = AddSquare(Color{1, 0.2f, 0.2f, 0.6f}, 30);
   engine::SpriteRenderer& blinker = AddSquare(Color::Rgb(0xFFFF00), 12);
   auto& label = world().CreateObject("label").AddComponent<engine::TextRenderer>();
