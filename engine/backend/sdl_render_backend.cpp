@@ -117,9 +117,43 @@ bool SdlRenderBackend::CopyScaled(const DrawCommand& command, SDL_Texture* textu
   const SDL_Rect drawn{whole(a.x), whole(a.y), whole(c.x) - whole(a.x), whole(c.y) - whole(a.y)};
   if (part.w <= 0 || part.h <= 0 || (drawn.w == part.w && drawn.h == part.h)) return false;
   Flush();
+  const SDL_Color color = ToSdl(tint);
+  int targetW = 0, targetH = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+    SDL_QueryTexture(target, nullptr, nullptr, &targetW, &targetH);
+  else
+    OutputSize(targetW, targetH);
+  if (static_cast<long>(drawn.w) * drawn.h > kCropShare * targetW * targetH) {
+    // Mostly off the target (a page zoomed into the magnifier): only the texels that reach it
+    // are stretched, whole texels so the picture keeps its place.
+    const double toSource = static_cast<double>(part.w) / drawn.w;
+    const double toSourceY = static_cast<double>(part.h) / drawn.h;
+    const int x0 = std::max(part.x, part.x + static_cast<int>(std::floor(-drawn.x * toSource)) - 1);
+    const int y0 =
+        std::max(part.y, part.y + static_cast<int>(std::floor(-drawn.y * toSourceY)) - 1);
+    const int x1 = std::min(
+        part.x + part.w, part.x + static_cast<int>(std::ceil((targetW - drawn.x) * toSource)) + 1);
+    const int y1 = std::min(
+        part.y + part.h, part.y + static_cast<int>(std::ceil((targetH - drawn.y) * toSourceY)) + 1);
+    if (x1 <= x0 || y1 <= y0) return true;  // nothing of it on the target
+    const SDL_Rect crop{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect at{static_cast<float>(drawn.x + (x0 - part.x) / toSource),
+                       static_cast<float>(drawn.y + (y0 - part.y) / toSourceY),
+                       static_cast<float>(crop.w / toSource),
+                       static_cast<float>(crop.h / toSourceY)};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(renderer_, texture, &crop, &at);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++drawCalls_;
+    return true;
+  }
+  // No copies in a frame that also draws into pictures of the game's own: with the magnifier
+  // shown they left it blank on SDL's software renderer (not understood yet).
+  if (targetsThisFrame_) return false;
   SDL_Texture* copy = scaled_.Get(texture, command.textureVersion, part, drawn.w, drawn.h);
   if (!copy) return false;
-  const SDL_Color color = ToSdl(tint);
   SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(copy, color.a);
   SDL_RenderCopy(renderer_, copy, nullptr, &drawn);
@@ -320,6 +354,7 @@ void SdlRenderBackend::DrawCommands(const RenderView& view, const SDL_Rect* area
 void SdlRenderBackend::DrawView(const RenderView& view) {
   SDL_Texture* target = nullptr;
   if (view.target) {
+    targetsThisFrame_ = true;
     target = textures_.Get(view.target);
     if (!target) return;  // logged by the texture cache
   } else if (intoKept_) {
@@ -394,6 +429,7 @@ void SdlRenderBackend::Present() {
     if (finishFrames_) finishFrames_();
   }
   screenStarted_ = false;
+  targetsThisFrame_ = false;
   intoKept_ = false;
   areas_.clear();
   drawCallsLastFrame_ = drawCalls_;

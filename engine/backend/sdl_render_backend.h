@@ -53,6 +53,9 @@ class SdlRenderBackend : public RenderBackend {
   /// On the software renderer, draws an upright quad of one tint that scales its picture from a
   /// copy stretched once to its size; false when it is no such quad.
   bool CopyScaled(const DrawCommand& command, SDL_Texture* texture);
+  /// A quad drawn over more than this many times its target's pixels is cut to what reaches
+  /// the target instead of being stretched whole.
+  static constexpr long kCropShare = 2;
   /// Draws a picture's quad as the pieces its cells allow; false when it is drawn whole.
   bool DrawInPieces(const DrawCommand& command, SDL_Texture* texture);
   /// Where a text run's picture goes on the target; none when it shows nothing.
@@ -91,9 +94,10 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Texture* screen_ = nullptr;
   int screenWidth_ = 0, screenHeight_ = 0;
   std::vector<SDL_Rect> areas_;
-  bool screenStarted_ = false;  // the frame has begun drawing on the screen
-  bool intoKept_ = false;       // this frame draws the screen into the texture
-  bool keptValid_ = false;      // the texture holds the screen as the window shows it
+  bool screenStarted_ = false;     // the frame has begun drawing on the screen
+  bool intoKept_ = false;          // this frame draws the screen into the texture
+  bool targetsThisFrame_ = false;  // this frame draws into pictures of the game's own
+  bool keptValid_ = false;         // the texture holds the screen as the window shows it
   int drawCalls_ = 0;
   int drawCallsLastFrame_ = 0;
   std::string screenshotPath_;
