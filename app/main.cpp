@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/quit_signals.h"
 #include "app/script/script_session.h"
 #include "app/single_copy.h"
 #include "app/start_scene.h"
@@ -73,6 +74,7 @@ void InstallGameServices(engine::World& world, const engine::Platform& platform,
 int Run(const app::Options& options, const std::string& startScene,
         const std::filesystem::path& resourceDir) {
   const auto started = Clock::now();
+  const app::QuitSignals quitSignals;
   const auto dataFolderLock = app::ClaimDataFolder(options);
   if (!dataFolderLock) return app::kAlreadyOpenExit;
   if (const auto crash = engine::GuardAgainstMemoryLimit(options.headless)) {
@@ -148,9 +150,9 @@ int Run(const app::Options& options, const std::string& startScene,
       std::fflush(stdout);
     }
     if (lastFrame) break;
-    if (platform.QuitRequested()) {
-      // The window was closed (or SIGTERM came, which SDL turns into the same request): a
-      // wanted screenshot is taken in the last frame.
+    if (platform.QuitRequested() || quitSignals.requested()) {
+      // The window was closed, or SIGTERM or SIGINT came: a wanted screenshot is taken in the
+      // last frame.
       if (!options.screenshot.empty()) {
         takeScreenshot();
       }

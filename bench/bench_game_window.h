@@ -18,6 +18,7 @@
 #include "engine/backend/frame_pacer.h"
 #include "engine/backend/platform.h"
 #include "engine/backend/sdl_input.h"
+#include "engine/backend/sdl_render_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/preferences.h"
@@ -64,6 +65,7 @@ class GameWindow {
 
   bool ok() const { return platform_.sdl != nullptr; }
   engine::World& world() { return world_; }
+  SDL_Window* window() const { return platform_.sdl->video().window(); }
 
   void Open(const std::string& scene) {
     world_.LoadSceneNow(scene);
@@ -78,7 +80,8 @@ class GameWindow {
     for (auto now = Clock::now(); now < end; now = Clock::now()) {
       const double left = std::chrono::duration<double>(end - now).count();
       const engine::FrameTiming timing = pacer_->WaitForNextFrame(left);
-      if (Clock::now() >= end && timing.idleSeconds > 0) break;  // woken only by the deadline
+      if (Clock::now() >= end && (timing.idleSeconds > 0 || timing.pausedSeconds > 0))
+        break;  // woken only by the deadline
       const auto start = Clock::now();
       world_.Step(timing.deltaTime, timing.idleSeconds);
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

@@ -6,6 +6,8 @@
 // them (its hills and clouds drifting at their own low rate) and with the scenery held still,
 // which shows what the drifting costs. Screens named on the command line
 // (`bench_render_idle title_page_with_scenery menu`) are measured alone.
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -30,7 +32,17 @@ struct StillScreen {
   const char* name;
   std::function<bool(bench_render::GameWindow&)> reach;  // false: the screen could not be reached
   bool holdSceneryStill = false;
+  bool hidden = false;   // measured with the window unmapped, then shown again
+  bool covered = false;  // measured under another window as large, then uncovered
 };
+
+// A plain window of the game window's size, right over it.
+SDL_Window* Cover(SDL_Window* game) {
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(game, &x, &y);
+  SDL_GetWindowSize(game, &w, &h);
+  return SDL_CreateWindow("cover", x, y, w, h, SDL_WINDOW_BORDERLESS);
+}
 
 // Stops the hills and clouds, as if the garden were a picture.
 void HoldSceneryStill(engine::World& world) {
@@ -59,6 +71,8 @@ void Measure(const StillScreen& screen) {
     return;
   }
   if (screen.holdSceneryStill) HoldSceneryStill(game.world());
+  if (screen.hidden) SDL_HideWindow(game.window());
+  SDL_Window* cover = screen.covered ? Cover(game.window()) : nullptr;
   game.Run(1);
   const double cpuBefore = bench_render::CpuSeconds();
   const auto frames = game.Run(kMeasureSeconds);
@@ -67,6 +81,18 @@ void Measure(const StillScreen& screen) {
                 "% of one core");
   bench::Report(std::string("idle_frames_") + screen.name, static_cast<double>(frames.size()),
                 "frames in 10 s");
+  if (cover) SDL_DestroyWindow(cover);
+  if (screen.hidden || screen.covered) {
+    // Shown again, the screen must draw at once.
+    SDL_ShowWindow(game.window());
+    bench::Report(std::string("idle_frames_after_showing_") + screen.name,
+                  static_cast<double>(game.Run(1).size()), "frames in 1 s");
+  }
+}
+
+bool LevelInPlay(bench_render::GameWindow& game) {
+  return ClickAndSettle(game, "PlayButton") && ClickAndSettle(game, "Tile_DIFF") &&
+         ClickAndSettle(game, "Level0");
 }
 
 bool LevelPages(bench_render::GameWindow& game) {
@@ -96,6 +122,10 @@ int main(int argc, char** argv) {
       {"menu", [](bench_render::GameWindow& g) { return ClickAndSettle(g, "PlayButton"); }, true},
       {"level_pages_with_scenery", LevelPages},
       {"level_pages", LevelPages, true},
+      {"level_in_play", LevelInPlay},
+      {"title_page_hidden", [](bench_render::GameWindow&) { return true; }, false, true},
+      {"level_in_play_hidden", LevelInPlay, false, true},
+      {"level_in_play_covered", LevelInPlay, false, false, true},
       {"paused_level",
        [](bench_render::GameWindow& g) {
          return ClickAndSettle(g, "PlayButton") && ClickAndSettle(g, "Tile_DIFF") &&

@@ -39,6 +39,7 @@ FramePacer::~FramePacer() {
 
 FrameTiming FramePacer::WaitForNextFrame(double maxWaitSeconds) {
   const Clock::time_point busyEnd = Clock::now();
+  const bool shown = world_.frames().screenShown();
   const double sinceStart = std::chrono::duration<double>(busyEnd - frameStart_).count();
   // The game clock still reads the start of the frame just run; the time it took counts too,
   // or every wake-up would come late by a frame's work.
@@ -64,7 +65,9 @@ FrameTiming FramePacer::WaitForNextFrame(double maxWaitSeconds) {
   const Clock::time_point now = Clock::now();
   const float busy = std::chrono::duration<float>(now - frameStart_).count() - idle;
   frameStart_ = now;
-  return {std::min(std::max(busy, 0.0f), kMaxBusySeconds) + idle, idle};
+  const float running = std::min(std::max(busy, 0.0f), kMaxBusySeconds);
+  if (!shown) return {running, 0, idle};
+  return {running + idle, idle, 0};
 }
 
 }  // namespace engine

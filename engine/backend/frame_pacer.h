@@ -11,6 +11,9 @@ class RenderSystem;
 struct FrameTiming {
   float deltaTime = 0;
   float idleSeconds = 0;
+  /// Wall time slept while the screen was not shown: the game stood still, so it is not in
+  /// `deltaTime`.
+  float pausedSeconds = 0;
 };
 
 /// Paces the window's frame loop so that a still screen costs nothing: while something moves
@@ -18,7 +21,9 @@ struct FrameTiming {
 /// rate; otherwise the loop sleeps in SDL's event wait until input arrives, a completion is
 /// posted from another thread, or the next due time (a routine's wait, an idle hint) comes. The
 /// game clock then advances by the time slept, so a routine waiting 5 s wakes after 5 s.
-/// Frames that draw what the screen already shows are not presented.
+/// Frames that draw what the screen already shows are not presented. While the window is
+/// hidden, minimised or covered the loop sleeps until an event comes, and the game stands still:
+/// the garden, the star timer and every wait take up where they were when it shows again.
 class FramePacer {
  public:
   /// Longest frame of running time: a stall never turns into one huge step. Time slept idle is

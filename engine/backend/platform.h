@@ -37,7 +37,7 @@ struct Platform {
 };
 
 /// Sets a world up to run: the Screen, the image codec, Resources, the RenderSystem with its
-/// backend and, with a window or headless, the SDL event pump. When no accelerated renderer can
+/// backend and, with a window or headless, the SDL event pump. When no SDL renderer can
 /// be made it logs an error and records instead.
 ///
 /// Add the other engine systems after this call, in this order, so each frame sees the events

@@ -3,11 +3,32 @@
 #include <SDL2/SDL.h>
 
 #include "engine/backend/sdl_render_backend.h"
+#include "engine/backend/window_cover.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
+
+std::optional<bool> SdlEvents::ShownAfter(std::uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return false;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
+SdlEvents::SdlEvents(SdlRenderBackend& backend, RenderSystem& render)
+    : backend_(backend), render_(render) {
+  if (!backend_.video().headless()) WindowCover::Watch(backend_.video().window());
+}
 
 void SdlEvents::UpdateScreen(World& world) const {
   Screen* screen = world.Get<Screen>();
@@ -24,8 +45,13 @@ void SdlEvents::BeginFrame(World& world) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) quit_ = true;
-    // Exposed, resized, shown again: what the window shows may be gone, present it anew.
-    if (event.type == SDL_WINDOWEVENT) world.frames().MarkDirty();
+    if (event.type == SDL_WINDOWEVENT) {
+      // Exposed, resized, shown again: what the window shows may be gone, present it anew.
+      world.frames().MarkDirty();
+      if (const auto shown = ShownAfter(event.window.event)) hidden_ = !*shown;
+    }
+    if (const auto covered = WindowCover::CoveredAfter(event)) covered_ = *covered;
+    world.frames().SetScreenShown(!hidden_ && !covered_);
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       if (event.key.keysym.sym == SDLK_F11 && !backend_.video().headless())
         backend_.video().ToggleFullscreen();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL_events.h>
@@ -14,24 +16,30 @@ class RenderSystem;
 
 /// Pumps the window's events at the start of every frame: closing the window asks to quit, F11
 /// toggles fullscreen, F3 the frame-time readout, and the Screen service follows the window's
-/// size. Every event also goes to the listeners (the input layer).
+/// size. A hidden, minimised or wholly covered window tells the frame schedule that nothing is
+/// seen, so the game draws nothing until it shows again. Every event also goes to the listeners
+/// (the input layer).
 class SdlEvents : public System {
  public:
   using Listener = std::function<void(const SDL_Event&)>;
 
-  SdlEvents(SdlRenderBackend& backend, RenderSystem& render) : backend_(backend), render_(render) {}
+  SdlEvents(SdlRenderBackend& backend, RenderSystem& render);
 
   void BeginFrame(World& world) override;
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
   bool quitRequested() const { return quit_; }
   /// Makes the Screen service match the renderer's output size now.
   void UpdateScreen(World& world) const;
+  /// Whether the screen is seen after a window event of this kind; none when it does not say.
+  static std::optional<bool> ShownAfter(std::uint8_t windowEvent);
 
  private:
   SdlRenderBackend& backend_;
   RenderSystem& render_;
   std::vector<Listener> listeners_;
   bool quit_ = false;
+  bool hidden_ = false;   // hidden or minimised
+  bool covered_ = false;  // wholly under other windows
 };
 
 }  // namespace engine

@@ -46,8 +46,13 @@ Vec2 Align(TextAlign align, const Rect& box, Vec2 size) {
 SdlRenderBackend::SdlRenderBackend(std::unique_ptr<SdlVideo> video)
     : video_(std::move(video)),
       renderer_(video_->renderer()),
+      software_(video_->software()),
+      finishFrames_(video_->headless() && !software_
+                        ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
+                        : nullptr),
       textures_(renderer_),
-      text_(renderer_) {
+      text_(renderer_),
+      scaled_(renderer_) {
   WarmPipelines();
 }
 
@@ -68,7 +73,9 @@ void SdlRenderBackend::WarmPipelines() {
   SDL_RenderClear(renderer_);
 }
 
-SdlRenderBackend::~SdlRenderBackend() = default;
+SdlRenderBackend::~SdlRenderBackend() {
+  if (screen_) SDL_DestroyTexture(screen_);
+}
 
 void SdlRenderBackend::OutputSize(int& width, int& height) const {
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
@@ -93,6 +100,69 @@ void SdlRenderBackend::UseBatch(SDL_Texture* texture, bool blended) {
   if (texture != batchTexture_ || blended != batchBlended_) Flush();
   batchTexture_ = texture;
   batchBlended_ = blended;
+}
+
+bool SdlRenderBackend::CopyScaled(const DrawCommand& command, SDL_Texture* texture) {
+  const std::vector<DrawVertex>& v = command.vertices;  // AddQuad's order: 0 1 2, 0 2 3
+  if (v.size() != 6) return false;
+  const Vec2 a = v[0].position, c = v[2].position;
+  const Vec2 uv0 = v[0].uv, uv1 = v[2].uv;
+  const Color& tint = v[0].color;
+  const bool upright = v[1].position.y == a.y && v[1].position.x == c.x && v[5].position.x == a.x &&
+                       v[5].position.y == c.y && c.x > a.x && c.y > a.y;
+  if (!upright || !(uv1.x > uv0.x) || !(uv1.y > uv0.y) || !(v[1].color == tint) ||
+      !(v[2].color == tint) || !(v[5].color == tint))
+    return false;
+  const auto w = static_cast<float>(command.texture->width);
+  const auto h = static_cast<float>(command.texture->height);
+  const auto whole = [](float x) { return static_cast<int>(std::lround(x)); };
+  const SDL_Rect part{whole(uv0.x * w), whole(uv0.y * h), whole(uv1.x * w) - whole(uv0.x * w),
+                      whole(uv1.y * h) - whole(uv0.y * h)};
+  const SDL_Rect drawn{whole(a.x), whole(a.y), whole(c.x) - whole(a.x), whole(c.y) - whole(a.y)};
+  if (part.w <= 0 || part.h <= 0 || (drawn.w == part.w && drawn.h == part.h)) return false;
+  Flush();
+  const SDL_Color color = ToSdl(tint);
+  int targetW = 0, targetH = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+    SDL_QueryTexture(target, nullptr, nullptr, &targetW, &targetH);
+  else
+    OutputSize(targetW, targetH);
+  if (static_cast<long>(drawn.w) * drawn.h > kCropShare * targetW * targetH) {
+    // Mostly off the target (a page zoomed into the magnifier): only the texels that reach it
+    // are stretched, whole texels so the picture keeps its place.
+    const double toSource = static_cast<double>(part.w) / drawn.w;
+    const double toSourceY = static_cast<double>(part.h) / drawn.h;
+    const int x0 = std::max(part.x, part.x + static_cast<int>(std::floor(-drawn.x * toSource)) - 1);
+    const int y0 =
+        std::max(part.y, part.y + static_cast<int>(std::floor(-drawn.y * toSourceY)) - 1);
+    const int x1 = std::min(
+        part.x + part.w, part.x + static_cast<int>(std::ceil((targetW - drawn.x) * toSource)) + 1);
+    const int y1 = std::min(
+        part.y + part.h, part.y + static_cast<int>(std::ceil((targetH - drawn.y) * toSourceY)) + 1);
+    if (x1 <= x0 || y1 <= y0) return true;  // nothing of it on the target
+    const SDL_Rect crop{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect at{static_cast<float>(drawn.x + (x0 - part.x) / toSource),
+                       static_cast<float>(drawn.y + (y0 - part.y) / toSourceY),
+                       static_cast<float>(crop.w / toSource),
+                       static_cast<float>(crop.h / toSourceY)};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(renderer_, texture, &crop, &at);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++drawCalls_;
+    return true;
+  }
+  // No copies in a frame that also draws into pictures of the game's own: with the magnifier
+  // shown they left it blank on SDL's software renderer (not understood yet).
+  if (targetsThisFrame_) return false;
+  SDL_Texture* copy = scaled_.Get(texture, command.textureVersion, part, drawn.w, drawn.h);
+  if (!copy) return false;
+  SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(copy, color.a);
+  SDL_RenderCopy(renderer_, copy, nullptr, &drawn);
+  ++drawCalls_;
+  return true;
 }
 
 bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* texture) {
@@ -139,21 +209,29 @@ bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* tex
   return true;
 }
 
-void SdlRenderBackend::SetClip(const DrawCommand& command) {
-  const SDL_Rect wanted = command.clipped ? ClipRect(command.clip) : SDL_Rect{};
-  const bool same = command.clipped == clipped_ && (!clipped_ || SDL_RectEquals(&wanted, &clip_));
-  if (same) return;
+bool SdlRenderBackend::SetClip(const DrawCommand& command) {
+  SDL_Rect wanted = command.clipped ? ClipRect(command.clip) : SDL_Rect{};
+  bool clipped = command.clipped;
+  if (limit_) {
+    // Inside the area being drawn again.
+    if (clipped && !SDL_IntersectRect(&wanted, limit_, &wanted)) return false;
+    if (!clipped) wanted = *limit_;
+    clipped = true;
+  }
+  const bool same = clipped == clipped_ && (!clipped_ || SDL_RectEquals(&wanted, &clip_));
+  if (same) return true;
   Flush();
-  clipped_ = command.clipped;
+  clipped_ = clipped;
   clip_ = wanted;
   SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+  return true;
 }
 
-void SdlRenderBackend::DrawText(const DrawCommand& command) {
+const SdlText::Rendered* SdlRenderBackend::LayOutText(const DrawCommand& command, Vec2 corners[4]) {
   const TextRun& run = command.text;
   // Render at the size the run will have on the target, so letters stay crisp when scaled.
   const float scale = PixelsPerUnit(run.transform);
-  if (scale <= 1e-4f || run.fontSize <= 0) return;
+  if (scale <= 1e-4f || run.fontSize <= 0) return nullptr;
   const float wanted = run.fontSize * scale;
   // Sizes above 24 px snap to steps of 4 so a scale animation does not render every size.
   const int pixelSize = std::clamp(wanted <= 24 ? static_cast<int>(std::lround(wanted))
@@ -166,7 +244,7 @@ void SdlRenderBackend::DrawText(const DrawCommand& command) {
                        : 0;
   const int column = static_cast<int>(run.align) % 3;
   const SdlText::Rendered* rendered = text_.Get(run.utf8, pixelSize, run.bold, wrap, column);
-  if (!rendered) return;
+  if (!rendered) return nullptr;
   const float toText = drawnScale / scale;  // rendered pixels -> text units
   Vec2 size{static_cast<float>(rendered->width) * toText,
             static_cast<float>(rendered->height) * toText};
@@ -176,39 +254,135 @@ void SdlRenderBackend::DrawText(const DrawCommand& command) {
   }
   const Vec2 at = Align(run.align, run.box, size);
   const Vec2 local[4] = {at, {at.x + size.x, at.y}, at + size, {at.x, at.y + size.y}};
+  for (int i = 0; i < 4; ++i) corners[i] = run.transform.Apply(local[i]).xy();
+  return rendered;
+}
+
+void SdlRenderBackend::DrawText(const DrawCommand& command) {
+  Vec2 corners[4];
+  const SdlText::Rendered* rendered = LayOutText(command, corners);
+  if (!rendered) return;
   const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   UseBatch(rendered->texture, true);
   const SDL_Color color = ToSdl(command.color);
-  for (int i : {0, 1, 2, 0, 2, 3}) {
-    const Vec3 p = run.transform.Apply(local[i]);
-    batch_.push_back({{p.x, p.y}, color, {uv[i].x, uv[i].y}});
-  }
+  for (int i : {0, 1, 2, 0, 2, 3})
+    batch_.push_back({{corners[i].x, corners[i].y}, color, {uv[i].x, uv[i].y}});
 }
 
-void SdlRenderBackend::DrawView(const RenderView& view) {
-  SDL_Texture* target = view.target ? textures_.Get(view.target) : nullptr;
-  if (view.target && !target) return;  // logged by the texture cache
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  clipped_ = false;
+Rect SdlRenderBackend::Bounds(const DrawCommand& command) {
+  if (command.kind != DrawCommand::Kind::Text) return RenderBackend::Bounds(command);
+  Vec2 corners[4];
+  if (!LayOutText(command, corners)) return {};
+  return BoundsOfPoints(corners);
+}
+
+SDL_Texture* SdlRenderBackend::KeptScreen() {
+  int w = 0, h = 0;
+  OutputSize(w, h);
+  if (screen_ && (w != screenWidth_ || h != screenHeight_)) {
+    SDL_DestroyTexture(screen_);
+    screen_ = nullptr;
+  }
+  if (!screen_) {
+    screen_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!screen_) {
+      Log::Error(std::string("cannot keep the screen in a texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+    screenWidth_ = w;
+    screenHeight_ = h;
+    keptValid_ = false;
+  }
+  if (!keptValid_) areas_.clear();  // it holds nothing yet: all of it is drawn
+  return screen_;
+}
+
+void SdlRenderBackend::LimitScreenTo(std::span<const Rect> areas) {
+  areas_.clear();
+  for (const Rect& r : areas)
+    areas_.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                      static_cast<int>(r.height)});
+  if (software_) return;  // the window's own surface keeps the screen
+  // A frame drawn whole goes straight to the window; only frames that draw parts of the screen
+  // need it kept, and the first of them after a whole one draws all of it into the texture.
+  intoKept_ = !areas_.empty();
+  if (!keptValid_) areas_.clear();
+}
+
+void SdlRenderBackend::Fill(const SDL_Rect* area, SDL_Color color) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::DrawCommands(const RenderView& view, const SDL_Rect* area) {
+  limit_ = area;
+  clipped_ = area != nullptr;
+  clip_ = area ? *area : SDL_Rect{};
+  SDL_RenderSetClipRect(renderer_, area);
   if (view.clear) {
     const SDL_Color c = ToSdl(view.clearColor);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    if (area) {
+      Fill(area, c);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderClear(renderer_);
+    }
   }
   for (const DrawCommand& command : view.list.commands()) {
-    SetClip(command);
+    if (area && command.kind == DrawCommand::Kind::Triangles) {
+      // Left out where it cannot touch the area; the clip cuts the rest.
+      const SDL_Rect box = ClipRect(RenderBackend::Bounds(command));
+      if (!SDL_HasIntersection(&box, area)) continue;
+    }
+    if (!SetClip(command)) continue;
     if (command.kind == DrawCommand::Kind::Text) {
       DrawText(command);
       continue;
     }
     SDL_Texture* texture = command.texture ? textures_.Get(command.texture) : nullptr;
     if (command.texture && !texture) continue;  // a texture that cannot be shown is left out
-    if (texture && command.quad && DrawInPieces(command, texture)) continue;
+    if (texture && command.quad && software_ && CopyScaled(command, texture)) continue;
+    if (texture && command.quad && !software_ && DrawInPieces(command, texture)) continue;
     UseBatch(texture, true);
     for (const DrawVertex& v : command.vertices) batch_.push_back(ToSdl(v, ToSdl(v.color)));
   }
   Flush();
+  limit_ = nullptr;
+}
+
+void SdlRenderBackend::DrawView(const RenderView& view) {
+  SDL_Texture* target = nullptr;
+  if (view.target) {
+    targetsThisFrame_ = true;
+    target = textures_.Get(view.target);
+    if (!target) return;  // logged by the texture cache
+  } else if (intoKept_) {
+    target = KeptScreen();
+    if (!target) areas_.clear();  // logged there; the window is drawn whole
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  if (!view.target && !screenStarted_) {
+    // The frame starts from black wherever it draws, as a whole frame starts from a cleared
+    // screen: what is drawn again shows exactly what a whole frame would.
+    screenStarted_ = true;
+    if (!view.clear && areas_.empty()) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
+    if (!view.clear)
+      for (const SDL_Rect& area : areas_) Fill(&area, {0, 0, 0, 255});
+  }
+  if (view.target || areas_.empty()) {
+    DrawCommands(view, nullptr);
+  } else {
+    for (const SDL_Rect& area : areas_) DrawCommands(view, &area);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -248,12 +422,40 @@ void SdlRenderBackend::SaveScreenshot() {
 }
 
 void SdlRenderBackend::Present() {
+  // The screen kept in its texture goes out whole: after a swap the back buffer holds nothing
+  // reliable.
+  if (screenStarted_ && !software_) {
+    const bool kept = intoKept_ && screen_;
+    if (kept) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+    }
+    keptValid_ = kept;
+  }
   // Read before presenting: after the swap the back buffer holds nothing reliable.
   if (!screenshotPath_.empty()) SaveScreenshot();
-  SDL_RenderPresent(renderer_);
+  if (software_) {
+    // Only the parts drawn again go to the window.
+    SDL_RenderFlush(renderer_);
+    if (areas_.empty())
+      SDL_UpdateWindowSurface(video_->window());
+    else
+      SDL_UpdateWindowSurfaceRects(video_->window(), areas_.data(),
+                                   static_cast<int>(areas_.size()));
+  } else {
+    SDL_RenderPresent(renderer_);
+    // Nothing paces a headless run: a software GL driver would queue frame after frame behind
+    // it (over a gigabyte in a thousand frames), and a quit would wait for all of them.
+    if (finishFrames_) finishFrames_();
+  }
+  screenStarted_ = false;
+  targetsThisFrame_ = false;
+  intoKept_ = false;
+  areas_.clear();
   drawCallsLastFrame_ = drawCalls_;
   drawCalls_ = 0;
   textures_.Prune();
+  scaled_.EndFrame();
   text_.EndFrame();
 }
 

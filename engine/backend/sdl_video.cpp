@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -21,6 +22,23 @@ std::vector<DesktopRect> UsableDisplays() {
       out.push_back({r.x, r.y, r.w, r.h});
   }
   return out;
+}
+
+// Whether the renderer's GL driver is itself a software rasteriser (Mesa's llvmpipe or softpipe,
+// what a machine without a GPU gets).
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace
@@ -65,16 +83,29 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
       video->FitDecorationsInto(displays.front(), options);
     if (place.fullscreen) video->SetFullscreen(true);
   }
-  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  // Any renderer that draws into textures will do: a GPU's, or SDL's own software renderer, which
+  // is what a machine without GL gets (SDL_RENDER_DRIVER=software asks for it).
+  Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
+  // The software renderer draws on the window's surface; SDL would put that surface on the GL
+  // driver as a texture, where a software GL driver does the same work again. X11's own
+  // shared-memory picture is sent straight to the window.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (options.vsync && !options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
   video->renderer_ = SDL_CreateRenderer(video->window_, -1, rendererFlags);
+  if (!options.headless && video->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+      OnSoftwareGl(video->renderer_)) {
+    // Measured in a window under a software GL driver (docs/checks.md): SDL's renderer draws the
+    // screens a child leaves open for a fraction of the CPU, as it sends only what changed to
+    // the window, where the GL driver copies and presents the whole screen every frame.
+    SDL_DestroyRenderer(video->renderer_);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    video->renderer_ = SDL_CreateRenderer(video->window_, -1, rendererFlags);
+    Log::Info("the GL driver draws in software: SDL's software renderer draws instead");
+  }
   SDL_RendererInfo info{};
   if (video->renderer_) SDL_GetRendererInfo(video->renderer_, &info);
-  const bool accelerated = video->renderer_ && (info.flags & SDL_RENDERER_ACCELERATED) &&
-                           (info.flags & SDL_RENDERER_TARGETTEXTURE) &&
-                           std::strcmp(info.name, "software") != 0;
-  if (!accelerated) {
-    Log::Error(std::string("no accelerated renderer with render targets: ") + SDL_GetError());
+  if (!video->renderer_ || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+    Log::Error(std::string("no renderer with render targets: ") + SDL_GetError());
     return nullptr;
   }
   video->driverName_ = info.name;

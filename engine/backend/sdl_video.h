@@ -11,9 +11,9 @@ struct SDL_Renderer;
 
 namespace engine {
 
-/// The SDL video subsystem, one window and its accelerated renderer. A window is resizable and
-/// keeps the screen awake; headless, the same renderer runs on SDL's offscreen video driver (an
-/// OpenGL context without any display). The software renderer is never used: too slow to play.
+/// The SDL video subsystem, one window and its renderer (a GPU's, or SDL's software renderer where
+/// there is no GL or SDL_RENDER_DRIVER asks for it). A window is resizable and keeps the screen
+/// awake; headless, the same renderer runs on SDL's offscreen video driver.
 ///
 /// A window asked for a size (`sizeAsked`) opens width x height, shrunk to fit the primary
 /// display's usable area (title bar and frame included) keeping its shape. Otherwise it opens
@@ -31,7 +31,7 @@ class SdlVideo {
     std::optional<WindowPlacement> remembered;
   };
 
-  /// nullptr (with one error line) when no window or accelerated renderer can be made.
+  /// nullptr (with one error line) when no window or renderer with render targets can be made.
   static std::unique_ptr<SdlVideo> Create(const Options& options);
   ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;
@@ -40,8 +40,10 @@ class SdlVideo {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   bool headless() const { return headless_; }
-  /// The renderer's driver name ("opengl", "opengles2").
+  /// The renderer's driver name ("opengl", "opengles2", "software").
   const std::string& driverName() const { return driverName_; }
+  /// SDL's own software renderer, drawing on the window's surface.
+  bool software() const { return driverName_ == "software"; }
 
   /// Full screen on the window's display, or back to the size and place it had before. Also
   /// without a window manager (which would otherwise size and restore it): the window is then

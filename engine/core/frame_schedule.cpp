@@ -9,6 +9,7 @@ void FrameSchedule::WakeAt(double gameTime) {
 }
 
 std::optional<double> FrameSchedule::WaitFrom(double now) const {
+  if (!screenShown_) return std::nullopt;
   if (frameNeeded_) return 0.0;
   if (!nextDue_) return std::nullopt;
   return std::max(0.0, *nextDue_ - now);
@@ -16,6 +17,7 @@ std::optional<double> FrameSchedule::WaitFrom(double now) const {
 
 void FrameSchedule::ClearRequests() {
   frameNeeded_ = false;
+  fixedStepsKept_ = false;
   nextDue_.reset();
 }
 

@@ -10,6 +10,9 @@ namespace engine {
 /// wait, an idle hint). The window's frame loop reads it after the frame: with nothing asked for
 /// it draws nothing and sleeps until input or the next due time.
 ///
+/// While the screen is not shown (the window is hidden, minimised or covered) nothing is drawn and
+/// nothing is waited for but input: `WaitFrom` answers that no frame is due.
+///
 /// Separately, `dirty` says the screen no longer shows what it should for a reason the draw lists
 /// cannot tell (the window was exposed or resized, a screenshot is wanted); the renderer then
 /// presents the next frame even when it draws exactly what it drew before.
@@ -19,15 +22,27 @@ class FrameSchedule {
   void RequestFrame() { frameNeeded_ = true; }
   /// Something is due at this game time; the earliest one counts.
   void WakeAt(double gameTime);
+  /// Something does its work on the fixed step without needing every frame drawn (a timer that
+  /// wakes only when its drawn pixels change): the time slept before the next frame is taken in
+  /// fixed steps as well.
+  void KeepFixedSteps() { fixedStepsKept_ = true; }
   /// The screen must be presented again, drawn or not.
   void MarkDirty() { dirty_ = true; }
 
+  /// Whether anything of the screen can be seen; set by the window's events.
+  void SetScreenShown(bool shown) {
+    if (shown && !screenShown_) dirty_ = true;  // what it showed before may be gone
+    screenShown_ = shown;
+  }
+  bool screenShown() const { return screenShown_; }
+
   bool frameNeeded() const { return frameNeeded_; }
+  bool fixedStepsKept() const { return fixedStepsKept_; }
   std::optional<double> nextDue() const { return nextDue_; }
   bool dirty() const { return dirty_; }
 
   /// Game time to wait from `now` before the next frame: 0 when one is needed at once (also for
-  /// a due time already passed), none when nothing at all is waiting.
+  /// a due time already passed), none when nothing at all is waiting or the screen is not shown.
   std::optional<double> WaitFrom(double now) const;
 
   /// The world clears the requests as each frame begins; they are made again by what still
@@ -38,8 +53,10 @@ class FrameSchedule {
 
  private:
   bool frameNeeded_ = true;  // the first frame is always needed
+  bool fixedStepsKept_ = false;
   std::optional<double> nextDue_;
   bool dirty_ = true;
+  bool screenShown_ = true;
 };
 
 }  // namespace engine

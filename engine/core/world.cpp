@@ -107,6 +107,9 @@ void World::Quit() {
 
 void World::Step(float deltaTime, float idleSeconds) {
   MakeCurrent();
+  // The sleep before this frame counts for the fixed step only when the last frame had work
+  // waiting there; otherwise a long still screen would come back to a burst of steps.
+  const bool fixedStepsKept = frames_.fixedStepsKept();
   frames_.ClearRequests();
   ++clock_.frameCount;
   clock_.time += deltaTime;
@@ -116,7 +119,7 @@ void World::Step(float deltaTime, float idleSeconds) {
   mainThread_.Drain();
   for (System* s : systems_) s->BeginFrame(*this);
 
-  clock_.fixedAccumulator += std::max(0.0f, deltaTime - idleSeconds);
+  clock_.fixedAccumulator += std::max(0.0f, fixedStepsKept ? deltaTime : deltaTime - idleSeconds);
   // A tiny tolerance keeps 0.02 s frames from skipping a step to rounding.
   while (clock_.fixedAccumulator + 1e-9 >= clock_.fixedDeltaTime) {
     clock_.fixedAccumulator -= clock_.fixedDeltaTime;

@@ -45,7 +45,8 @@ class World {
   /// routines, deferred destroys, scene change.
   ///
   /// `idleSeconds` is the part of deltaTime the window loop slept with nothing moving: it counts
-  /// for routines and timers, but no fixed steps are taken for it (nothing had fixed-step work).
+  /// for routines and timers, but no fixed steps are taken for it unless the frame before kept
+  /// them (FrameSchedule::KeepFixedSteps).
   void Step(float deltaTime, float idleSeconds = 0);
   /// Ends the run: every live component hears OnApplicationQuit, then one last frame of no
   /// time runs, so what they started (a picture drawn and read back at the end of the frame)

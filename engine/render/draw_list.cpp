@@ -15,6 +15,7 @@ DrawCommand& DrawList::Next(DrawCommand::Kind kind) {
 void DrawList::AddQuad(const TexturePtr& texture, const Vec2 corners[4], Rect uv, Color color) {
   DrawCommand& c = Next(DrawCommand::Kind::Triangles);
   c.texture = texture;
+  c.textureVersion = texture ? texture->version : 0;
   c.quad = true;
   AppendQuad(c.vertices, corners, uv, color);
 }
@@ -28,6 +29,7 @@ void DrawList::AppendQuad(std::vector<DrawVertex>& out, const Vec2 corners[4], R
 void DrawList::AddTriangles(const TexturePtr& texture, std::vector<DrawVertex> vertices) {
   DrawCommand& c = Next(DrawCommand::Kind::Triangles);
   c.texture = texture;
+  c.textureVersion = texture ? texture->version : 0;
   c.vertices = std::move(vertices);
 }
 
@@ -75,19 +77,21 @@ bool SameText(const TextRun& a, const TextRun& b) {
          a.box == b.box && SameAffine(a.transform, b.transform);
 }
 
-bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
-  if (a.kind != b.kind || a.texture != b.texture || a.clipped != b.clipped) return false;
+}  // namespace
+
+bool SameDrawCommand(const DrawCommand& a, const DrawCommand& b) {
+  if (a.kind != b.kind || a.texture != b.texture || a.textureVersion != b.textureVersion ||
+      a.clipped != b.clipped)
+    return false;
   if (a.clipped && !(a.clip == b.clip)) return false;
   if (a.kind == DrawCommand::Kind::Text) return a.color == b.color && SameText(a.text, b.text);
   return std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
                     SameVertex);
 }
 
-}  // namespace
-
 bool DrawList::SameAs(const DrawList& other) const {
   return std::equal(commands_.begin(), commands_.end(), other.commands_.begin(),
-                    other.commands_.end(), SameCommand);
+                    other.commands_.end(), SameDrawCommand);
 }
 
 }  // namespace engine

@@ -46,7 +46,8 @@ struct TextRun {
 /// One thing to draw, in order. Triangles are a list (three vertices each).
 struct DrawCommand {
   enum class Kind { Triangles, Text } kind = Kind::Triangles;
-  TexturePtr texture;  // none: plain colour
+  TexturePtr texture;                // none: plain colour
+  std::uint32_t textureVersion = 0;  // the texture's version when the command was added
   std::vector<DrawVertex> vertices;
   bool quad = false;  // the six vertices of one AddQuad, in its order
   TextRun text;
@@ -54,6 +55,9 @@ struct DrawCommand {
   bool clipped = false;
   Rect clip;  // target pixels (x, y top-left), when clipped
 };
+
+/// Whether two commands draw exactly the same (see DrawList::SameAs).
+bool SameDrawCommand(const DrawCommand& a, const DrawCommand& b);
 
 /// The ordered draw commands of one camera view. Drawables add to it; the backend draws it.
 class DrawList {
@@ -69,8 +73,8 @@ class DrawList {
   void PushClip(Rect clip);
   void PopClip();
 
-  /// Whether the other list draws exactly the same (same textures, vertices, texts, clips).
-  /// Texture contents are not compared: a changed picture keeps its texture but bumps its version.
+  /// Whether the other list draws exactly the same (same textures at the same versions, vertices,
+  /// texts, clips). A changed picture keeps its texture but bumps its version.
   bool SameAs(const DrawList& other) const;
 
   const std::vector<DrawCommand>& commands() const { return commands_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/core/math.h"
@@ -19,6 +20,8 @@ struct RenderView {
 
 /// What became of a screenshot: an empty text when it was saved, else why it was not.
 using ScreenshotDone = std::function<void(const std::string& failure)>;
+/// The smallest rectangle holding every point.
+Rect BoundsOfPoints(std::span<const Vec2> points);
 
 /// What puts draw lists on the screen (the SDL renderer, or a recorder for tests and
 /// benchmarks). The render system calls DrawView once per camera, then Present once per frame.
@@ -38,6 +41,20 @@ class RenderBackend {
   virtual void RequestScreenshot(std::string path, ScreenshotDone done) = 0;
   /// Gets the texture ready to draw now (puts it on the GPU), so its first frame does not.
   virtual void Prepare(const TexturePtr& /*texture*/) {}
+
+  /// Whether the screen keeps what was drawn on it from one frame to the next, so that a frame
+  /// may draw only what changed (LimitScreenTo).
+  virtual bool KeepsScreen() const { return false; }
+  /// The screen views of the next frame draw only inside these rectangles (whole target pixels,
+  /// none overlapping another) and leave the rest as the frame before left it; none: the whole
+  /// screen. Holds until the next Present.
+  virtual void LimitScreenTo(std::span<const Rect> /*areas*/) {}
+  /// Above this share of the screen a frame that changed is drawn whole: drawing parts of it
+  /// saves nothing then (a GPU renderer also copies the kept screen to the window).
+  virtual float WholeFrameShare() const { return 0.6f; }
+  /// Where a command draws on its target, in target pixels, before its clip: the corners of its
+  /// triangles, or of a text's box (a backend that lays text out knows better).
+  virtual Rect Bounds(const DrawCommand& command);
 };
 
 }  // namespace engine

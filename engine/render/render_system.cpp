@@ -70,17 +70,6 @@ void RenderSystem::ForEachInView(const Camera& camera, bool overlay, Visit&& vis
   }
 }
 
-namespace {
-
-void AppendTextureVersions(const std::vector<DrawList>& lists, std::vector<std::uint32_t>& out) {
-  out.clear();
-  for (const DrawList& list : lists)
-    for (const DrawCommand& command : list.commands())
-      if (command.texture) out.push_back(command.texture->version);
-}
-
-}  // namespace
-
 void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay) {
   DrawContext context{list, camera, camera.WorldToTarget(), camera.TargetSize()};
   const bool clipped = !overlay && camera.clipRect.width > 0 && camera.clipRect.height > 0;
@@ -136,22 +125,32 @@ void RenderSystem::Render(World& world) {
   if (!lastOnScreen || overlay.size() > 0)
     views_.push_back({nullptr, lastOnScreen == nullptr, Color::Black(), lists_.size() - 1});
 
-  if (skipUnchanged_ && !world.frames().dirty() && SameAsPresented()) {
-    ++skippedFrames_;
-  } else {
+  if (!world.frames().screenShown()) {
+    // Nothing of the screen is seen: only pictures drawn for the game's own use (a saved page)
+    // are drawn. What waits for a frame on the screen waits for the first one shown.
     for (const View& v : views_)
-      backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
-    backend_->Present();
-    if (skipUnchanged_) RememberPresented();
-    world.frames().ClearDirty();
+      if (v.target) backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
+    ++hiddenFrames_;
+    return;
   }
+  if (skipUnchanged_)
+    DrawWhatChanged(world);
+  else
+    DrawAll(world);
   // Listeners may ask for the next frame again: they are taken out before they run.
   std::vector<std::function<void()>> listeners;
   listeners.swap(afterFrame_);
   for (const auto& listener : listeners) listener();
 }
 
-bool RenderSystem::SameAsPresented() const {
+void RenderSystem::DrawAll(World& world) {
+  for (const View& v : views_)
+    backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
+  backend_->Present();
+  world.frames().ClearDirty();
+}
+
+bool RenderSystem::SameViewsAsPresented() const {
   if (views_.size() != presentedViews_.size() || lists_.size() != presentedLists_.size())
     return false;
   for (std::size_t i = 0; i < views_.size(); ++i) {
@@ -161,18 +160,64 @@ bool RenderSystem::SameAsPresented() const {
         a.list != b.list)
       return false;
   }
-  for (std::size_t i = 0; i < lists_.size(); ++i)
-    if (!lists_[i].SameAs(presentedLists_[i])) return false;
-  std::vector<std::uint32_t> versions;
-  AppendTextureVersions(lists_, versions);
-  return versions == presentedVersions_;
+  return true;
 }
 
-void RenderSystem::RememberPresented() {
+void RenderSystem::FindDamage(World& world) {
+  damage_.Reset();
+  if (world.frames().dirty() || !SameViewsAsPresented()) {
+    damage_.MarkFull();
+    return;
+  }
+  // Pictures drawn into by a view that changed show something new wherever they are shown.
+  changedTargets_.clear();
+  for (const View& v : views_)
+    if (v.target && !lists_[v.list].SameAs(presentedLists_[v.list]))
+      changedTargets_.push_back(v.target.get());
+  if (!backend_->KeepsScreen()) {
+    for (const View& v : views_)
+      if (!v.target && !lists_[v.list].SameAs(presentedLists_[v.list])) damage_.MarkFull();
+    if (!changedTargets_.empty()) damage_.MarkFull();
+    return;
+  }
+  const auto bounds = [this](const DrawCommand& c) {
+    Rect r = backend_->Bounds(c);
+    if (!c.clipped) return r;
+    const float x0 = std::max(r.x, c.clip.x), y0 = std::max(r.y, c.clip.y);
+    const float x1 = std::min(r.xMax(), c.clip.xMax()), y1 = std::min(r.yMax(), c.clip.yMax());
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  };
+  const auto changed = [this](const DrawCommand& c) {
+    return c.texture && c.texture->renderTarget &&
+           std::ranges::find(changedTargets_, c.texture.get()) != changedTargets_.end();
+  };
+  for (const View& v : views_)
+    if (!v.target) damage_.Compare(presentedLists_[v.list], lists_[v.list], bounds, changed);
+  int width = 0, height = 0;
+  if (const Screen* screen = world.Get<Screen>()) {
+    width = screen->width;
+    height = screen->height;
+  }
+  damage_.Finish(width, height, backend_->WholeFrameShare());
+  // Only pictures drawn for the game's own use changed: they are drawn, the screen is not.
+  if (damage_.empty() && !changedTargets_.empty()) damage_.MarkFull();
+}
+
+void RenderSystem::DrawWhatChanged(World& world) {
+  FindDamage(world);
+  if (damage_.empty()) {
+    ++skippedFrames_;
+    return;
+  }
+  if (damage_.full())
+    ++fullFrames_;
+  else
+    ++partialFrames_;
+  backend_->LimitScreenTo(damage_.rects());
+  DrawAll(world);
   // Swapped, not copied: the next frame clears and refills the older lists in place.
   std::swap(lists_, presentedLists_);
   presentedViews_ = views_;
-  AppendTextureVersions(presentedLists_, presentedVersions_);
 }
 
 void RenderSystem::ReportPending(const World&, FrameSchedule& schedule) const {

@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_time_readout.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/screen_damage.h"
 
 namespace engine {
 
@@ -26,7 +27,10 @@ struct Texture;
 ///
 /// In a window nothing need be presented when the frame draws exactly what the screen shows:
 /// with `SetSkipUnchangedFrames(true)` such a frame goes no further than its draw lists, unless
-/// the world's FrameSchedule is marked dirty (the window was exposed or resized).
+/// the world's FrameSchedule is marked dirty (the window was exposed or resized). On a backend
+/// that keeps the screen between frames, a frame then draws only the rectangles where its
+/// commands differ from the last frame presented (ScreenDamage). While the
+/// schedule says the screen is not shown, nothing goes to the screen at all.
 class RenderSystem : public System {
  public:
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
@@ -42,6 +46,13 @@ class RenderSystem : public System {
   void Warm(TexturePtr texture) { toWarm_.push_back(std::move(texture)); }
   /// Frames drawn but not presented because nothing had changed (diagnostics and tests).
   int skippedFrames() const { return skippedFrames_; }
+  /// Frames presented whole, and frames that drew only the parts of the screen that changed.
+  int fullFrames() const { return fullFrames_; }
+  int partialFrames() const { return partialFrames_; }
+  /// What the last frame presented drew again (tests).
+  const ScreenDamage& lastDamage() const { return damage_; }
+  /// Frames stepped while the screen was not shown, drawing nothing on it (tests).
+  int hiddenFrames() const { return hiddenFrames_; }
 
   RenderBackend& backend() const { return *backend_; }
   FrameTimeReadout& frameTimeReadout() { return readout_; }
@@ -73,8 +84,11 @@ class RenderSystem : public System {
   Role RoleOf(const Component& component);
   void Collect(World& world);
   void DrawCamera(const Camera& camera, DrawList& list, bool overlay);
-  bool SameAsPresented() const;
-  void RememberPresented();
+  void DrawAll(World& world);
+  /// Draws only what differs from the frame the screen shows, if anything does.
+  void DrawWhatChanged(World& world);
+  bool SameViewsAsPresented() const;
+  void FindDamage(World& world);
   /// The drawables of one view, in draw order; `overlay` picks the screen overlays.
   template <class Visit>
   void ForEachInView(const Camera& camera, bool overlay, Visit&& visit) const;
@@ -89,11 +103,15 @@ class RenderSystem : public System {
   std::vector<TexturePtr> toWarm_;
   bool skipUnchanged_ = false;
   int skippedFrames_ = 0;
+  int hiddenFrames_ = 0;
   // What the screen shows now, when skipping unchanged frames: the views and lists last
-  // presented and the versions of the textures they drew, in draw order.
+  // presented.
   std::vector<DrawList> presentedLists_;
   std::vector<View> presentedViews_;
-  std::vector<std::uint32_t> presentedVersions_;
+  ScreenDamage damage_;
+  std::vector<const Texture*> changedTargets_;
+  int fullFrames_ = 0;
+  int partialFrames_ = 0;
   std::vector<std::function<void()>> afterFrame_;
   /// Found once per type: a dynamic_cast that fails, on every component of every frame, cost
   /// more than the collecting itself in a scene of hundreds of pictures.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -21,6 +22,16 @@ Rect SpriteUv(const Sprite& s) {
 
 void Image::SetFillAmount(float amount) {
   fillAmount_ = std::isnan(amount) ? 0.0f : Clamp01(amount);
+}
+
+float Image::ScreenWidth() const {
+  const RectTransform* rt = rectTransform();
+  const Canvas* on = canvas();
+  if (!rt || !on) return 0;
+  const Rect r = rt->rect();
+  const Vec2 left = on->WorldToScreenPoint(rt->TransformPoint(Vec3{r.x, r.center().y, 0}));
+  const Vec2 right = on->WorldToScreenPoint(rt->TransformPoint(Vec3{r.xMax(), r.center().y, 0}));
+  return std::hypot(right.x - left.x, right.y - left.y);
 }
 
 Rect Image::DrawnRect() const {

@@ -30,6 +30,9 @@ class Image : public Graphic {
   float fillAmount() const { return fillAmount_; }
   /// Kept within 0..1 (not-a-number counts as 0).
   void SetFillAmount(float amount);
+  /// Screen pixels across the whole width of the rect, so a fill that moves can tell when its
+  /// drawn edge reaches the next pixel (0 off any canvas).
+  float ScreenWidth() const;
 
   void Populate(DrawList& list, const Affine& localToTarget) const override;
 

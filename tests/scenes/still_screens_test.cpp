@@ -42,14 +42,48 @@ TEST_F(StillMenus, TheTitlePageTheMenuAndTheLevelPagesWaitOnlyForTheScenery) {
 
 class StillLevel : public diff_test::DiffSceneTest {};
 
-TEST_F(StillLevel, ARunningTimerNeedsFramesAPausedLevelNone) {
+// The star bar drains on every fixed step, but the window sleeps between the moments its drawn
+// edge reaches the next pixel: the sleep is taken in fixed steps when it wakes.
+TEST_F(StillLevel, ARunningTimerWakesOnlyWhenTheBarsDrawnWidthChangesAPausedLevelNever) {
   OpenDiffScene(0);
-  h.StepSeconds(1);
-  EXPECT_EQ(WaitAfterFrame(h), 0.0) << "the star bar drains";
+  h.StepSeconds(2);  // the level has come in; the hint is not due yet
+  const engine::Image& bar = *shell.starsManager->fillImage;
+  ASSERT_GT(bar.ScreenWidth(), 100.0f);
+  const auto drawnEdge = [&] { return std::ceil(bar.fillAmount() * bar.ScreenWidth()); };
+  for (int wake = 0; wake < 5; ++wake) {
+    const std::optional<double> wait = WaitAfterFrame(h);
+    ASSERT_TRUE(wait.has_value());
+    EXPECT_GT(*wait, 2 * testing_support::SceneHarness::kFrame) << "not a frame every step";
+    const double edge = drawnEdge();
+    const auto slept = static_cast<float>(*wait);
+    h.world().Step(slept, slept);  // the frame the sleeping window wakes for
+    EXPECT_EQ(drawnEdge(), edge - 1) << "woken as the edge reaches the next pixel";
+  }
   h.Tap(shell.pauseButton->gameObject());
   ASSERT_TRUE(shell.pauseDialog->IsShown());
   h.StepSeconds(2);
   EXPECT_EQ(WaitAfterFrame(h), std::nullopt);
+}
+
+// A window that is hidden or minimised draws nothing and waits for nothing but input; shown
+// again, its first frame is drawn and presented.
+TEST_F(StillLevel, AHiddenScreenDrawsNothingUntilItShowsAgain) {
+  auto& render = h.world().Add(
+      std::make_unique<engine::RenderSystem>(std::make_unique<engine::RecordingRenderer>()));
+  render.SetSkipUnchangedFrames(true);
+  const auto& recorder = dynamic_cast<const engine::RecordingRenderer&>(render.backend());
+  OpenDiffScene(0);
+  h.StepSeconds(1);
+  engine::FrameSchedule& frames = h.world().frames();
+  frames.SetScreenShown(false);
+  const int presented = recorder.presentedFrames();
+  h.StepSeconds(1);
+  EXPECT_EQ(WaitAfterFrame(h), std::nullopt) << "the running timer wakes nothing";
+  EXPECT_EQ(recorder.presentedFrames(), presented);
+  EXPECT_GT(render.hiddenFrames(), 0);
+  frames.SetScreenShown(true);
+  h.StepFrames(1);
+  EXPECT_EQ(recorder.presentedFrames(), presented + 1);
 }
 
 TEST_F(StillLevel, AStillLevelWakesWhenTheHintIsDueAndThenPulsesEveryFrame) {

@@ -12,7 +12,8 @@ namespace game {
 
 /// The star timer of a level: a bar drains from full to empty on the fixed step, and three stars
 /// go out as it passes fixed marks. The stars still lit when the child wins are the result.
-/// Running out of time never ends a level; it only leaves no stars.
+/// Running out of time never ends a level; it only leaves no stars. While the screen sleeps the
+/// bar still drains on the fixed step, and it wakes the screen only when its drawn width changes.
 class StarsManager : public engine::Component {
  public:
   /// Element 0 is the last to go out, element 2 the first. A star is lit while its fill is
@@ -30,6 +31,13 @@ class StarsManager : public engine::Component {
   int GetNumStarsLeft() const;
 
   void FixedUpdate() override;
+  /// Asks for a frame only when the bar's drawn width or a star will have changed.
+  void LateUpdate() override;
+
+  /// Fixed steps, draining `step` each, until a bar filled to `fill` and `screenWidth` pixels
+  /// wide shows something else: its edge reaches the next pixel, a star goes out, or it is
+  /// empty. At least 1.
+  static double StepsToNextDrawnChange(float fill, float screenWidth, float step);
 
  private:
   float _step = 0;

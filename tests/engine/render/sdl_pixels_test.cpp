@@ -1,10 +1,14 @@
 // The SDL renderer on the offscreen video driver: real pixels, no display.
+#include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/backend/platform.h"
@@ -12,6 +16,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/recording_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -64,6 +70,8 @@ class SdlPixelsTest : public ::testing::Test {
     EXPECT_TRUE(engine::ReadPixels(*target));
     return target;
   }
+
+  void ShowsWhatAWholeFrameShows();
 
   static std::uint32_t Pixel(const Texture& t, int x, int y) {
     const std::uint8_t* p = &t.pixels[(static_cast<std::size_t>(y) * t.width + x) * 4];
@@ -272,3 +280,109 @@ TEST_F(SdlPixelsTest, AScreenshotThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
 }
 
 }  // namespace
+
+// The same on SDL's software renderer, which a window uses where GL draws in software.
+class SdlSoftwarePixelsTest : public SdlPixelsTest {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SdlPixelsTest::SetUp();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+  }
+};
+
+TEST_F(SdlPixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
+  ShowsWhatAWholeFrameShows();
+}
+
+TEST_F(SdlSoftwarePixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
+  ASSERT_EQ(platform_.sdl->Name(), "software");
+  ShowsWhatAWholeFrameShows();
+}
+
+// A screen that draws only what changed shows, pixel for pixel, what drawing it whole shows:
+// pictures that move by parts of a pixel, one that comes and goes, a text that changes, a stroke
+// that grows, and a backdrop stretched to more than its size.
+void SdlPixelsTest::ShowsWhatAWholeFrameShows() {
+  platform_.render->SetSkipUnchangedFrames(true);
+  AddCamera(Color::Rgb(0x2040A0));
+  AddSquare(Color::Rgb(0x80FF80), 150);  // still, under everything, stretched from 8 pixels
+  engine::SpriteRenderer& mover = AddSquare(Color{1, 0.2f, 0.2f, 0.6f}, 30);
+  engine::SpriteRenderer& blinker = AddSquare(Color::Rgb(0xFFFF00), 12);
+  auto& label = world().CreateObject("label").AddComponent<engine::TextRenderer>();
+  label.fontSize = 0.3f;
+  label.boxSize = {1.5f, 0.5f};
+  label.color = Color::White();
+  label.transform().localPosition = {-0.9f, 0.6f, 0};
+  // A stroke that grows at its end, as one being drawn does.
+  auto& stroke = world().CreateObject("stroke").AddComponent<engine::LineRenderer>();
+  stroke.SetWidth(0.08f, 0.08f);
+  std::vector<engine::Vec3> points;
+  const std::string folder = ::testing::TempDir();
+  const auto screenshot = [&](const std::string& name) {
+    platform_.render->backend().RequestScreenshot(
+        folder + name, [](const std::string& failure) { EXPECT_EQ(failure, ""); });
+    world().frames().MarkDirty();  // asks for the whole frame only when told so below
+  };
+  harness_.StepFrames(1);
+  for (int frame = 1; frame <= 12; ++frame) {
+    mover.transform().localPosition = {-1.0f + 0.137f * frame, 0.05f * frame, 0};
+    blinker.transform().localPosition = {0.8f, -0.5f, 0};
+    blinker.gameObject().SetActive(frame % 3 != 0);
+    label.text = "n " + std::to_string(frame * 7);
+    points.push_back({-1.4f + 0.21f * frame, -0.7f + 0.3f * std::sin(frame * 0.9f), 0});
+    stroke.SetPositions(points);
+    harness_.StepFrames(1);
+  }
+  EXPECT_GT(platform_.render->partialFrames(), 6) << "the frames drew parts of the screen";
+  // The last of them, drawn in parts, and the same again drawn whole.
+  mover.transform().localPosition = {0.5f, 0.4f, 0};
+  label.text = "last";
+  platform_.render->backend().RequestScreenshot(
+      folder + "parts.png", [](const std::string& failure) { EXPECT_EQ(failure, ""); });
+  harness_.StepFrames(1);
+  ASSERT_FALSE(platform_.render->lastDamage().full());
+  screenshot("whole.png");
+  harness_.StepFrames(1);
+  ASSERT_TRUE(platform_.render->lastDamage().full());
+
+  SDL_Surface* parts = IMG_Load((folder + "parts.png").c_str());
+  SDL_Surface* whole = IMG_Load((folder + "whole.png").c_str());
+  ASSERT_TRUE(parts && whole);
+  ASSERT_EQ(parts->w * parts->h, whole->w * whole->h);
+  SDL_Surface* a = SDL_ConvertSurfaceFormat(parts, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* b = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA32, 0);
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y)
+    differing += std::memcmp(static_cast<std::uint8_t*>(a->pixels) + y * a->pitch,
+                             static_cast<std::uint8_t*>(b->pixels) + y * b->pitch,
+                             static_cast<std::size_t>(a->w) * 4) != 0;
+  EXPECT_EQ(differing, 0) << "rows that differ";
+  for (SDL_Surface* s : {parts, whole, a, b}) SDL_FreeSurface(s);
+}
+
+// What a frame draws again covers the old and the new place of what moved, and nothing else.
+TEST(ScreenDamage, AMovedCommandDamagesItsOldAndNewPlaceOnly) {
+  engine::DrawList before, after;
+  const auto square = [](engine::DrawList& list, float x, float y, engine::Color color) {
+    const engine::Vec2 corners[4] = {{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}};
+    list.AddQuad(nullptr, corners, {0, 0, 1, 1}, color);
+  };
+  for (engine::DrawList* list : {&before, &after}) square(*list, 0, 0, Color::Rgb(0x112233));
+  square(before, 100, 100, Color::White());
+  square(after, 150.5f, 100, Color::White());
+  square(after, 300, 10, Color::Black());  // put in
+  engine::ScreenDamage damage;
+  engine::RecordingRenderer recorder;
+  damage.Compare(
+      before, after, [&](const engine::DrawCommand& c) { return recorder.Bounds(c); },
+      [](const engine::DrawCommand&) { return false; });
+  damage.Finish(640, 480, 0.6f);
+  ASSERT_EQ(damage.rects().size(), 3u);
+  float area = 0;
+  for (const engine::Rect& r : damage.rects()) {
+    area += r.width * r.height;
+    EXPECT_FALSE(r.Contains({5, 5})) << "the square that stayed";
+  }
+  EXPECT_LT(area, 3 * 14 * 14);
+}
