@@ -28,11 +28,11 @@ QuitSignals::QuitSignals() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const sigset_t set = WaitedSignals();
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
-  waiter_ = std::thread([this, set] {
+  _waiter = std::thread([this, set] {
     for (;;) {
       int signal = 0;
       if (sigwait(&set, &signal) != 0 || signal == kStopWaiting) return;
-      requested_ = true;
+      _requested = true;
       // Wakes a window's event wait; pushing events is safe from any thread.
       if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
         SDL_Event quit{};
@@ -44,8 +44,8 @@ QuitSignals::QuitSignals() {
 }
 
 QuitSignals::~QuitSignals() {
-  pthread_kill(waiter_.native_handle(), kStopWaiting);
-  waiter_.join();
+  pthread_kill(_waiter.native_handle(), kStopWaiting);
+  _waiter.join();
 }
 
 }  // namespace app

@@ -19,11 +19,11 @@ class QuitSignals {
   QuitSignals(const QuitSignals&) = delete;
   QuitSignals& operator=(const QuitSignals&) = delete;
 
-  bool requested() const { return requested_.load(); }
+  bool requested() const { return _requested.load(); }
 
  private:
-  std::atomic<bool> requested_{false};
-  std::thread waiter_;
+  std::atomic<bool> _requested{false};
+  std::thread _waiter;
 };
 
 }  // namespace app

@@ -15,7 +15,7 @@
 #include "game/activities/square_puzzle/choice_image_handler.h"
 #include "game/activities/square_puzzle/square_puzzle_manager.h"
 #include "game/activities/vertical_puzzle/puzzle_panel_manager.h"
-#include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
+#include "game/activities/vertical_puzzle/vertical_piece_handler.h"
 
 namespace {
 

@@ -41,35 +41,35 @@ class GameWindow {
   GameWindow() {
     engine::Log::SetEchoToStderr(false);
     char folder[] = "/tmp/pg-bench-window-XXXXXX";
-    if (mkdtemp(folder)) dataFolder_ = folder;
+    if (mkdtemp(folder)) _dataFolder = folder;
     engine::PlatformOptions options;
-    platform_ = engine::SetUpPlatform(world_, options);
-    if (!platform_.sdl) return;
-    engine::InstallInteraction(world_);
-    engine::ConnectSdlInput(*platform_.events, world_);
-    engine::InstallTweens(world_);
-    engine::InstallNullAudio(world_, world_.Get<engine::Resources>()->root()).SetMuted(true);
-    world_.Add(std::make_unique<engine::SettingsStore>(dataFolder_));
-    world_.Add(std::make_unique<engine::Preferences>(dataFolder_));
+    _platform = engine::SetUpPlatform(_world, options);
+    if (!_platform.sdl) return;
+    engine::InstallInteraction(_world);
+    engine::ConnectSdlInput(*_platform.events, _world);
+    engine::InstallTweens(_world);
+    engine::InstallNullAudio(_world, _world.Get<engine::Resources>()->root()).SetMuted(true);
+    _world.Add(std::make_unique<engine::SettingsStore>(_dataFolder));
+    _world.Add(std::make_unique<engine::Preferences>(_dataFolder));
     platform::ServiceSettings services;
     services.adsOff = true;  // an ad card would cover the screen being measured
-    platform::InstallPlatformServices(world_, services, dataFolder_);
-    scenes::RegisterAll(world_);
-    pacer_ = std::make_unique<engine::FramePacer>(world_, *platform_.render);
+    platform::InstallPlatformServices(_world, services, _dataFolder);
+    scenes::RegisterAll(_world);
+    _pacer = std::make_unique<engine::FramePacer>(_world, *_platform.render);
   }
   ~GameWindow() {
-    pacer_.reset();
+    _pacer.reset();
     std::error_code ignored;
-    if (!dataFolder_.empty()) std::filesystem::remove_all(dataFolder_, ignored);
+    if (!_dataFolder.empty()) std::filesystem::remove_all(_dataFolder, ignored);
   }
 
-  bool ok() const { return platform_.sdl != nullptr; }
-  engine::World& world() { return world_; }
-  SDL_Window* window() const { return platform_.sdl->video().window(); }
+  bool ok() const { return _platform.sdl != nullptr; }
+  engine::World& world() { return _world; }
+  SDL_Window* window() const { return _platform.sdl->video().window(); }
 
   void Open(const std::string& scene) {
-    world_.LoadSceneNow(scene);
-    world_.Step(1.0f / 60);
+    _world.LoadSceneNow(scene);
+    _world.Step(1.0f / 60);
   }
 
   /// Runs the program's frame loop for this many seconds of wall time; returns how long each
@@ -79,11 +79,11 @@ class GameWindow {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     for (auto now = Clock::now(); now < end; now = Clock::now()) {
       const double left = std::chrono::duration<double>(end - now).count();
-      const engine::FrameTiming timing = pacer_->WaitForNextFrame(left);
+      const engine::FrameTiming timing = _pacer->WaitForNextFrame(left);
       if (Clock::now() >= end && (timing.idleSeconds > 0 || timing.pausedSeconds > 0))
         break;  // woken only by the deadline
       const auto start = Clock::now();
-      world_.Step(timing.deltaTime, timing.idleSeconds);
+      _world.Step(timing.deltaTime, timing.idleSeconds);
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return frames;
@@ -91,12 +91,12 @@ class GameWindow {
 
   /// Press and release on the named UI object, as SDL mouse events the next frame reads.
   bool Click(const std::string& name) {
-    const engine::GameObject* object = world_.Find(name);
+    const engine::GameObject* object = _world.Find(name);
     const engine::Canvas* canvas =
         object ? object->GetComponentInParent<engine::Canvas>() : nullptr;
     const engine::RectTransform* rect = object ? engine::RectOf(*object) : nullptr;
     if (!canvas || !rect) return false;
-    engine::Canvas::RefreshAll(world_);
+    engine::Canvas::RefreshAll(_world);
     const engine::Vec2 at = canvas->WorldToScreenPoint(rect->TransformPoint(rect->rect().center()));
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
       SDL_Event event{};
@@ -112,10 +112,10 @@ class GameWindow {
   }
 
  private:
-  engine::World world_;
-  engine::Platform platform_;
-  std::unique_ptr<engine::FramePacer> pacer_;
-  std::filesystem::path dataFolder_;
+  engine::World _world;
+  engine::Platform _platform;
+  std::unique_ptr<engine::FramePacer> _pacer;
+  std::filesystem::path _dataFolder;
 };
 
 /// CPU seconds this process (all its threads: the GL driver's too) has used so far.

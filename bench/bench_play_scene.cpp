@@ -20,7 +20,7 @@
 #include "game/activities/spot_difference/diff_canvas_manager.h"
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 #include "scenes/play_scene.h"
 
 namespace {
@@ -72,7 +72,7 @@ void WinFrames(Game& game, const std::string& prefix) {
   auto* panel = world.FindObjectOfType<game::DiffCanvasManager>();
   game::DiffActivityManager* level = panel ? panel->activeManager() : nullptr;
   auto* dialogs = world.FindObjectOfType<game::DialogManager>();
-  auto* bubbles = world.FindObjectOfType<game::BubblesEmittor>();
+  auto* bubbles = world.FindObjectOfType<game::BubblesEmitter>();
   if (!level || !dialogs || !dialogs->winDialog || !bubbles) {
     std::printf("bench: %s_win skipped: the play scene has no spot-the-difference level\n",
                 prefix.c_str());

@@ -67,14 +67,14 @@ class Rebursting : public Component {
 class Circling : public Component {
  public:
   float phase = 0;
-  void Start() override { centre_ = transform().localPosition; }
+  void Start() override { _centre = transform().localPosition; }
   void Update() override {
     const float t = static_cast<float>(world().clock().time) * 3 + phase;
-    transform().localPosition = centre_ + Vec3{std::cos(t), std::sin(t), 0} * 1.2f;
+    transform().localPosition = _centre + Vec3{std::cos(t), std::sin(t), 0} * 1.2f;
   }
 
  private:
-  Vec3 centre_;
+  Vec3 _centre;
 };
 
 /// 300 tinted, turned sprites moving on tweens, 40 text labels, 3 particle bursts, 2 trails and

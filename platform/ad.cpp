@@ -5,13 +5,13 @@
 namespace platform {
 
 void Ad::LoadAd(const AdRequest& /*request*/) {
-  if (!destroyed_) network_.RequestLoad(*this);
+  if (!_destroyed) _network.RequestLoad(*this);
 }
 
 void Ad::Destroy() {
-  if (destroyed_) return;
-  destroyed_ = true;
-  network_.Forget(*this);
+  if (_destroyed) return;
+  _destroyed = true;
+  _network.Forget(*this);
   Destroyed();
 }
 

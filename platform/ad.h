@@ -18,26 +18,26 @@ class Ad : public std::enable_shared_from_this<Ad> {
   Ad(const Ad&) = delete;
   Ad& operator=(const Ad&) = delete;
 
-  const std::string& adUnitId() const { return adUnitId_; }
+  const std::string& adUnitId() const { return _adUnitId; }
   /// Asks the network for an ad; "loaded" or "failed to load" is raised in a later frame.
   void LoadAd(const AdRequest& request);
   /// Ends the ad: it leaves the screen and raises nothing more.
   void Destroy();
-  bool destroyed() const { return destroyed_; }
+  bool destroyed() const { return _destroyed; }
 
  protected:
   Ad(AdNetwork& network, std::string adUnitId)
-      : network_(network), adUnitId_(std::move(adUnitId)) {}
+      : _network(network), _adUnitId(std::move(adUnitId)) {}
   friend class AdNetwork;
   /// On the main thread, when the network answers a load.
   virtual void LoadFinished(bool filled, const std::string& message) = 0;
   virtual void Destroyed() {}
 
-  AdNetwork& network_;
+  AdNetwork& _network;
 
  private:
-  std::string adUnitId_;
-  bool destroyed_ = false;
+  std::string _adUnitId;
+  bool _destroyed = false;
 };
 
 }  // namespace platform

@@ -6,23 +6,23 @@
 namespace platform {
 
 AdNetwork::AdNetwork(engine::World& world, AdNetworkOptions options)
-    : world_(world), options_(options) {}
+    : _world(world), _options(options) {}
 
 AdNetwork::~AdNetwork() {
-  *alive_ = false;
+  *_alive = false;
   // Presenter first: its card objects may already be gone with the scene.
-  presenter_.reset();
+  _presenter.reset();
 }
 
 void AdNetwork::SetRequestConfiguration(RequestConfiguration configuration) {
-  configuration_ = std::move(configuration);
+  _configuration = std::move(configuration);
 }
 
 void AdNetwork::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
-  std::weak_ptr<bool> alive = alive_;
-  world_.mainThread().Post([this, alive, onComplete = std::move(onComplete)] {
+  std::weak_ptr<bool> alive = _alive;
+  _world.mainThread().Post([this, alive, onComplete = std::move(onComplete)] {
     if (alive.expired()) return;
-    initialized_ = true;
+    _initialized = true;
     if (onComplete) onComplete(InitializationStatus{kAdapterName});
   });
 }
@@ -37,18 +37,18 @@ std::shared_ptr<BannerView> AdNetwork::CreateBanner(std::string adUnitId, AdSize
 }
 
 void AdNetwork::SetPresenter(std::unique_ptr<AdPresenter> presenter) {
-  presenter_ = std::move(presenter);
+  _presenter = std::move(presenter);
 }
 
 void AdNetwork::RequestLoad(Ad& ad) {
   // Every card of the inventory is rated G, so any rating limit is met; with ads off nothing is.
-  loads_.push_back({ad.weak_from_this(), world_.clock().time + options_.loadSeconds, !adsOff()});
+  _loads.push_back({ad.weak_from_this(), _world.clock().time + _options.loadSeconds, !adsOff()});
 }
 
 void AdNetwork::Deliver(Ad& ad, std::function<void(Ad&)> action) {
   std::weak_ptr<Ad> weak = ad.weak_from_this();
-  std::weak_ptr<bool> alive = alive_;
-  world_.mainThread().Post([weak, alive, action = std::move(action)] {
+  std::weak_ptr<bool> alive = _alive;
+  _world.mainThread().Post([weak, alive, action = std::move(action)] {
     if (alive.expired()) return;
     if (auto target = weak.lock(); target && !target->destroyed()) action(*target);
   });
@@ -56,7 +56,7 @@ void AdNetwork::Deliver(Ad& ad, std::function<void(Ad&)> action) {
 
 void AdNetwork::BeginFrame(engine::World& world) {
   const double now = world.clock().time;
-  std::erase_if(loads_, [&](const PendingLoad& load) {
+  std::erase_if(_loads, [&](const PendingLoad& load) {
     if (load.ad.expired()) return true;
     if (now + 1e-9 < load.readyAt) return false;
     const bool filled = load.filled;
@@ -70,34 +70,34 @@ void AdNetwork::BeginFrame(engine::World& world) {
 void AdNetwork::AfterLateUpdate(engine::World& world) {
   // The card's time is checked after the frame's input has been handed out, so a tap in the
   // frame it closes still lands on the card, never on what lies under it.
-  if (cardShown_ && (showing_.expired() || world.clock().time + 1e-9 >= closeAt_)) CloseShowing();
+  if (_cardShown && (_showing.expired() || world.clock().time + 1e-9 >= _closeAt)) CloseShowing();
 }
 
 void AdNetwork::ReportPending(const engine::World& /*world*/,
                               engine::FrameSchedule& schedule) const {
   // A still screen sleeps until something is due: the card must wake it to close itself.
-  if (cardShown_) schedule.WakeAt(closeAt_);
+  if (_cardShown) schedule.WakeAt(_closeAt);
 }
 
 bool AdNetwork::CardCovers() const {
-  return cardShown_ || takenDownInFrame_ == world_.clock().frameCount;
+  return _cardShown || _takenDownInFrame == _world.clock().frameCount;
 }
 
 double AdNetwork::SecondsUnderCards() const {
-  return secondsUnderClosedCards_ + (cardShown_ ? world_.clock().time - shownAt_ : 0);
+  return _secondsUnderClosedCards + (_cardShown ? _world.clock().time - _shownAt : 0);
 }
 
 bool AdNetwork::BeginShow(InterstitialAd& ad) {
-  if (auto current = showing_.lock(); current && current.get() != &ad) {
+  if (auto current = _showing.lock(); current && current.get() != &ad) {
     engine::Log::Warning("ads: another interstitial is on the screen; not showing " +
                          ad.adUnitId());
     return false;
   }
-  showing_ = std::static_pointer_cast<InterstitialAd>(ad.shared_from_this());
-  shownAt_ = world_.clock().time;
-  closeAt_ = shownAt_ + options_.autoCloseSeconds;
-  cardShown_ = true;
-  if (presenter_) presenter_->ShowInterstitialCard([this] { PressClose(); });
+  _showing = std::static_pointer_cast<InterstitialAd>(ad.shared_from_this());
+  _shownAt = _world.clock().time;
+  _closeAt = _shownAt + _options.autoCloseSeconds;
+  _cardShown = true;
+  if (_presenter) _presenter->ShowInterstitialCard([this] { PressClose(); });
   Deliver(ad, [](Ad& target) {
     auto& i = static_cast<InterstitialAd&>(target);
     i.OnAdOpening.Raise(i, {});
@@ -106,19 +106,19 @@ bool AdNetwork::BeginShow(InterstitialAd& ad) {
 }
 
 void AdNetwork::PressClose() {
-  if (cardShown_) CloseShowing();
+  if (_cardShown) CloseShowing();
 }
 
 void AdNetwork::TakeCardDown() {
-  secondsUnderClosedCards_ += world_.clock().time - shownAt_;
-  takenDownInFrame_ = world_.clock().frameCount;
-  showing_.reset();
-  cardShown_ = false;
-  if (presenter_) presenter_->HideInterstitialCard();
+  _secondsUnderClosedCards += _world.clock().time - _shownAt;
+  _takenDownInFrame = _world.clock().frameCount;
+  _showing.reset();
+  _cardShown = false;
+  if (_presenter) _presenter->HideInterstitialCard();
 }
 
 void AdNetwork::CloseShowing() {
-  auto ad = showing_.lock();
+  auto ad = _showing.lock();
   TakeCardDown();
   if (!ad) return;
   ad->Closed();
@@ -129,8 +129,8 @@ void AdNetwork::CloseShowing() {
 }
 
 void AdNetwork::Forget(Ad& ad) {
-  // From an ad's destructor showing_ has already expired; BeginFrame takes that card down.
-  if (auto current = showing_.lock(); current.get() == &ad) TakeCardDown();
+  // From an ad's destructor _showing has already expired; BeginFrame takes that card down.
+  if (auto current = _showing.lock(); current.get() == &ad) TakeCardDown();
 }
 
 }  // namespace platform

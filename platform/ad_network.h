@@ -38,26 +38,26 @@ class AdNetwork : public engine::System {
   AdNetwork& operator=(const AdNetwork&) = delete;
 
   void SetRequestConfiguration(RequestConfiguration configuration);
-  const RequestConfiguration& requestConfiguration() const { return configuration_; }
+  const RequestConfiguration& requestConfiguration() const { return _configuration; }
   /// Starts the network; the completion action runs on the main thread in a later frame.
   void Initialize(std::function<void(const InitializationStatus&)> onComplete);
-  bool initialized() const { return initialized_; }
+  bool initialized() const { return _initialized; }
 
   /// "Ads off" (the --no-ads flag, development runs): loads made from now on fail.
-  void SetAdsOff(bool off) { options_.adsOff = off; }
+  void SetAdsOff(bool off) { _options.adsOff = off; }
   /// Whoever looks after the child can turn ads off too; that choice sits beside the program's
   /// own, so allowing ads again never turns on what the program turned off.
-  void SetAdsAllowed(bool allowed) { allowed_ = allowed; }
-  bool adsOff() const { return options_.adsOff || !allowed_; }
-  const AdNetworkOptions& options() const { return options_; }
+  void SetAdsAllowed(bool allowed) { _allowed = allowed; }
+  bool adsOff() const { return _options.adsOff || !_allowed; }
+  const AdNetworkOptions& options() const { return _options; }
 
   std::shared_ptr<InterstitialAd> CreateInterstitial(std::string adUnitId);
   std::shared_ptr<BannerView> CreateBanner(std::string adUnitId, AdSize size, AdPosition position);
 
   void SetPresenter(std::unique_ptr<AdPresenter> presenter);
-  AdPresenter* presenter() const { return presenter_.get(); }
+  AdPresenter* presenter() const { return _presenter.get(); }
   /// The interstitial on the screen now, if any.
-  std::shared_ptr<InterstitialAd> showingInterstitial() const { return showing_.lock(); }
+  std::shared_ptr<InterstitialAd> showingInterstitial() const { return _showing.lock(); }
   /// The close button of the shown card (the presenter calls it; tests may too).
   void PressClose();
 
@@ -85,27 +85,27 @@ class AdNetwork : public engine::System {
   /// Runs the action on the main thread at the start of the next frame, if the ad still exists.
   void Deliver(Ad& ad, std::function<void(Ad&)> action);
 
-  engine::World& world_;
-  AdNetworkOptions options_;
-  bool allowed_ = true;
-  RequestConfiguration configuration_;
-  bool initialized_ = false;
-  std::unique_ptr<AdPresenter> presenter_;
+  engine::World& _world;
+  AdNetworkOptions _options;
+  bool _allowed = true;
+  RequestConfiguration _configuration;
+  bool _initialized = false;
+  std::unique_ptr<AdPresenter> _presenter;
 
   struct PendingLoad {
     std::weak_ptr<Ad> ad;
     double readyAt;
     bool filled;
   };
-  std::vector<PendingLoad> loads_;
-  std::weak_ptr<InterstitialAd> showing_;
-  bool cardShown_ = false;  // stays true if the shown ad is dropped, until the card is taken down
-  double shownAt_ = 0;
-  double closeAt_ = 0;
-  double secondsUnderClosedCards_ = 0;
-  int takenDownInFrame_ = -1;
+  std::vector<PendingLoad> _loads;
+  std::weak_ptr<InterstitialAd> _showing;
+  bool _cardShown = false;  // stays true if the shown ad is dropped, until the card is taken down
+  double _shownAt = 0;
+  double _closeAt = 0;
+  double _secondsUnderClosedCards = 0;
+  int _takenDownInFrame = -1;
   // Cleared when the network goes, so answers still queued for the main thread are dropped.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

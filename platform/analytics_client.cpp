@@ -5,7 +5,7 @@
 namespace platform {
 
 AnalyticsClient::AnalyticsClient(std::function<double()> gameClock)
-    : gameClock_(std::move(gameClock)) {}
+    : _gameClock(std::move(gameClock)) {}
 
 void AnalyticsClient::LogEvent(std::string_view name) noexcept {
   try {
@@ -30,21 +30,21 @@ void AnalyticsClient::LogEvent(std::string_view name, std::string_view parameter
 }
 
 void AnalyticsClient::Send(AnalyticsEvent event) noexcept {
-  if (gameClock_) event.gameTime = gameClock_();
-  for (auto& sink : sinks_) sink->Write(event);
+  if (_gameClock) event.gameTime = _gameClock();
+  for (auto& sink : _sinks) sink->Write(event);
 }
 
 void AnalyticsRecorder::Write(const AnalyticsEvent& event) noexcept {
   try {
-    events_.push_back(event);
+    _events.push_back(event);
   } catch (const std::exception&) {
   }
 }
 
 std::vector<std::string> AnalyticsRecorder::Lines() const {
   std::vector<std::string> out;
-  out.reserve(events_.size());
-  for (const auto& e : events_)
+  out.reserve(_events.size());
+  for (const auto& e : _events)
     out.push_back(e.parameter ? e.name + "/" + e.parameter->value : e.name);
   return out;
 }

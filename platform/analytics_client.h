@@ -44,28 +44,28 @@ class AnalyticsClient {
   template <class T>
   T& AddSink(std::unique_ptr<T> sink) {
     T& ref = *sink;
-    sinks_.push_back(std::move(sink));
+    _sinks.push_back(std::move(sink));
     return ref;
   }
 
  private:
   void Send(AnalyticsEvent event) noexcept;
 
-  std::function<double()> gameClock_;
-  std::vector<std::unique_ptr<AnalyticsSink>> sinks_;
+  std::function<double()> _gameClock;
+  std::vector<std::unique_ptr<AnalyticsSink>> _sinks;
 };
 
 /// Keeps every event in order; tests read them back.
 class AnalyticsRecorder : public AnalyticsSink {
  public:
   void Write(const AnalyticsEvent& event) noexcept override;
-  const std::vector<AnalyticsEvent>& events() const { return events_; }
+  const std::vector<AnalyticsEvent>& events() const { return _events; }
   /// The names in order, with the parameter value after a slash: "flow/play_clicked".
   std::vector<std::string> Lines() const;
-  void Clear() { events_.clear(); }
+  void Clear() { _events.clear(); }
 
  private:
-  std::vector<AnalyticsEvent> events_;
+  std::vector<AnalyticsEvent> _events;
 };
 
 }  // namespace platform

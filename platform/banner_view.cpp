@@ -9,17 +9,17 @@ void BannerView::LoadFinished(bool filled, const std::string& message) {
     OnAdFailedToLoad.Raise(*this, {message});
     return;
   }
-  if (!visible_) {
-    visible_ = true;
-    if (network_.presenter()) network_.presenter()->ShowBanner(*this);
+  if (!_visible) {
+    _visible = true;
+    if (_network.presenter()) _network.presenter()->ShowBanner(*this);
   }
   OnAdLoaded.Raise(*this, {});
 }
 
 void BannerView::Destroyed() {
-  if (!visible_) return;
-  visible_ = false;
-  if (network_.presenter()) network_.presenter()->HideBanner(*this);
+  if (!_visible) return;
+  _visible = false;
+  if (_network.presenter()) _network.presenter()->HideBanner(*this);
 }
 
 }  // namespace platform

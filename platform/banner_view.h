@@ -8,12 +8,12 @@ namespace platform {
 class BannerView : public Ad {
  public:
   BannerView(AdNetwork& network, std::string adUnitId, AdSize size, AdPosition position)
-      : Ad(network, std::move(adUnitId)), size_(size), position_(position) {}
+      : Ad(network, std::move(adUnitId)), _size(size), _position(position) {}
   ~BannerView() override { Destroy(); }
 
-  AdSize size() const { return size_; }
-  AdPosition position() const { return position_; }
-  bool IsVisible() const { return visible_; }
+  AdSize size() const { return _size; }
+  AdPosition position() const { return _position; }
+  bool IsVisible() const { return _visible; }
 
   // Raised on the main thread, at the start of a frame.
   Event<const BannerView&, const AdEventArgs&> OnAdLoaded;
@@ -23,9 +23,9 @@ class BannerView : public Ad {
   void LoadFinished(bool filled, const std::string& message) override;
   void Destroyed() override;
 
-  AdSize size_;
-  AdPosition position_;
-  bool visible_ = false;
+  AdSize _size;
+  AdPosition _position;
+  bool _visible = false;
 };
 
 }  // namespace platform

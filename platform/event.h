@@ -23,26 +23,26 @@ class Event {
   using Handler = std::function<void(Args...)>;
 
   EventSubscription Subscribe(Handler handler) {
-    const EventSubscription s{nextId_++};
-    handlers_.push_back({s.id, std::move(handler)});
+    const EventSubscription s{_nextId++};
+    _handlers.push_back({s.id, std::move(handler)});
     return s;
   }
   void Unsubscribe(EventSubscription subscription) {
-    std::erase_if(handlers_, [&](const Entry& e) { return e.id == subscription.id; });
+    std::erase_if(_handlers, [&](const Entry& e) { return e.id == subscription.id; });
   }
   bool IsSubscribed(EventSubscription subscription) const {
-    for (const Entry& e : handlers_)
+    for (const Entry& e : _handlers)
       if (e.id == subscription.id) return true;
     return false;
   }
-  std::size_t Count() const { return handlers_.size(); }
+  std::size_t Count() const { return _handlers.size(); }
 
   void Raise(Args... args) {
     std::vector<std::uint64_t> ids;
-    ids.reserve(handlers_.size());
-    for (const Entry& e : handlers_) ids.push_back(e.id);
+    ids.reserve(_handlers.size());
+    for (const Entry& e : _handlers) ids.push_back(e.id);
     for (std::uint64_t id : ids) {
-      for (const Entry& e : handlers_) {
+      for (const Entry& e : _handlers) {
         if (e.id != id) continue;
         Handler call = e.handler;  // the handler may unsubscribe itself while it runs
         call(args...);
@@ -56,8 +56,8 @@ class Event {
     std::uint64_t id;
     Handler handler;
   };
-  std::vector<Entry> handlers_;
-  std::uint64_t nextId_ = 1;
+  std::vector<Entry> _handlers;
+  std::uint64_t _nextId = 1;
 };
 
 }  // namespace platform

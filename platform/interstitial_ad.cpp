@@ -6,29 +6,29 @@
 namespace platform {
 
 void InterstitialAd::Show() {
-  if (state_ != State::Loaded) {
+  if (_state != State::Loaded) {
     engine::Log::Warning("ads: interstitial " + adUnitId() + " is not loaded; nothing shown");
     return;
   }
-  if (network_.BeginShow(*this)) state_ = State::Showing;
+  if (_network.BeginShow(*this)) _state = State::Showing;
 }
 
 void InterstitialAd::LoadFinished(bool filled, const std::string& message) {
   if (filled) {
-    state_ = State::Loaded;
+    _state = State::Loaded;
     OnAdLoaded.Raise(*this, {});
   } else {
-    state_ = State::Idle;
+    _state = State::Idle;
     OnAdFailedToLoad.Raise(*this, {message});
   }
 }
 
 void InterstitialAd::Closed() {
-  state_ = State::Used;
+  _state = State::Used;
 }
 
 void InterstitialAd::Destroyed() {
-  state_ = State::Used;
+  _state = State::Used;
 }
 
 }  // namespace platform

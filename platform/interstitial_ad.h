@@ -11,8 +11,8 @@ class InterstitialAd : public Ad {
   InterstitialAd(AdNetwork& network, std::string adUnitId) : Ad(network, std::move(adUnitId)) {}
   ~InterstitialAd() override { Destroy(); }
 
-  bool IsLoaded() const { return state_ == State::Loaded; }
-  bool IsShowing() const { return state_ == State::Showing; }
+  bool IsLoaded() const { return _state == State::Loaded; }
+  bool IsShowing() const { return _state == State::Showing; }
   /// Shows the loaded ad; does nothing (and warns the developer) when it is not loaded.
   void Show();
 
@@ -30,7 +30,7 @@ class InterstitialAd : public Ad {
   /// The network took the card off the screen.
   void Closed();
 
-  State state_ = State::Idle;
+  State _state = State::Idle;
 };
 
 }  // namespace platform

@@ -35,25 +35,25 @@ std::string ToJsonLine(const AnalyticsEvent& event) {
 }  // namespace
 
 JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path path)
-    : path_(std::move(path)) {}
+    : _path(std::move(path)) {}
 
 JsonLinesAnalyticsSink::~JsonLinesAnalyticsSink() {
-  if (file_) std::fclose(file_);
+  if (_file) std::fclose(_file);
 }
 
 bool JsonLinesAnalyticsSink::Open() {
-  if (file_) return true;
+  if (_file) return true;
   std::error_code ignored;
-  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ignored);
-  file_ = std::fopen(path_.c_str(), "a");
-  if (!file_) ReportFailure("cannot open");
-  return file_ != nullptr;
+  if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ignored);
+  _file = std::fopen(_path.c_str(), "a");
+  if (!_file) ReportFailure("cannot open");
+  return _file != nullptr;
 }
 
 void JsonLinesAnalyticsSink::ReportFailure(const char* what) {
-  if (failureReported_) return;
-  failureReported_ = true;
-  engine::Log::Error(std::string("analytics: ") + what + " the events file " + path_.string() +
+  if (_failureReported) return;
+  _failureReported = true;
+  engine::Log::Error(std::string("analytics: ") + what + " the events file " + _path.string() +
                      ": " + std::strerror(errno) + "; events are dropped");
 }
 
@@ -61,12 +61,12 @@ void JsonLinesAnalyticsSink::Write(const AnalyticsEvent& event) noexcept {
   try {
     if (!Open()) return;
     const std::string line = ToJsonLine(event);
-    const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size();
-    if (std::fflush(file_) != 0 || !written) {
+    const bool written = std::fwrite(line.data(), 1, line.size(), _file) == line.size();
+    if (std::fflush(_file) != 0 || !written) {
       ReportFailure("cannot write");
       // Reopen next time: the folder may come back (a card put back, space freed).
-      std::fclose(file_);
-      file_ = nullptr;
+      std::fclose(_file);
+      _file = nullptr;
     }
   } catch (const std::exception&) {
     ReportFailure("cannot format an event for");

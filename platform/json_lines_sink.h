@@ -21,15 +21,15 @@ class JsonLinesAnalyticsSink : public AnalyticsSink {
   JsonLinesAnalyticsSink& operator=(const JsonLinesAnalyticsSink&) = delete;
 
   void Write(const AnalyticsEvent& event) noexcept override;
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return _path; }
 
  private:
   bool Open();
   void ReportFailure(const char* what);
 
-  std::filesystem::path path_;
-  std::FILE* file_ = nullptr;
-  bool failureReported_ = false;
+  std::filesystem::path _path;
+  std::FILE* _file = nullptr;
+  bool _failureReported = false;
 };
 
 }  // namespace platform

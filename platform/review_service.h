@@ -22,29 +22,29 @@ struct ReviewInfo {
 class ReviewOperation {
  public:
   virtual ~ReviewOperation() = default;
-  bool IsDone() const { return done_.load(std::memory_order_acquire); }
-  ReviewErrorCode Error() const { return error_; }
+  bool IsDone() const { return _done.load(std::memory_order_acquire); }
+  ReviewErrorCode Error() const { return _error; }
 
  protected:
   friend class ReviewService;
   void Complete(ReviewErrorCode error) {
-    error_ = error;
-    done_.store(true, std::memory_order_release);
+    _error = error;
+    _done.store(true, std::memory_order_release);
   }
 
  private:
-  std::atomic<bool> done_{false};
-  ReviewErrorCode error_ = ReviewErrorCode::NoError;
+  std::atomic<bool> _done{false};
+  ReviewErrorCode _error = ReviewErrorCode::NoError;
 };
 
 /// The request of a review flow: on success it may carry review information (or none).
 class ReviewRequestOperation : public ReviewOperation {
  public:
-  std::shared_ptr<const ReviewInfo> GetResult() const { return result_; }
+  std::shared_ptr<const ReviewInfo> GetResult() const { return _result; }
 
  private:
   friend class ReviewService;
-  std::shared_ptr<const ReviewInfo> result_;
+  std::shared_ptr<const ReviewInfo> _result;
 };
 
 class ReviewService;
@@ -52,12 +52,12 @@ class ReviewService;
 /// A client of the store's review service. The game makes a new one for every request.
 class ReviewClient {
  public:
-  explicit ReviewClient(ReviewService& service) : service_(service) {}
+  explicit ReviewClient(ReviewService& service) : _service(service) {}
   std::shared_ptr<const ReviewRequestOperation> RequestReviewFlow();
   std::shared_ptr<const ReviewOperation> LaunchReviewFlow(std::shared_ptr<const ReviewInfo> info);
 
  private:
-  ReviewService& service_;
+  ReviewService& _service;
 };
 
 /// The simulated store review service. Every operation completes in a later frame, after the
@@ -69,14 +69,14 @@ class ReviewClient {
 class ReviewService : public engine::System {
  public:
   explicit ReviewService(ReviewOutcome outcome = ReviewOutcome::Succeed, double delaySeconds = 0)
-      : outcome_(outcome), delaySeconds_(delaySeconds) {}
+      : _outcome(outcome), _delaySeconds(delaySeconds) {}
 
   std::unique_ptr<ReviewClient> CreateClient() { return std::make_unique<ReviewClient>(*this); }
 
-  void SetOutcome(ReviewOutcome outcome) { outcome_ = outcome; }
-  void SetDelaySeconds(double seconds) { delaySeconds_ = seconds; }
-  int promptsShown() const { return promptsShown_; }
-  std::size_t pendingOperations() const { return pending_.size(); }
+  void SetOutcome(ReviewOutcome outcome) { _outcome = outcome; }
+  void SetDelaySeconds(double seconds) { _delaySeconds = seconds; }
+  int promptsShown() const { return _promptsShown; }
+  std::size_t pendingOperations() const { return _pending.size(); }
 
   void BeginFrame(engine::World& world) override;
 
@@ -92,11 +92,11 @@ class ReviewService : public engine::System {
   void Enqueue(std::shared_ptr<ReviewOperation> operation, Kind kind, bool hasInfo);
   void Finish(Pending& pending);
 
-  ReviewOutcome outcome_;
-  double delaySeconds_;
-  std::vector<Pending> pending_;
-  std::uint64_t nextToken_ = 1;
-  int promptsShown_ = 0;
+  ReviewOutcome _outcome;
+  double _delaySeconds;
+  std::vector<Pending> _pending;
+  std::uint64_t _nextToken = 1;
+  int _promptsShown = 0;
 };
 
 }  // namespace platform

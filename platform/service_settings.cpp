@@ -17,7 +17,7 @@ using nlohmann::json;
 // Reads the fields it finds; a field of the wrong type keeps its default and is named in `bad`.
 class FieldReader {
  public:
-  FieldReader(const json& object, std::vector<std::string>& bad) : object_(object), bad_(bad) {}
+  FieldReader(const json& object, std::vector<std::string>& bad) : _object(object), _bad(bad) {}
 
   void Read(const char* key, std::string& out) {
     const json* v = Find(key);
@@ -68,13 +68,13 @@ class FieldReader {
 
  private:
   const json* Find(const char* key) const {
-    auto it = object_.find(key);
-    return it == object_.end() ? nullptr : &*it;
+    auto it = _object.find(key);
+    return it == _object.end() ? nullptr : &*it;
   }
-  void Bad(const char* key) { bad_.emplace_back(key); }
+  void Bad(const char* key) { _bad.emplace_back(key); }
 
-  const json& object_;
-  std::vector<std::string>& bad_;
+  const json& _object;
+  std::vector<std::string>& _bad;
 };
 
 }  // namespace

@@ -30,37 +30,37 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name,
 }  // namespace
 
 UiAdPresenter::UiAdPresenter(engine::World& world, std::string cardPicture)
-    : world_(world), cardPicture_(std::move(cardPicture)) {}
+    : _world(world), _cardPicture(std::move(cardPicture)) {}
 
 UiAdPresenter::~UiAdPresenter() {
-  Remove(card_);
-  for (auto& [banner, strip] : banners_) Remove(strip);
+  Remove(_card);
+  for (auto& [banner, strip] : _banners) Remove(strip);
 }
 
 engine::GameObject& UiAdPresenter::CreateOverlay(const std::string& name,
                                                  engine::Vec2 referenceResolution) {
-  engine::GameObject& root = engine::CreateUIObject(world_, name);
+  engine::GameObject& root = engine::CreateUIObject(_world, name);
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
   canvas.sortingOrder = kSortingOrder;
   canvas.referenceResolution = referenceResolution;
   canvas.screenMatchMode = engine::ScreenMatchMode::Expand;
-  world_.DontDestroyOnLoad(root);
+  _world.DontDestroyOnLoad(root);
   return root;
 }
 
 void UiAdPresenter::Remove(engine::Ref<engine::GameObject>& object) {
-  if (engine::GameObject* o = object.Get()) world_.Destroy(*o);
+  if (engine::GameObject* o = object.Get()) _world.Destroy(*o);
   object.Reset();
 }
 
 void UiAdPresenter::ShowInterstitialCard(std::function<void()> closePressed) {
-  Remove(card_);
-  world_.Build([&] {
+  Remove(_card);
+  _world.Build([&] {
     // The whole card, its close button included, lies within the 1280 x 768 reference, which
     // the canvas fits inside any screen.
     engine::GameObject& root = CreateOverlay("InterstitialAdCard", {1280, 768});
-    engine::GameObject& backdrop = engine::CreateUIObject(world_, "Backdrop", &root.transform());
+    engine::GameObject& backdrop = engine::CreateUIObject(_world, "Backdrop", &root.transform());
     engine::RectOf(backdrop)->Stretch();
     backdrop.AddComponent<engine::Image>().color = kBackdrop;
 
@@ -69,7 +69,7 @@ void UiAdPresenter::ShowInterstitialCard(std::function<void()> closePressed) {
     engine::GameObject& picture = Child(panel, "Picture", {0, 60}, {300, 300});
     auto& image = picture.AddComponent<engine::Image>();
     image.sprite =
-        engine::Resources::LoadSprite(cardPicture_);  // missing: an empty picture, one log line
+        engine::Resources::LoadSprite(_cardPicture);  // missing: an empty picture, one log line
     image.preserveAspect = true;
     engine::GameObject& line = Child(panel, "Line", {0, -190}, {680, 90});
     auto& text = line.AddComponent<engine::Text>();
@@ -86,21 +86,21 @@ void UiAdPresenter::ShowInterstitialCard(std::function<void()> closePressed) {
     cross.fontSize = 110;
     cross.bold = true;
     cross.raycastTarget = false;
-    card_ = &root;
+    _card = &root;
   });
 }
 
 void UiAdPresenter::HideInterstitialCard() {
-  Remove(card_);
+  Remove(_card);
 }
 
 void UiAdPresenter::ShowBanner(const BannerView& banner) {
   HideBanner(banner);
-  world_.Build([&] {
+  _world.Build([&] {
     // Scaled by the screen's short side, as density-independent pixels are: the strip fills
     // exactly the strip Screen::PixelsPerDp() reserves for it.
     engine::GameObject& root = CreateOverlay("AdBannerStrip", {kShortSideUnits, kShortSideUnits});
-    engine::GameObject& strip = engine::CreateUIObject(world_, "Strip", &root.transform());
+    engine::GameObject& strip = engine::CreateUIObject(_world, "Strip", &root.transform());
     engine::RectTransform* rect = engine::RectOf(strip);
     const float y = banner.position() == AdPosition::Bottom ? 0.0f : 1.0f;
     rect->SetAnchors({0.5f, y}, {0.5f, y});
@@ -114,20 +114,20 @@ void UiAdPresenter::ShowBanner(const BannerView& banner) {
     label.fontSize = 44;
     label.color = kInk;
     label.raycastTarget = false;
-    banners_[&banner] = &root;
+    _banners[&banner] = &root;
   });
 }
 
 void UiAdPresenter::HideBanner(const BannerView& banner) {
-  auto it = banners_.find(&banner);
-  if (it == banners_.end()) return;
+  auto it = _banners.find(&banner);
+  if (it == _banners.end()) return;
   Remove(it->second);
-  banners_.erase(it);
+  _banners.erase(it);
 }
 
 engine::GameObject* UiAdPresenter::bannerStrip(const BannerView& banner) const {
-  auto it = banners_.find(&banner);
-  return it == banners_.end() ? nullptr : it->second.Get();
+  auto it = _banners.find(&banner);
+  return it == _banners.end() ? nullptr : it->second.Get();
 }
 
 }  // namespace platform

@@ -39,17 +39,17 @@ class UiAdPresenter : public AdPresenter {
   void ShowBanner(const BannerView& banner) override;
   void HideBanner(const BannerView& banner) override;
 
-  engine::GameObject* card() const { return card_.Get(); }
+  engine::GameObject* card() const { return _card.Get(); }
   engine::GameObject* bannerStrip(const BannerView& banner) const;
 
  private:
   engine::GameObject& CreateOverlay(const std::string& name, engine::Vec2 referenceResolution);
   void Remove(engine::Ref<engine::GameObject>& object);
 
-  engine::World& world_;
-  std::string cardPicture_;
-  engine::Ref<engine::GameObject> card_;
-  std::map<const BannerView*, engine::Ref<engine::GameObject>> banners_;
+  engine::World& _world;
+  std::string _cardPicture;
+  engine::Ref<engine::GameObject> _card;
+  std::map<const BannerView*, engine::Ref<engine::GameObject>> _banners;
 };
 
 }  // namespace platform

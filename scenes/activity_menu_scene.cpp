@@ -23,7 +23,7 @@
 #include "game/core/menus/select_activity_manager.h"
 #include "game/core/menus/top_canvas_manager.h"
 #include "game/core/parent_page/parent_settings.h"
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 #include "game/services/ads/ad_banner.h"
 #include "scenes/first_page_scene.h"
 #include "scenes/scene_parts.h"
@@ -306,7 +306,7 @@ ActivityMenu BuildActivityMenu(engine::World& world,
   BuildTopBar(world, top.transform(), topManager, menu);
   topManager.selectActivityCanvas = &tiles;
   topManager.selectLevelCanvas = &levels;
-  topManager.bubblesEmittor = menu.bubbles;
+  topManager.bubblesEmitter = menu.bubbles;
 
   // The back key steps back as the top bar's back button does.
   topManager.gameObject().AddComponent<game::BackKeyHandler>().onBack =

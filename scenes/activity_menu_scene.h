@@ -13,7 +13,7 @@ class World;
 
 namespace game {
 class ActivityLevelPanel;
-class BubblesEmittor;
+class BubblesEmitter;
 class IndicatorsManager;
 class SelectActivityManager;
 class TopCanvasManager;
@@ -32,7 +32,7 @@ struct ActivityMenu {
   engine::Ref<game::SelectActivityManager> selectActivity;
   engine::Ref<game::ActivityLevelPanel> levelPanel;
   engine::Ref<game::IndicatorsManager> indicators;
-  engine::Ref<game::BubblesEmittor> bubbles;
+  engine::Ref<game::BubblesEmitter> bubbles;
   engine::Ref<engine::Button> backButton;
   engine::Ref<engine::Button> starCounter;
   std::vector<engine::Ref<engine::Button>> tiles;  // in the order of the entries

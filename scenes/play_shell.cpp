@@ -24,8 +24,8 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/sound/sounds_player.h"
-#include "game/effects/bubbles_emittor.h"
-#include "game/services/ads/interstetial_ads.h"
+#include "game/effects/bubbles_emitter.h"
+#include "game/services/ads/interstitial_ads.h"
 #include "scenes/dialog_shade.h"
 #include "scenes/first_page_scene.h"
 #include "scenes/scene_parts.h"
@@ -208,7 +208,7 @@ PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) 
 
   auto& dialogs = canvas.gameObject().AddComponent<game::DialogManager>();
   shell.dialogManager = &dialogs;
-  shell.interstetialAds = &canvas.gameObject().AddComponent<game::InterstetialAds>();
+  shell.interstitialAds = &canvas.gameObject().AddComponent<game::InterstitialAds>();
   shell.pauseButton = &MakeButton(world, root, "PauseButton", "UI/button_pause", {0, 0},
                                   Bind(dialogs, &game::DialogManager::ShowPauseDialog));
   engine::RectTransform& pauseCorner = *engine::RectOf(shell.pauseButton->gameObject());
@@ -227,13 +227,13 @@ PlayShell BuildPlayShell(engine::World& world, const PlayShellOptions& options) 
 
   for (auto* dialog : {static_cast<game::SingleDialogManager*>(shell.winDialog.Get()),
                        static_cast<game::SingleDialogManager*>(shell.pauseDialog.Get())})
-    dialog->interstetialAds = shell.interstetialAds;
+    dialog->interstitialAds = shell.interstitialAds;
   shell.winDialog->playManager = shell.playManager;
   shell.pauseDialog->playManager = shell.playManager;
   dialogs.winDialog = shell.winDialog;
   dialogs.pauseDialog = shell.pauseDialog;
   dialogs.hintManager = shell.hintManager;
-  dialogs.bubblesEmittor = shell.bubbles;
+  dialogs.bubblesEmitter = shell.bubbles;
   return shell;
 }
 

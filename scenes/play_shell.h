@@ -10,10 +10,10 @@ class World;
 }  // namespace engine
 
 namespace game {
-class BubblesEmittor;
+class BubblesEmitter;
 class DialogManager;
 class HintManager;
-class InterstetialAds;
+class InterstitialAds;
 class PauseDialogManager;
 class PlayManager;
 class SoundsPlayer;
@@ -38,10 +38,10 @@ struct PlayShell {
   engine::Ref<game::DialogManager> dialogManager;
   engine::Ref<game::WinDialogManager> winDialog;
   engine::Ref<game::PauseDialogManager> pauseDialog;
-  engine::Ref<game::InterstetialAds> interstetialAds;
+  engine::Ref<game::InterstitialAds> interstitialAds;
   engine::Ref<game::HintManager> hintManager;    // tagged "HintManager"
   engine::Ref<game::SoundsPlayer> soundsPlayer;  // tagged "SoundsPlayer", kept for the run
-  engine::Ref<game::BubblesEmittor> bubbles;
+  engine::Ref<game::BubblesEmitter> bubbles;
   engine::Ref<game::StarsManager> starsManager;  // the star bar
   engine::Ref<engine::Button> pauseButton;
   engine::Ref<engine::Canvas> canvas;

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_builders.h"
 #include "game/core/sound/sounds_player.h"
 #include "game/effects/bubble_prefab.h"
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 
 namespace scenes {
 
@@ -39,17 +39,17 @@ game::SoundsPlayer& AddSoundsPlayer(engine::GameObject& holder) {
   return sounds;
 }
 
-game::BubblesEmittor& AddBubbles(engine::World& world, engine::GameObject& holder) {
-  auto& emittor = holder.AddComponent<game::BubblesEmittor>();
-  emittor.bubbleTemplates = game::BubbleTemplates();
+game::BubblesEmitter& AddBubbles(engine::World& world, engine::GameObject& holder) {
+  auto& emitter = holder.AddComponent<game::BubblesEmitter>();
+  emitter.bubbleTemplates = game::BubbleTemplates();
   auto marker = [&](const char* name, Vec2 at) {
     return &engine::ui_build::Box(world, name, holder.transform(), at, {0, 0}).transform();
   };
-  emittor.left = marker("Left", BUBBLE_LEFT);
-  emittor.right = marker("Right", BUBBLE_RIGHT);
-  emittor.up = marker("Up", BUBBLE_UP);
-  emittor.down = marker("Down", BUBBLE_DOWN);
-  return emittor;
+  emitter.left = marker("Left", BUBBLE_LEFT);
+  emitter.right = marker("Right", BUBBLE_RIGHT);
+  emitter.up = marker("Up", BUBBLE_UP);
+  emitter.down = marker("Down", BUBBLE_DOWN);
+  return emitter;
 }
 
 }  // namespace scenes

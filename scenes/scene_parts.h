@@ -6,7 +6,7 @@ class World;
 }  // namespace engine
 
 namespace game {
-class BubblesEmittor;
+class BubblesEmitter;
 class SoundsPlayer;
 }  // namespace game
 
@@ -18,6 +18,6 @@ game::SoundsPlayer& AddSoundsPlayer(engine::GameObject& holder);
 
 /// The celebration bubbles on the holder: their templates and the four points they run between,
 /// placed under the holder a little beyond the screen's edges, so they enter and leave unseen.
-game::BubblesEmittor& AddBubbles(engine::World& world, engine::GameObject& holder);
+game::BubblesEmitter& AddBubbles(engine::World& world, engine::GameObject& holder);
 
 }  // namespace scenes

@@ -101,11 +101,11 @@ std::optional<std::string> ResourcePath(const engine::TexturePtr& texture) {
 
 class Describer {
  public:
-  Describer(engine::World& world, SceneDump& dump) : dump_(dump) {
+  Describer(engine::World& world, SceneDump& dump) : _dump(dump) {
     const engine::Vec2 size = engine::Screen::Size();
-    screen_ = size;
+    _screen = size;
     Vec2 corners[2] = {{0, 0}, size};
-    dump_.screen = FromScreenCorners(corners, 2, size);
+    _dump.screen = FromScreenCorners(corners, 2, size);
     // Depth first, parents before children, as the scene is built and drawn.
     std::vector<const GameObject*> stack;
     const auto roots = world.Roots();
@@ -114,7 +114,7 @@ class Describer {
       const GameObject* o = stack.back();
       stack.pop_back();
       if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
-      order_[o] = static_cast<int>(order_.size());
+      _order[o] = static_cast<int>(_order.size());
       const auto& kids = o->children();
       for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
     }
@@ -131,7 +131,7 @@ class Describer {
       Vec2 corners[4];
       sprite->Corners(camera.WorldToTarget(), corners);
       ShownObject& shown = Entry(sprite->gameObject());
-      shown.rect = FromScreenCorners(corners, 4, screen_);
+      shown.rect = FromScreenCorners(corners, 4, _screen);
       shown.sprite = ResourcePath(sprite->sprite->texture);
       shown.color = sprite->color;
     }
@@ -140,8 +140,8 @@ class Describer {
   // Controls and colliders that draw nothing still take taps: they go under everything drawn.
   void AddUndrawnTargets() {
     std::vector<ShownObject> undrawn;
-    for (const auto& [object, index] : order_) {
-      if (seen_.count(object)) continue;
+    for (const auto& [object, index] : _order) {
+      if (_seen.count(object)) continue;
       const auto* selectable = object->GetComponent<engine::Selectable>();
       const auto* collider = object->GetComponent<engine::Collider2D>();
       if (!(selectable && selectable->enabled()) && !(collider && collider->enabled())) continue;
@@ -151,16 +151,16 @@ class Describer {
       const engine::Camera* camera = engine::Camera::main();
       if (rect && canvas) {
         const engine::Camera* view = canvas->eventCamera() ? canvas->eventCamera() : camera;
-        if (view) shown.rect = UiRect(*rect, *canvas, *view, screen_);
+        if (view) shown.rect = UiRect(*rect, *canvas, *view, _screen);
       } else if (collider && camera) {
-        shown.rect = FromWorldRect(collider->WorldBounds(), camera->WorldToTarget(), screen_);
+        shown.rect = FromWorldRect(collider->WorldBounds(), camera->WorldToTarget(), _screen);
       }
       undrawn.push_back(std::move(shown));
     }
     std::sort(undrawn.begin(), undrawn.end(), [](const ShownObject& a, const ShownObject& b) {
       return a.hierarchyIndex < b.hierarchyIndex;
     });
-    dump_.objects.insert(dump_.objects.begin(), undrawn.begin(), undrawn.end());
+    _dump.objects.insert(_dump.objects.begin(), undrawn.begin(), undrawn.end());
   }
 
  private:
@@ -168,10 +168,10 @@ class Describer {
                const engine::Camera& camera) {
     const engine::RectTransform* rect = graphic.rectTransform();
     if (!rect) return;
-    const bool first = !seen_.count(&graphic.gameObject());
+    const bool first = !_seen.count(&graphic.gameObject());
     ShownObject& shown = Entry(graphic.gameObject());
     if (first) {
-      shown.rect = UiRect(*rect, canvas, camera, screen_);
+      shown.rect = UiRect(*rect, canvas, camera, _screen);
       shown.color = graphic.color * graphic.tint();
     }
     if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
@@ -189,23 +189,23 @@ class Describer {
     shown.path = PathOf(object);
     shown.tag = object.tag;
     shown.interactable = TakesPointer(object);
-    const auto it = order_.find(&object);
-    shown.hierarchyIndex = it == order_.end() ? -1 : it->second;
+    const auto it = _order.find(&object);
+    shown.hierarchyIndex = it == _order.end() ? -1 : it->second;
     return shown;
   }
 
   // One entry per object, where it is first drawn; a second graphic on it adds to the entry.
   ShownObject& Entry(const GameObject& object) {
-    if (auto it = seen_.find(&object); it != seen_.end()) return dump_.objects[it->second];
-    seen_[&object] = dump_.objects.size();
-    dump_.objects.push_back(Basics(object));
-    return dump_.objects.back();
+    if (auto it = _seen.find(&object); it != _seen.end()) return _dump.objects[it->second];
+    _seen[&object] = _dump.objects.size();
+    _dump.objects.push_back(Basics(object));
+    return _dump.objects.back();
   }
 
-  SceneDump& dump_;
-  Vec2 screen_;
-  std::map<const GameObject*, int> order_;
-  std::map<const GameObject*, std::size_t> seen_;
+  SceneDump& _dump;
+  Vec2 _screen;
+  std::map<const GameObject*, int> _order;
+  std::map<const GameObject*, std::size_t> _seen;
 };
 
 // Hundredths of a reference pixel are plenty, and read better than float noise.

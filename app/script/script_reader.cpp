@@ -60,43 +60,43 @@ bool ReadNumber(const std::string& word, double& out) {
 class LineReader {
  public:
   LineReader(std::vector<std::string> words, int line, ScriptError& error)
-      : words_(std::move(words)), line_(line), error_(error) {}
+      : _words(std::move(words)), _line(line), _error(error) {}
 
   std::optional<Command> Read() {
-    const std::string& name = words_[0];
+    const std::string& name = _words[0];
     Command c;
-    c.line = line_;
+    c.line = _line;
     if (name == "wait") {
       c.kind = Command::Kind::Wait;
-      if (!Arity(1, "SECONDS") || !Seconds(words_[1], c.seconds)) return std::nullopt;
+      if (!Arity(1, "SECONDS") || !Seconds(_words[1], c.seconds)) return std::nullopt;
     } else if (name == "frames") {
       c.kind = Command::Kind::Frames;
-      if (!Arity(1, "N") || !Frames(words_[1], c.frames)) return std::nullopt;
+      if (!Arity(1, "N") || !Frames(_words[1], c.frames)) return std::nullopt;
     } else if (name == "tap") {
       c.kind = Command::Kind::Tap;
       if (!Arity(2, "X Y") || !Point(1, c.from)) return std::nullopt;
     } else if (name == "drag") {
       c.kind = Command::Kind::Drag;
       if (!Arity(5, "X1 Y1 X2 Y2 SECONDS") || !Point(1, c.from) || !Point(3, c.to) ||
-          !Seconds(words_[5], c.seconds))
+          !Seconds(_words[5], c.seconds))
         return std::nullopt;
     } else if (name == "tap-object") {
       c.kind = Command::Kind::TapObject;
-      if (!Arity(1, "NAME") || !Name(words_[1], c.object)) return std::nullopt;
+      if (!Arity(1, "NAME") || !Name(_words[1], c.object)) return std::nullopt;
     } else if (name == "drag-object") {
       c.kind = Command::Kind::DragObject;
-      if (!Arity(3, "NAME1 NAME2 SECONDS") || !Name(words_[1], c.object) ||
-          !Name(words_[2], c.target) || !Seconds(words_[3], c.seconds))
+      if (!Arity(3, "NAME1 NAME2 SECONDS") || !Name(_words[1], c.object) ||
+          !Name(_words[2], c.target) || !Seconds(_words[3], c.seconds))
         return std::nullopt;
     } else if (name == "key") {
       c.kind = Command::Kind::Key;
-      if (!Arity(1, "NAME") || !Key(words_[1], c.key)) return std::nullopt;
+      if (!Arity(1, "NAME") || !Key(_words[1], c.key)) return std::nullopt;
     } else if (name == "screenshot" || name == "dump-scene") {
       c.kind = name == "screenshot" ? Command::Kind::Screenshot : Command::Kind::DumpScene;
-      if (!Arity(1, "PATH") || !Name(words_[1], c.path)) return std::nullopt;
+      if (!Arity(1, "PATH") || !Name(_words[1], c.path)) return std::nullopt;
     } else if (name == "expect-scene") {
       c.kind = Command::Kind::ExpectScene;
-      if (!Arity(1, "NAME") || !Name(words_[1], c.object)) return std::nullopt;
+      if (!Arity(1, "NAME") || !Name(_words[1], c.object)) return std::nullopt;
     } else if (name == "quit") {
       c.kind = Command::Kind::Quit;
       if (!Arity(0, "")) return std::nullopt;
@@ -108,13 +108,13 @@ class LineReader {
 
  private:
   std::nullopt_t Fail(std::string reason) {
-    error_ = {line_, std::move(reason)};
+    _error = {_line, std::move(reason)};
     return std::nullopt;
   }
 
   bool Arity(std::size_t count, std::string_view usage) {
-    if (words_.size() == count + 1) return true;
-    std::string reason = words_[0];
+    if (_words.size() == count + 1) return true;
+    std::string reason = _words[0];
     if (count == 0)
       reason += " takes nothing after it";
     else
@@ -139,19 +139,19 @@ class LineReader {
 
   bool Point(std::size_t first, engine::Vec2& out) {
     double x = 0, y = 0;
-    if (ReadNumber(words_[first], x) && ReadNumber(words_[first + 1], y) &&
+    if (ReadNumber(_words[first], x) && ReadNumber(_words[first + 1], y) &&
         std::abs(x) < std::numeric_limits<float>::max() &&
         std::abs(y) < std::numeric_limits<float>::max()) {
       out = {static_cast<float>(x), static_cast<float>(y)};
       return true;
     }
-    Fail("\"" + words_[first] + " " + words_[first + 1] + "\" is not a point X Y");
+    Fail("\"" + _words[first] + " " + _words[first + 1] + "\" is not a point X Y");
     return false;
   }
 
   bool Name(const std::string& word, std::string& out) {
     if (word.empty()) {
-      Fail(words_[0] + " needs a name that is not empty");
+      Fail(_words[0] + " needs a name that is not empty");
       return false;
     }
     out = word;
@@ -170,9 +170,9 @@ class LineReader {
     return false;
   }
 
-  std::vector<std::string> words_;
-  int line_;
-  ScriptError& error_;
+  std::vector<std::string> _words;
+  int _line;
+  ScriptError& _error;
 };
 
 }  // namespace

@@ -20,46 +20,46 @@ constexpr double TIME_EPSILON = 1e-6;
 
 ScriptRunner::ScriptRunner(std::vector<Command> commands, engine::World& world,
                            engine::RenderSystem& render, ScriptDevice& device)
-    : commands_(std::move(commands)), world_(world), render_(render), device_(device) {}
+    : _commands(std::move(commands)), _world(world), _render(render), _device(device) {}
 
 bool ScriptRunner::NeedsScreen(const Command& command) const {
   return command.kind == Command::Kind::TapObject || command.kind == Command::Kind::DragObject;
 }
 
 void ScriptRunner::SnapshotNextFrame() {
-  if (snapshotRequested_) return;
-  snapshotRequested_ = true;
+  if (_snapshotRequested) return;
+  _snapshotRequested = true;
   // The runner may be gone by the time the frame is drawn (a script that stopped on an error).
-  render_.AfterNextFrame([this, alive = std::weak_ptr<bool>(alive_)] {
+  _render.AfterNextFrame([this, alive = std::weak_ptr<bool>(_alive)] {
     if (alive.expired()) return;
-    snapshotRequested_ = false;
-    snapshot_ = DescribeScreen(world_, render_);
-    snapshotFrame_ = frame_;
+    _snapshotRequested = false;
+    _snapshot = DescribeScreen(_world, _render);
+    _snapshotFrame = _frame;
   });
 }
 
 void ScriptRunner::Fail(const Command& command, std::string reason) {
-  error_ = ScriptError{command.line, std::move(reason)};
-  done_ = true;
-  active_.reset();
+  _error = ScriptError{command.line, std::move(reason)};
+  _done = true;
+  _active.reset();
 }
 
 bool ScriptRunner::Start(const Command& command) {
   Active active;
   active.command = &command;
-  const engine::Screen* s = world_.Get<engine::Screen>();
+  const engine::Screen* s = _world.Get<engine::Screen>();
   const engine::Vec2 size =
       s ? engine::Vec2{static_cast<float>(s->width), static_cast<float>(s->height)}
         : engine::Vec2{1280, 768};
-  const auto inScene = [&] { return " (scene \"" + world_.activeSceneName() + "\")"; };
+  const auto inScene = [&] { return " (scene \"" + _world.activeSceneName() + "\")"; };
   switch (command.kind) {
     case Command::Kind::Quit:
-      done_ = true;
+      _done = true;
       return true;
     case Command::Kind::ExpectScene:
-      if (world_.activeSceneName() != command.object) {
+      if (_world.activeSceneName() != command.object) {
         Fail(command, "expected the scene \"" + command.object + "\", the scene is \"" +
-                          world_.activeSceneName() + "\"");
+                          _world.activeSceneName() + "\"");
         return false;
       }
       return true;
@@ -76,9 +76,9 @@ bool ScriptRunner::Start(const Command& command) {
       break;
     case Command::Kind::TapObject:
     case Command::Kind::DragObject: {
-      const ShownObject* from = snapshot_ ? FindShown(*snapshot_, command.object) : nullptr;
-      const ShownObject* to = command.kind == Command::Kind::DragObject && snapshot_
-                                  ? FindShown(*snapshot_, command.target)
+      const ShownObject* from = _snapshot ? FindShown(*_snapshot, command.object) : nullptr;
+      const ShownObject* to = command.kind == Command::Kind::DragObject && _snapshot
+                                  ? FindShown(*_snapshot, command.target)
                                   : from;
       if (!from || !to) {
         Fail(command, "no object \"" + (from ? command.target : command.object) + "\" on screen" +
@@ -94,12 +94,12 @@ bool ScriptRunner::Start(const Command& command) {
     case Command::Kind::DumpScene:
       break;
   }
-  active_ = active;
+  _active = active;
   return true;
 }
 
 ScriptRunner::Frame ScriptRunner::Feed(float deltaTime) {
-  Active& a = *active_;
+  Active& a = *_active;
   const Command& c = *a.command;
   switch (c.kind) {
     case Command::Kind::Wait:
@@ -113,45 +113,45 @@ ScriptRunner::Frame ScriptRunner::Feed(float deltaTime) {
     case Command::Kind::Tap:
     case Command::Kind::TapObject:
       if (a.phase++ == 0) {
-        device_.SendPointer(ScriptDevice::Pointer::Down, a.from);
+        _device.SendPointer(ScriptDevice::Pointer::Down, a.from);
         return Frame::Runs;
       }
-      device_.SendPointer(ScriptDevice::Pointer::Up, a.from);
+      _device.SendPointer(ScriptDevice::Pointer::Up, a.from);
       return Frame::RunsLast;
     case Command::Kind::Drag:
     case Command::Kind::DragObject: {
       if (a.phase == 0) {
-        device_.SendPointer(ScriptDevice::Pointer::Down, a.from);
+        _device.SendPointer(ScriptDevice::Pointer::Down, a.from);
         a.phase = 1;
         return Frame::Runs;
       }
       if (a.phase == 2) {
-        device_.SendPointer(ScriptDevice::Pointer::Up, a.to);
+        _device.SendPointer(ScriptDevice::Pointer::Up, a.to);
         return Frame::RunsLast;
       }
       a.elapsed += deltaTime;
       const double t = c.seconds > 0 ? std::min(1.0, a.elapsed / c.seconds) : 1.0;
-      device_.SendPointer(ScriptDevice::Pointer::Move,
+      _device.SendPointer(ScriptDevice::Pointer::Move,
                           engine::Lerp(a.from, a.to, static_cast<float>(t)));
       if (t >= 1 - TIME_EPSILON) a.phase = 2;
       return Frame::Runs;
     }
     case Command::Kind::Key:
-      device_.SendKey(c.key, a.phase == 0);
+      _device.SendKey(c.key, a.phase == 0);
       return a.phase++ == 0 ? Frame::Runs : Frame::RunsLast;
     case Command::Kind::Screenshot:
       // A picture that could not be saved stops the script like any failed line.
-      device_.RequestScreenshot(
-          c.path, [this, &c, alive = std::weak_ptr<bool>(alive_)](const std::string& failure) {
+      _device.RequestScreenshot(
+          c.path, [this, &c, alive = std::weak_ptr<bool>(_alive)](const std::string& failure) {
             if (!failure.empty() && !alive.expired()) Fail(c, failure);
           });
       // The shot is read as a frame is presented; a still screen (a card waiting, a paused
       // level) presents none of its own.
-      world_.frames().MarkDirty();
+      _world.frames().MarkDirty();
       return Frame::RunsLast;
     case Command::Kind::DumpScene:
       SnapshotNextFrame();
-      dumpCommand_ = &c;
+      _dumpCommand = &c;
       return Frame::RunsLast;
     case Command::Kind::ExpectScene:
     case Command::Kind::Quit:
@@ -161,32 +161,32 @@ ScriptRunner::Frame ScriptRunner::Feed(float deltaTime) {
 }
 
 bool ScriptRunner::BeforeFrame(float deltaTime) {
-  while (!done_) {
-    if (!active_) {
-      if (next_ >= commands_.size()) {
-        done_ = true;
+  while (!_done) {
+    if (!_active) {
+      if (_next >= _commands.size()) {
+        _done = true;
         break;
       }
-      const Command& command = commands_[next_];
-      if (NeedsScreen(command) && snapshotFrame_ != frame_) {
+      const Command& command = _commands[_next];
+      if (NeedsScreen(command) && _snapshotFrame != _frame) {
         // Nothing describes the last frame yet: one frame passes to see the screen.
-        ++frame_;
+        ++_frame;
         SnapshotNextFrame();
         return true;
       }
-      ++next_;
-      if (!Start(command) || !active_) continue;
+      ++_next;
+      if (!Start(command) || !_active) continue;
     }
     const Frame frame = Feed(deltaTime);
     if (frame == Frame::Instant) {
-      active_.reset();
+      _active.reset();
       continue;
     }
-    ++frame_;
+    ++_frame;
     if (frame == Frame::RunsLast) {
-      active_.reset();
+      _active.reset();
       // The next command aims at what this frame will show.
-      if (next_ < commands_.size() && NeedsScreen(commands_[next_])) SnapshotNextFrame();
+      if (_next < _commands.size() && NeedsScreen(_commands[_next])) SnapshotNextFrame();
     }
     return true;
   }
@@ -194,19 +194,19 @@ bool ScriptRunner::BeforeFrame(float deltaTime) {
 }
 
 int ScriptRunner::currentLine() const {
-  if (active_) return active_->command->line;
-  return next_ > 0 ? commands_[next_ - 1].line : 0;
+  if (_active) return _active->command->line;
+  return _next > 0 ? _commands[_next - 1].line : 0;
 }
 
 void ScriptRunner::AfterFrame() {
-  const Command* command = std::exchange(dumpCommand_, nullptr);
+  const Command* command = std::exchange(_dumpCommand, nullptr);
   if (!command) return;
-  if (!snapshot_ || snapshotFrame_ != frame_) {
+  if (!_snapshot || _snapshotFrame != _frame) {
     Fail(*command, "the frame was not drawn, so there is nothing to describe");
     return;
   }
   std::string failure;
-  if (!engine::WriteFileInPlace(command->path, ToJson(*snapshot_), failure))
+  if (!engine::WriteFileInPlace(command->path, ToJson(*_snapshot), failure))
     Fail(*command, failure);
 }
 

@@ -49,12 +49,12 @@ class ScriptRunner {
   void AfterFrame();
 
   /// The script ran to its end, to quit, or to an error.
-  bool ended() const { return done_; }
+  bool ended() const { return _done; }
   /// The line of the command running now (0 before the first).
   int currentLine() const;
-  bool failed() const { return error_.has_value(); }
+  bool failed() const { return _error.has_value(); }
   /// The line and reason of the error that stopped the script.
-  const std::optional<ScriptError>& error() const { return error_; }
+  const std::optional<ScriptError>& error() const { return _error; }
   int exitStatus() const { return failed() ? kFailed : 0; }
 
  private:
@@ -75,21 +75,21 @@ class ScriptRunner {
   void Fail(const Command& command, std::string reason);
   void SnapshotNextFrame();
 
-  std::vector<Command> commands_;
-  engine::World& world_;
-  engine::RenderSystem& render_;
-  ScriptDevice& device_;
-  std::size_t next_ = 0;
-  std::optional<Active> active_;
-  bool done_ = false;
-  std::optional<ScriptError> error_;
-  int frame_ = 0;  // frames run so far
-  // What the screen showed after the frame `snapshotFrame_`.
-  std::optional<SceneDump> snapshot_;
-  int snapshotFrame_ = -1;
-  bool snapshotRequested_ = false;
-  const Command* dumpCommand_ = nullptr;  // its dump is written after the frame
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::vector<Command> _commands;
+  engine::World& _world;
+  engine::RenderSystem& _render;
+  ScriptDevice& _device;
+  std::size_t _next = 0;
+  std::optional<Active> _active;
+  bool _done = false;
+  std::optional<ScriptError> _error;
+  int _frame = 0;  // frames run so far
+  // What the screen showed after the frame `_snapshotFrame`.
+  std::optional<SceneDump> _snapshot;
+  int _snapshotFrame = -1;
+  bool _snapshotRequested = false;
+  const Command* _dumpCommand = nullptr;  // its dump is written after the frame
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace app::script

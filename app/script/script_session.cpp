@@ -37,7 +37,7 @@ bool ReadText(const std::filesystem::path& file, std::string& text, std::string&
 }  // namespace
 
 ScriptSession::ScriptSession(std::filesystem::path file, std::unique_ptr<ScriptDevice> device)
-    : file_(std::move(file)), device_(std::move(device)) {}
+    : _file(std::move(file)), _device(std::move(device)) {}
 
 ScriptSession::~ScriptSession() = default;
 
@@ -55,21 +55,21 @@ std::unique_ptr<ScriptSession> ScriptSession::Open(const std::filesystem::path& 
   }
   auto device = std::make_unique<SdlScriptDevice>(platform.sdl, platform.render->backend());
   std::unique_ptr<ScriptSession> session(new ScriptSession(file, std::move(device)));
-  session->runner_ = std::make_unique<ScriptRunner>(std::move(*commands), world, *platform.render,
-                                                    *session->device_);
+  session->_runner = std::make_unique<ScriptRunner>(std::move(*commands), world, *platform.render,
+                                                    *session->_device);
   return session;
 }
 
 int ScriptSession::Finish() const {
-  if (const auto& error = runner_->error()) {
-    std::fprintf(stderr, "puzzle-garden: %s:%d: %s\n", file_.string().c_str(), error->line,
+  if (const auto& error = _runner->error()) {
+    std::fprintf(stderr, "puzzle-garden: %s:%d: %s\n", _file.string().c_str(), error->line,
                  error->reason.c_str());
-    return runner_->exitStatus();
+    return _runner->exitStatus();
   }
-  if (!runner_->ended()) {
+  if (!_runner->ended()) {
     // The window was closed or --frames ran out first.
     std::fprintf(stderr, "puzzle-garden: %s:%d: the run stopped before the script ended\n",
-                 file_.string().c_str(), runner_->currentLine());
+                 _file.string().c_str(), _runner->currentLine());
     return ScriptRunner::kFailed;
   }
   return 0;

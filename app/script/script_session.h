@@ -25,17 +25,17 @@ class ScriptSession {
   ~ScriptSession();
 
   /// False when the script has ended: the frame loop stops.
-  bool BeforeFrame(float deltaTime) { return runner_->BeforeFrame(deltaTime); }
-  void AfterFrame() { runner_->AfterFrame(); }
+  bool BeforeFrame(float deltaTime) { return _runner->BeforeFrame(deltaTime); }
+  void AfterFrame() { _runner->AfterFrame(); }
   /// Writes the error that stopped the script, if any, to stderr; the program's exit status.
   int Finish() const;
 
  private:
   ScriptSession(std::filesystem::path file, std::unique_ptr<ScriptDevice> device);
 
-  std::filesystem::path file_;
-  std::unique_ptr<ScriptDevice> device_;
-  std::unique_ptr<ScriptRunner> runner_;
+  std::filesystem::path _file;
+  std::unique_ptr<ScriptDevice> _device;
+  std::unique_ptr<ScriptRunner> _runner;
 };
 
 }  // namespace app::script

@@ -44,12 +44,12 @@ void Push(SDL_Event& event) {
 }  // namespace
 
 void SdlScriptDevice::SendPointer(Pointer action, engine::Vec2 screen) {
-  if (!sdl_) return;
-  SDL_Window* window = sdl_->video().window();
+  if (!_sdl) return;
+  SDL_Window* window = _sdl->video().window();
   // Window points, which the input layer scales back to the renderer's pixels.
   int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
   if (window) SDL_GetWindowSize(window, &windowW, &windowH);
-  sdl_->OutputSize(outputW, outputH);
+  _sdl->OutputSize(outputW, outputH);
   const float sx = outputW > 0 && windowW > 0 ? static_cast<float>(windowW) / outputW : 1.0f;
   const float sy = outputH > 0 && windowH > 0 ? static_cast<float>(windowH) / outputH : 1.0f;
   const int x = static_cast<int>(std::lround(screen.x * sx));
@@ -76,8 +76,8 @@ void SdlScriptDevice::SendPointer(Pointer action, engine::Vec2 screen) {
 }
 
 void SdlScriptDevice::SendKey(ScriptKey key, bool down) {
-  if (!sdl_) return;
-  SDL_Window* window = sdl_->video().window();
+  if (!_sdl) return;
+  SDL_Window* window = _sdl->video().window();
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.windowID = window ? SDL_GetWindowID(window) : 0;
@@ -88,7 +88,7 @@ void SdlScriptDevice::SendKey(ScriptKey key, bool down) {
 }
 
 void SdlScriptDevice::RequestScreenshot(const std::string& path, engine::ScreenshotDone done) {
-  backend_.RequestScreenshot(path, std::move(done));
+  _backend.RequestScreenshot(path, std::move(done));
 }
 
 }  // namespace app::script

@@ -16,15 +16,15 @@ class SdlScriptDevice : public ScriptDevice {
  public:
   /// `sdl` may be null (a run that only records): presses then go nowhere.
   SdlScriptDevice(engine::SdlRenderBackend* sdl, engine::RenderBackend& backend)
-      : sdl_(sdl), backend_(backend) {}
+      : _sdl(sdl), _backend(backend) {}
 
   void SendPointer(Pointer action, engine::Vec2 screen) override;
   void SendKey(ScriptKey key, bool down) override;
   void RequestScreenshot(const std::string& path, engine::ScreenshotDone done) override;
 
  private:
-  engine::SdlRenderBackend* sdl_;
-  engine::RenderBackend& backend_;
+  engine::SdlRenderBackend* _sdl;
+  engine::RenderBackend& _backend;
 };
 
 }  // namespace app::script

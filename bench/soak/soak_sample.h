@@ -58,7 +58,7 @@ inline void Log(const Sample& s) {
   std::fflush(stdout);
 }
 
-/// Bench lines named soak_<name>_...
+/// Bench lines named _soak<name>_...
 inline void Print(const std::string& name, const Sample& s) {
   const char* n = name.c_str();
   std::printf("bench: soak_%s_minute = %.1f min\n", n, s.minute);

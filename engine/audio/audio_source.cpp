@@ -13,12 +13,12 @@ AudioSystem* AudioSource::Audio() const {
 void AudioSource::Play() {
   AudioSystem* audio = Audio();
   if (!audio || !clip) return;
-  if (voice_ && audio->IsPaused(voice_)) {
+  if (_voice && audio->IsPaused(_voice)) {
     audio->ResumeAll(*this);
     return;
   }
-  if (voice_) audio->Stop(voice_);
-  voice_ = audio->Start(*this, clip, 1, AudioBackend::Start::Play, loop);
+  if (_voice) audio->Stop(_voice);
+  _voice = audio->Start(*this, clip, 1, AudioBackend::Start::Play, loop);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale) {
@@ -37,7 +37,7 @@ void AudioSource::UnPause() {
 void AudioSource::Stop() {
   // Also while the source is being hidden: look the system up directly.
   if (auto* audio = world().Get<AudioSystem>()) audio->StopAll(*this);
-  voice_ = 0;
+  _voice = 0;
 }
 
 bool AudioSource::isPlaying() const {

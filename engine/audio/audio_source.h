@@ -41,7 +41,7 @@ class AudioSource : public Component {
 
  private:
   AudioSystem* Audio() const;
-  VoiceId voice_ = 0;  // the voice of Play
+  VoiceId _voice = 0;  // the voice of Play
 };
 
 }  // namespace engine

@@ -27,10 +27,10 @@ float Level01(float v) {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, std::filesystem::path resourceRoot,
                          const Clock& clock)
-    : backend_(std::move(backend)), root_(std::move(resourceRoot)), clock_(clock) {}
+    : _backend(std::move(backend)), _root(std::move(resourceRoot)), _clock(clock) {}
 
 AudioSystem::~AudioSystem() {
-  for (const Voice& v : voices_) backend_->Stop(v.id);
+  for (const Voice& v : _voices) _backend->Stop(v.id);
 }
 
 AudioSystem* AudioSystem::Current() {
@@ -48,18 +48,18 @@ AudioSystem* AudioSystem::Of(World& world) {
 }
 
 AudioClipPtr AudioSystem::Load(std::string_view path) {
-  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-  AudioClipPtr& slot = clips_[std::string(path)];
-  std::filesystem::path file = root_ / std::filesystem::path(path);
+  if (auto it = _clips.find(path); it != _clips.end()) return it->second;
+  AudioClipPtr& slot = _clips[std::string(path)];
+  std::filesystem::path file = _root / std::filesystem::path(path);
   if (file.extension() != ".wav") file += ".wav";
   const std::optional<WavInfo> info = ReadWavHeader(file);
   if (!info) {
     // Without the folder every sound is missing: one line says so, not one per sound.
     std::error_code error;
-    if (!std::filesystem::is_directory(root_, error)) {
-      if (!rootMissingLogged_)
-        Log::Warning("Audio: the resources folder " + root_.string() + " is missing; no sounds");
-      rootMissingLogged_ = true;
+    if (!std::filesystem::is_directory(_root, error)) {
+      if (!_rootMissingLogged)
+        Log::Warning("Audio: the resources folder " + _root.string() + " is missing; no sounds");
+      _rootMissingLogged = true;
     } else {
       Log::Warning("Audio: no readable WAV sound for \"" + std::string(path) + "\" at " +
                    file.string());
@@ -69,7 +69,7 @@ AudioClipPtr AudioSystem::Load(std::string_view path) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = file.stem().string();
   clip->length = static_cast<float>(info->seconds());
-  if (!backend_->LoadSamples(file, *clip)) {
+  if (!_backend->LoadSamples(file, *clip)) {
     Log::Warning("Audio: the sound \"" + std::string(path) + "\" could not be decoded");
     return slot;
   }
@@ -88,7 +88,7 @@ AudioClipPtr AudioSystem::LoadClip(std::string_view path) {
 
 float AudioSystem::LevelOf(const Voice& voice) const {
   const AudioSource* source = voice.source.Get();
-  if (muted_ || !source) return 0;
+  if (_muted || !source) return 0;
   return Level01(Level01(source->volume) * voice.volumeScale * channelVolume(source->channel));
 }
 
@@ -96,57 +96,57 @@ void AudioSystem::SyncLevel(Voice& voice) {
   const float level = LevelOf(voice);
   if (level == voice.level) return;
   voice.level = level;
-  backend_->SetVolume(voice.id, level);
+  _backend->SetVolume(voice.id, level);
 }
 
 void AudioSystem::SetMuted(bool muted) {
-  muted_ = muted;
-  for (Voice& v : voices_) SyncLevel(v);
+  _muted = muted;
+  for (Voice& v : _voices) SyncLevel(v);
 }
 
 void AudioSystem::SetChannelVolume(AudioChannel channel, float volume) {
-  (channel == AudioChannel::Music ? musicVolume_ : effectsVolume_) = Level01(volume);
-  for (Voice& v : voices_) SyncLevel(v);
+  (channel == AudioChannel::Music ? _musicVolume : _effectsVolume) = Level01(volume);
+  for (Voice& v : _voices) SyncLevel(v);
 }
 
 float AudioSystem::channelVolume(AudioChannel channel) const {
-  return channel == AudioChannel::Music ? musicVolume_ : effectsVolume_;
+  return channel == AudioChannel::Music ? _musicVolume : _effectsVolume;
 }
 
 VoiceId AudioSystem::Start(AudioSource& source, AudioClipPtr clip, float volumeScale,
                            AudioBackend::Start kind, bool loop) {
   if (!clip) return 0;
-  Voice voice{nextVoice_++,
+  Voice voice{_nextVoice++,
               Ref<AudioSource>(&source),
               std::move(clip),
               volumeScale,
               loop,
-              clock_.frameCount,
+              _clock.frameCount,
               0};
   voice.level = LevelOf(voice);
-  backend_->Play(voice.id, *voice.clip, kind, voice.level, loop);
-  voices_.push_back(std::move(voice));
-  return voices_.back().id;
+  _backend->Play(voice.id, *voice.clip, kind, voice.level, loop);
+  _voices.push_back(std::move(voice));
+  return _voices.back().id;
 }
 
 template <class Match, class Act>
 void AudioSystem::ForEachOf(Match&& match, Act&& act) {
-  for (Voice& v : voices_)
+  for (Voice& v : _voices)
     if (match(v)) act(v);
 }
 
 void AudioSystem::Stop(VoiceId voice) {
-  std::erase_if(voices_, [&](const Voice& v) {
+  std::erase_if(_voices, [&](const Voice& v) {
     if (v.id != voice) return false;
-    backend_->Stop(v.id);
+    _backend->Stop(v.id);
     return true;
   });
 }
 
 void AudioSystem::StopAll(const AudioSource& source) {
-  std::erase_if(voices_, [&](const Voice& v) {
+  std::erase_if(_voices, [&](const Voice& v) {
     if (v.source.Get() != &source) return false;
-    backend_->Stop(v.id);
+    _backend->Stop(v.id);
     return true;
   });
 }
@@ -155,7 +155,7 @@ void AudioSystem::PauseAll(const AudioSource& source) {
   ForEachOf([&](const Voice& v) { return v.source.Get() == &source && !v.paused; },
             [&](Voice& v) {
               v.paused = true;
-              backend_->Pause(v.id);
+              _backend->Pause(v.id);
             });
 }
 
@@ -164,30 +164,30 @@ void AudioSystem::ResumeAll(const AudioSource& source) {
             [&](Voice& v) {
               v.paused = false;
               SyncLevel(v);
-              backend_->Resume(v.id);
+              _backend->Resume(v.id);
             });
 }
 
 bool AudioSystem::IsPaused(VoiceId voice) const {
-  return std::any_of(voices_.begin(), voices_.end(),
+  return std::any_of(_voices.begin(), _voices.end(),
                      [&](const Voice& v) { return v.id == voice && v.paused; });
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-  return std::any_of(voices_.begin(), voices_.end(),
+  return std::any_of(_voices.begin(), _voices.end(),
                      [&](const Voice& v) { return v.source.Get() == &source && !v.paused; });
 }
 
 void AudioSystem::Animate(World&, float deltaTime) {
-  std::erase_if(voices_, [&](Voice& v) {
+  std::erase_if(_voices, [&](Voice& v) {
     if (!v.source) {
-      backend_->Stop(v.id);  // its source went without stopping it
+      _backend->Stop(v.id);  // its source went without stopping it
       return true;
     }
     if (v.paused) return false;
-    if (v.startFrame != clock_.frameCount) v.elapsed += deltaTime;
+    if (v.startFrame != _clock.frameCount) v.elapsed += deltaTime;
     if (!v.loop && v.elapsed + kTolerance >= v.clip->length) {
-      backend_->Release(v.id);
+      _backend->Release(v.id);
       return true;
     }
     SyncLevel(v);

@@ -41,18 +41,18 @@ class AudioSystem : public System {
   static AudioClipPtr LoadClip(World& world, std::string_view path);
   /// The same on the running world, for code with no world at hand.
   static AudioClipPtr LoadClip(std::string_view path);
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return _root; }
 
   /// Silences every sound, playing or to come; sounds keep their time, so game logic that asks
   /// whether a source plays is not changed by it.
   void SetMuted(bool muted);
-  bool muted() const { return muted_; }
+  bool muted() const { return _muted; }
   /// The volume (0..1) every source of the channel is played at, times its own volume; playing
   /// sounds follow at once.
   void SetChannelVolume(AudioChannel channel, float volume);
   float channelVolume(AudioChannel channel) const;
 
-  AudioBackend& backend() { return *backend_; }
+  AudioBackend& backend() { return *_backend; }
 
   // --- voices, for AudioSource ---------------------------------------------------------------
   VoiceId Start(AudioSource& source, AudioClipPtr clip, float volumeScale, AudioBackend::Start kind,
@@ -65,7 +65,7 @@ class AudioSystem : public System {
   /// Whether the source has a voice that is sounding (started, not paused, not at its end).
   bool IsPlaying(const AudioSource& source) const;
   /// Voices that have not ended, paused ones included.
-  int VoiceCount() const { return static_cast<int>(voices_.size()); }
+  int VoiceCount() const { return static_cast<int>(_voices.size()); }
 
   /// Ends voices whose clip ran out and keeps every voice's level in step with its source.
   void Animate(World& world, float deltaTime) override;
@@ -87,16 +87,16 @@ class AudioSystem : public System {
   template <class Match, class Act>
   void ForEachOf(Match&& match, Act&& act);
 
-  std::unique_ptr<AudioBackend> backend_;
-  std::filesystem::path root_;
-  bool rootMissingLogged_ = false;
-  const Clock& clock_;
-  std::map<std::string, AudioClipPtr, std::less<>> clips_;  // a failed path stays as nullptr
-  std::vector<Voice> voices_;
-  VoiceId nextVoice_ = 1;
-  bool muted_ = false;
-  float effectsVolume_ = 1;
-  float musicVolume_ = 1;
+  std::unique_ptr<AudioBackend> _backend;
+  std::filesystem::path _root;
+  bool _rootMissingLogged = false;
+  const Clock& _clock;
+  std::map<std::string, AudioClipPtr, std::less<>> _clips;  // a failed path stays as nullptr
+  std::vector<Voice> _voices;
+  VoiceId _nextVoice = 1;
+  bool _muted = false;
+  float _effectsVolume = 1;
+  float _musicVolume = 1;
 };
 
 /// Adds an AudioSystem on the silent, recording backend: for tests and headless runs.

@@ -7,7 +7,7 @@
 namespace engine {
 
 int NullAudioBackend::Count(Kind kind, const std::string& clip) const {
-  return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const Event& e) {
+  return static_cast<int>(std::count_if(_events.begin(), _events.end(), [&](const Event& e) {
     return e.kind == kind && (clip.empty() || e.clip == clip);
   }));
 }
@@ -17,23 +17,23 @@ bool NullAudioBackend::LoadSamples(const std::filesystem::path&, AudioClip&) {
 }
 
 void NullAudioBackend::Play(VoiceId voice, const AudioClip& clip, Start kind, float volume, bool) {
-  voices_[voice] = {clip.name, volume};
-  events_.push_back(
-      {clock_.time, clip.name, kind == Start::OneShot ? Kind::OneShot : Kind::Play, volume});
+  _voices[voice] = {clip.name, volume};
+  _events.push_back(
+      {_clock.time, clip.name, kind == Start::OneShot ? Kind::OneShot : Kind::Play, volume});
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
   Record(voice, Kind::Stop);
-  voices_.erase(voice);
+  _voices.erase(voice);
 }
 
 void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
-  if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+  if (auto it = _voices.find(voice); it != _voices.end()) it->second.volume = volume;
 }
 
 void NullAudioBackend::Record(VoiceId voice, Kind kind) {
-  if (auto it = voices_.find(voice); it != voices_.end())
-    events_.push_back({clock_.time, it->second.clip, kind, it->second.volume});
+  if (auto it = _voices.find(voice); it != _voices.end())
+    _events.push_back({_clock.time, it->second.clip, kind, it->second.volume});
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ struct Clock;
 /// tests and the headless runs hear.
 class NullAudioBackend : public AudioBackend {
  public:
-  explicit NullAudioBackend(const Clock& clock) : clock_(clock) {}
+  explicit NullAudioBackend(const Clock& clock) : _clock(clock) {}
 
   enum class Kind { OneShot, Play, Pause, UnPause, Stop };
   struct Event {
@@ -23,17 +23,17 @@ class NullAudioBackend : public AudioBackend {
     Kind kind;
     float volume;  // the level at that moment (0 while muted)
   };
-  const std::vector<Event>& events() const { return events_; }
+  const std::vector<Event>& events() const { return _events; }
   /// Events of one kind, and of one clip unless `clip` is empty.
   int Count(Kind kind, const std::string& clip = {}) const;
-  void ClearEvents() { events_.clear(); }
+  void ClearEvents() { _events.clear(); }
 
   bool LoadSamples(const std::filesystem::path& file, AudioClip& clip) override;
   void Play(VoiceId voice, const AudioClip& clip, Start kind, float volume, bool loop) override;
   void Pause(VoiceId voice) override { Record(voice, Kind::Pause); }
   void Resume(VoiceId voice) override { Record(voice, Kind::UnPause); }
   void Stop(VoiceId voice) override;
-  void Release(VoiceId voice) override { voices_.erase(voice); }
+  void Release(VoiceId voice) override { _voices.erase(voice); }
   void SetVolume(VoiceId voice, float volume) override;
 
  private:
@@ -43,9 +43,9 @@ class NullAudioBackend : public AudioBackend {
   };
   void Record(VoiceId voice, Kind kind);
 
-  const Clock& clock_;
-  std::map<VoiceId, Voice> voices_;
-  std::vector<Event> events_;
+  const Clock& _clock;
+  std::map<VoiceId, Voice> _voices;
+  std::vector<Event> _events;
 };
 
 }  // namespace engine

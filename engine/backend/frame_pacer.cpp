@@ -22,10 +22,10 @@ Uint32 WakeUpEventType() {
 }  // namespace
 
 FramePacer::FramePacer(World& world, RenderSystem& render)
-    : world_(world), render_(render), frameStart_(Clock::now()) {
-  render_.SetSkipUnchangedFrames(true);
+    : _world(world), _render(render), _frameStart(Clock::now()) {
+  _render.SetSkipUnchangedFrames(true);
   const Uint32 type = WakeUpEventType();
-  world_.mainThread().SetWakeUp([type] {
+  _world.mainThread().SetWakeUp([type] {
     SDL_Event event{};
     event.type = type;
     SDL_PushEvent(&event);
@@ -33,18 +33,18 @@ FramePacer::FramePacer(World& world, RenderSystem& render)
 }
 
 FramePacer::~FramePacer() {
-  world_.mainThread().SetWakeUp({});
-  render_.SetSkipUnchangedFrames(false);
+  _world.mainThread().SetWakeUp({});
+  _render.SetSkipUnchangedFrames(false);
 }
 
 FrameTiming FramePacer::WaitForNextFrame(double maxWaitSeconds) {
   const Clock::time_point busyEnd = Clock::now();
-  const bool shown = world_.frames().screenShown();
-  const double sinceStart = std::chrono::duration<double>(busyEnd - frameStart_).count();
+  const bool shown = _world.frames().screenShown();
+  const double sinceStart = std::chrono::duration<double>(busyEnd - _frameStart).count();
   // The game clock still reads the start of the frame just run; the time it took counts too,
   // or every wake-up would come late by a frame's work.
-  std::optional<double> wait = world_.frames().WaitFrom(world_.clock().time + sinceStart);
-  if (!world_.mainThread().Empty()) wait = 0.0;
+  std::optional<double> wait = _world.frames().WaitFrom(_world.clock().time + sinceStart);
+  if (!_world.mainThread().Empty()) wait = 0.0;
   if (maxWaitSeconds >= 0) wait = std::min(wait.value_or(maxWaitSeconds), maxWaitSeconds);
   float idle = 0;
   if (wait && *wait == 0 && sinceStart < kMinFrameSeconds)
@@ -63,8 +63,8 @@ FrameTiming FramePacer::WaitForNextFrame(double maxWaitSeconds) {
   // The frame's own time and a pause for the frame rhythm are running time; a sleep with
   // nothing to do is idle time.
   const Clock::time_point now = Clock::now();
-  const float busy = std::chrono::duration<float>(now - frameStart_).count() - idle;
-  frameStart_ = now;
+  const float busy = std::chrono::duration<float>(now - _frameStart).count() - idle;
+  _frameStart = now;
   const float running = std::min(std::max(busy, 0.0f), kMaxBusySeconds);
   if (!shown) return {running, 0, idle};
   return {running + idle, idle, 0};

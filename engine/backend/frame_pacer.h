@@ -46,9 +46,9 @@ class FramePacer {
 
  private:
   using Clock = std::chrono::steady_clock;
-  World& world_;
-  RenderSystem& render_;
-  Clock::time_point frameStart_;
+  World& _world;
+  RenderSystem& _render;
+  Clock::time_point _frameStart;
 };
 
 }  // namespace engine

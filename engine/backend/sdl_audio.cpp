@@ -45,27 +45,27 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* whyNot) {
 }
 
 SdlAudioBackend::SdlAudioBackend(std::shared_ptr<Device> device)
-    : device_(std::move(device)), owners_(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0) {}
+    : _device(std::move(device)), _owners(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-  for (const auto& [voice, channel] : channels_)
+  for (const auto& [voice, channel] : _channels)
     if (ChannelOf(voice) >= 0) Mix_HaltChannel(channel);
 }
 
 bool SdlAudioBackend::LoadSamples(const std::filesystem::path& file, AudioClip& clip) {
   Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
   if (!chunk) return false;
-  std::shared_ptr<Device> device = device_;
+  std::shared_ptr<Device> device = _device;
   clip.samples = std::shared_ptr<void>(
       chunk, [device](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
   return true;
 }
 
 int SdlAudioBackend::ChannelOf(VoiceId voice) const {
-  const auto it = channels_.find(voice);
-  if (it == channels_.end()) return -1;
+  const auto it = _channels.find(voice);
+  if (it == _channels.end()) return -1;
   const auto channel = static_cast<std::size_t>(it->second);
-  return channel < owners_.size() && owners_[channel] == voice ? it->second : -1;
+  return channel < _owners.size() && _owners[channel] == voice ? it->second : -1;
 }
 
 int SdlAudioBackend::FreeChannel() {
@@ -74,7 +74,7 @@ int SdlAudioBackend::FreeChannel() {
     // Every channel sounds (or is paused): double them, so a new one-shot never cuts another.
     const int count = Mix_AllocateChannels(-1);
     Mix_AllocateChannels(count * 2);
-    owners_.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0);
+    _owners.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0);
     channel = Mix_GroupAvailable(-1);
   }
   return channel;
@@ -88,9 +88,9 @@ void SdlAudioBackend::Play(VoiceId voice, const AudioClip& clip, Start, float vo
   Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return;
   // Whoever played here before has finished: its later calls must not touch this channel.
-  std::erase_if(channels_, [&](const auto& entry) { return entry.second == channel; });
-  channels_[voice] = channel;
-  owners_[static_cast<std::size_t>(channel)] = voice;
+  std::erase_if(_channels, [&](const auto& entry) { return entry.second == channel; });
+  _channels[voice] = channel;
+  _owners[static_cast<std::size_t>(channel)] = voice;
 }
 
 void SdlAudioBackend::Pause(VoiceId voice) {
@@ -103,11 +103,11 @@ void SdlAudioBackend::Resume(VoiceId voice) {
 
 void SdlAudioBackend::Stop(VoiceId voice) {
   if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
-  channels_.erase(voice);
+  _channels.erase(voice);
 }
 
 void SdlAudioBackend::Release(VoiceId voice) {
-  channels_.erase(voice);
+  _channels.erase(voice);
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {

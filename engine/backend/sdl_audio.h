@@ -30,7 +30,7 @@ class SdlAudioBackend : public AudioBackend {
   void Release(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
   /// Mixer channels allocated so far.
-  int ChannelCount() const { return static_cast<int>(owners_.size()); }
+  int ChannelCount() const { return static_cast<int>(_owners.size()); }
 
   struct Device;
 
@@ -41,9 +41,9 @@ class SdlAudioBackend : public AudioBackend {
   int FreeChannel();
 
   // Shared with every loaded clip, so the mixer closes only after the last clip is freed.
-  std::shared_ptr<Device> device_;
-  std::map<VoiceId, int> channels_;
-  std::vector<VoiceId> owners_;  // per channel: the voice that last started on it
+  std::shared_ptr<Device> _device;
+  std::map<VoiceId, int> _channels;
+  std::vector<VoiceId> _owners;  // per channel: the voice that last started on it
 };
 
 /// Adds the world's AudioSystem: SDL_mixer on the audio device, or, when the device cannot be

@@ -26,15 +26,15 @@ std::optional<bool> SdlEvents::ShownAfter(std::uint8_t windowEvent) {
 }
 
 SdlEvents::SdlEvents(SdlRenderBackend& backend, RenderSystem& render)
-    : backend_(backend), render_(render) {
-  if (!backend_.video().headless()) WindowCover::Watch(backend_.video().window());
+    : _backend(backend), _render(render) {
+  if (!_backend.video().headless()) WindowCover::Watch(_backend.video().window());
 }
 
 void SdlEvents::UpdateScreen(World& world) const {
   Screen* screen = world.Get<Screen>();
   if (!screen) return;
   int w = 0, h = 0;
-  backend_.OutputSize(w, h);
+  _backend.OutputSize(w, h);
   if (w > 0 && h > 0) {
     screen->width = w;
     screen->height = h;
@@ -44,20 +44,20 @@ void SdlEvents::UpdateScreen(World& world) const {
 void SdlEvents::BeginFrame(World& world) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) quit_ = true;
+    if (event.type == SDL_QUIT) _quit = true;
     if (event.type == SDL_WINDOWEVENT) {
       // Exposed, resized, shown again: what the window shows may be gone, present it anew.
       world.frames().MarkDirty();
-      if (const auto shown = ShownAfter(event.window.event)) hidden_ = !*shown;
+      if (const auto shown = ShownAfter(event.window.event)) _hidden = !*shown;
     }
-    if (const auto covered = WindowCover::CoveredAfter(event)) covered_ = *covered;
-    world.frames().SetScreenShown(!hidden_ && !covered_);
+    if (const auto covered = WindowCover::CoveredAfter(event)) _covered = *covered;
+    world.frames().SetScreenShown(!_hidden && !_covered);
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-      if (event.key.keysym.sym == SDLK_F11 && !backend_.video().headless())
-        backend_.video().ToggleFullscreen();
-      if (event.key.keysym.sym == SDLK_F3) render_.frameTimeReadout().Toggle();
+      if (event.key.keysym.sym == SDLK_F11 && !_backend.video().headless())
+        _backend.video().ToggleFullscreen();
+      if (event.key.keysym.sym == SDLK_F3) _render.frameTimeReadout().Toggle();
     }
-    for (const Listener& listener : listeners_) listener(event);
+    for (const Listener& listener : _listeners) listener(event);
   }
   UpdateScreen(world);
 }

@@ -26,20 +26,20 @@ class SdlEvents : public System {
   SdlEvents(SdlRenderBackend& backend, RenderSystem& render);
 
   void BeginFrame(World& world) override;
-  void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
-  bool quitRequested() const { return quit_; }
+  void AddListener(Listener listener) { _listeners.push_back(std::move(listener)); }
+  bool quitRequested() const { return _quit; }
   /// Makes the Screen service match the renderer's output size now.
   void UpdateScreen(World& world) const;
   /// Whether the screen is seen after a window event of this kind; none when it does not say.
   static std::optional<bool> ShownAfter(std::uint8_t windowEvent);
 
  private:
-  SdlRenderBackend& backend_;
-  RenderSystem& render_;
-  std::vector<Listener> listeners_;
-  bool quit_ = false;
-  bool hidden_ = false;   // hidden or minimised
-  bool covered_ = false;  // wholly under other windows
+  SdlRenderBackend& _backend;
+  RenderSystem& _render;
+  std::vector<Listener> _listeners;
+  bool _quit = false;
+  bool _hidden = false;   // hidden or minimised
+  bool _covered = false;  // wholly under other windows
 };
 
 }  // namespace engine

@@ -45,25 +45,25 @@ Vec2 SdlInput::MousePoint(std::uint32_t windowId, int x, int y, Vec2 screenSize)
 }
 
 int SdlInput::FingerNumber(SDL_FingerID finger, bool create) {
-  if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+  if (auto it = _fingers.find(finger); it != _fingers.end()) return it->second;
   if (!create) return -1;
   const auto taken = [this](int n) {
-    for (const auto& entry : fingers_)
+    for (const auto& entry : _fingers)
       if (entry.second == n) return true;
     return false;
   };
   int number = 0;
   while (taken(number)) ++number;
-  fingers_[finger] = number;
+  _fingers[finger] = number;
   return number;
 }
 
 void SdlInput::Handle(const SDL_Event& event, Vec2 screenSize) {
-  const bool touchMode = input_.mode() == InputMode::Touch;
+  const bool touchMode = _input.mode() == InputMode::Touch;
   switch (event.type) {
     case SDL_MOUSEMOTION:
       if (touchMode && event.motion.which == SDL_TOUCH_MOUSEID) return;
-      input_.MouseMoved(
+      _input.MouseMoved(
           MousePoint(event.motion.windowID, event.motion.x, event.motion.y, screenSize));
       return;
     case SDL_MOUSEBUTTONDOWN:
@@ -74,14 +74,14 @@ void SdlInput::Handle(const SDL_Event& event, Vec2 screenSize) {
       if (event.button.button == SDL_BUTTON_RIGHT) button = 1;
       if (event.button.button == SDL_BUTTON_MIDDLE) button = 2;
       if (button < 0) return;
-      input_.MouseButton(
+      _input.MouseButton(
           button, event.type == SDL_MOUSEBUTTONDOWN,
           MousePoint(event.button.windowID, event.button.x, event.button.y, screenSize));
       return;
     }
     case SDL_MOUSEWHEEL: {
       const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-      input_.MouseWheel(
+      _input.MouseWheel(
           {static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip});
       return;
     }
@@ -94,24 +94,24 @@ void SdlInput::Handle(const SDL_Event& event, Vec2 screenSize) {
       const int finger = FingerNumber(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
       if (finger < 0) return;
       if (event.type == SDL_FINGERDOWN) {
-        input_.TouchDown(finger, p);
+        _input.TouchDown(finger, p);
       } else if (event.type == SDL_FINGERMOTION) {
-        input_.TouchMoved(finger, p);
+        _input.TouchMoved(finger, p);
       } else {
-        input_.TouchUp(finger, p);
-        fingers_.erase(event.tfinger.fingerId);
+        _input.TouchUp(finger, p);
+        _fingers.erase(event.tfinger.fingerId);
       }
       return;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.repeat) return;
-      input_.Key(KeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+      _input.Key(KeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
       return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        input_.ReleaseAll();
-        fingers_.clear();
+        _input.ReleaseAll();
+        _fingers.clear();
       }
       return;
     default:

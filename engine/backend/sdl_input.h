@@ -21,7 +21,7 @@ class World;
 /// dropped, and a real mouse plays one finger.
 class SdlInput {
  public:
-  explicit SdlInput(InputState& input) : input_(input) {}
+  explicit SdlInput(InputState& input) : _input(input) {}
 
   void Handle(const SDL_Event& event, Vec2 screenSize);
 
@@ -30,8 +30,8 @@ class SdlInput {
   /// Small finger numbers, reused once lifted, as phones number touches.
   int FingerNumber(SDL_FingerID finger, bool create);
 
-  InputState& input_;
-  std::map<SDL_FingerID, int> fingers_;
+  InputState& _input;
+  std::map<SDL_FingerID, int> _fingers;
 };
 
 /// Hands every event the window's pump sees to the world's InputState (install it first, after

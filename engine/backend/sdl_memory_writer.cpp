@@ -5,19 +5,19 @@
 
 namespace engine {
 
-SdlMemoryWriter::SdlMemoryWriter() : stream_(SDL_AllocRW()) {
-  if (!stream_) return;
-  stream_->type = SDL_RWOPS_UNKNOWN;
-  stream_->hidden.unknown.data1 = this;
-  stream_->size = &Size;
-  stream_->seek = &Seek;
-  stream_->read = nullptr;
-  stream_->write = &Write;
-  stream_->close = &Close;
+SdlMemoryWriter::SdlMemoryWriter() : _stream(SDL_AllocRW()) {
+  if (!_stream) return;
+  _stream->type = SDL_RWOPS_UNKNOWN;
+  _stream->hidden.unknown.data1 = this;
+  _stream->size = &Size;
+  _stream->seek = &Seek;
+  _stream->read = nullptr;
+  _stream->write = &Write;
+  _stream->close = &Close;
 }
 
 SdlMemoryWriter::~SdlMemoryWriter() {
-  if (stream_) SDL_FreeRW(stream_);
+  if (_stream) SDL_FreeRW(_stream);
 }
 
 namespace {
@@ -29,24 +29,24 @@ SdlMemoryWriter* Self(SDL_RWops* context) {
 size_t SdlMemoryWriter::Write(SDL_RWops* context, const void* data, size_t size, size_t count) {
   SdlMemoryWriter* self = Self(context);
   const std::size_t n = size * count;
-  if (self->position_ + n > self->bytes_.size()) self->bytes_.resize(self->position_ + n);
-  std::memcpy(self->bytes_.data() + self->position_, data, n);
-  self->position_ += n;
+  if (self->_position + n > self->_bytes.size()) self->_bytes.resize(self->_position + n);
+  std::memcpy(self->_bytes.data() + self->_position, data, n);
+  self->_position += n;
   return count;
 }
 
 Sint64 SdlMemoryWriter::Size(SDL_RWops* context) {
-  return static_cast<Sint64>(Self(context)->bytes_.size());
+  return static_cast<Sint64>(Self(context)->_bytes.size());
 }
 
 Sint64 SdlMemoryWriter::Seek(SDL_RWops* context, Sint64 offset, int whence) {
   SdlMemoryWriter* self = Self(context);
   const Sint64 base = whence == RW_SEEK_SET   ? 0
-                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(self->position_)
-                                              : static_cast<Sint64>(self->bytes_.size());
+                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(self->_position)
+                                              : static_cast<Sint64>(self->_bytes.size());
   const Sint64 target = base + offset;
   if (target < 0) return -1;
-  self->position_ = static_cast<std::size_t>(target);
+  self->_position = static_cast<std::size_t>(target);
   return target;
 }
 

@@ -16,8 +16,8 @@ class SdlMemoryWriter {
   SdlMemoryWriter(const SdlMemoryWriter&) = delete;
   SdlMemoryWriter& operator=(const SdlMemoryWriter&) = delete;
 
-  SDL_RWops* stream() const { return stream_; }
-  std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
+  SDL_RWops* stream() const { return _stream; }
+  std::vector<std::uint8_t> TakeBytes() { return std::move(_bytes); }
 
  private:
   static size_t Write(SDL_RWops* context, const void* data, size_t size, size_t count);
@@ -25,9 +25,9 @@ class SdlMemoryWriter {
   static Sint64 Seek(SDL_RWops* context, Sint64 offset, int whence);
   static int Close(SDL_RWops* context);
 
-  std::vector<std::uint8_t> bytes_;
-  std::size_t position_ = 0;
-  SDL_RWops* stream_;
+  std::vector<std::uint8_t> _bytes;
+  std::size_t _position = 0;
+  SDL_RWops* _stream;
 };
 
 }  // namespace engine

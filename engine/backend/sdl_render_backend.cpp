@@ -44,15 +44,15 @@ Vec2 Align(TextAlign align, const Rect& box, Vec2 size) {
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(std::unique_ptr<SdlVideo> video)
-    : video_(std::move(video)),
-      renderer_(video_->renderer()),
-      software_(video_->software()),
-      finishFrames_(video_->headless() && !software_
+    : _video(std::move(video)),
+      _renderer(_video->renderer()),
+      _software(_video->software()),
+      _finishFrames(_video->headless() && !_software
                         ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
                         : nullptr),
-      textures_(renderer_),
-      text_(renderer_),
-      scaled_(renderer_) {
+      _textures(_renderer),
+      _text(_renderer),
+      _scaled(_renderer) {
   WarmPipelines();
 }
 
@@ -67,39 +67,39 @@ void SdlRenderBackend::WarmPipelines() {
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
   const SDL_Vertex triangle[3] = {
       {{0, 0}, veil, {0, 0}}, {{fw, 0}, veil, {1, 0}}, {{0, fh}, veil, {0, 1}}};
-  SDL_RenderGeometry(renderer_, nullptr, triangle, 3, nullptr, 0);
-  SDL_RenderFlush(renderer_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_RenderGeometry(_renderer, nullptr, triangle, 3, nullptr, 0);
+  SDL_RenderFlush(_renderer);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-  if (screen_) SDL_DestroyTexture(screen_);
+  if (_screen) SDL_DestroyTexture(_screen);
 }
 
 void SdlRenderBackend::OutputSize(int& width, int& height) const {
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) width = height = 0;
 }
 
 void SdlRenderBackend::Flush() {
-  if (batch_.empty()) return;
+  if (_batch.empty()) return;
   // Textures and plain colour blend; an opaque batch turns that off for its own draw only.
   const auto blend = [this](SDL_BlendMode mode) {
-    return batchTexture_ ? SDL_SetTextureBlendMode(batchTexture_, mode)
-                         : SDL_SetRenderDrawBlendMode(renderer_, mode);
+    return _batchTexture ? SDL_SetTextureBlendMode(_batchTexture, mode)
+                         : SDL_SetRenderDrawBlendMode(_renderer, mode);
   };
-  if (!batchBlended_) blend(SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+  if (!_batchBlended) blend(SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(_renderer, _batchTexture, _batch.data(), static_cast<int>(_batch.size()),
                      nullptr, 0);
-  if (!batchBlended_) blend(SDL_BLENDMODE_BLEND);
-  ++drawCalls_;
-  batch_.clear();
+  if (!_batchBlended) blend(SDL_BLENDMODE_BLEND);
+  ++_drawCalls;
+  _batch.clear();
 }
 
 void SdlRenderBackend::UseBatch(SDL_Texture* texture, bool blended) {
-  if (texture != batchTexture_ || blended != batchBlended_) Flush();
-  batchTexture_ = texture;
-  batchBlended_ = blended;
+  if (texture != _batchTexture || blended != _batchBlended) Flush();
+  _batchTexture = texture;
+  _batchBlended = blended;
 }
 
 bool SdlRenderBackend::CopyScaled(const DrawCommand& command, SDL_Texture* texture) {
@@ -123,7 +123,7 @@ bool SdlRenderBackend::CopyScaled(const DrawCommand& command, SDL_Texture* textu
   Flush();
   const SDL_Color color = ToSdl(tint);
   int targetW = 0, targetH = 0;
-  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+  if (SDL_Texture* target = SDL_GetRenderTarget(_renderer))
     SDL_QueryTexture(target, nullptr, nullptr, &targetW, &targetH);
   else
     OutputSize(targetW, targetH);
@@ -147,21 +147,21 @@ bool SdlRenderBackend::CopyScaled(const DrawCommand& command, SDL_Texture* textu
                        static_cast<float>(crop.h / toSourceY)};
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyF(renderer_, texture, &crop, &at);
+    SDL_RenderCopyF(_renderer, texture, &crop, &at);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    ++drawCalls_;
+    ++_drawCalls;
     return true;
   }
   // No copies in a frame that also draws into pictures of the game's own: with the magnifier
   // shown they left it blank on SDL's software renderer (not understood yet).
-  if (targetsThisFrame_) return false;
-  SDL_Texture* copy = scaled_.Get(texture, command.textureVersion, part, drawn.w, drawn.h);
+  if (_targetsThisFrame) return false;
+  SDL_Texture* copy = _scaled.Get(texture, command.textureVersion, part, drawn.w, drawn.h);
   if (!copy) return false;
   SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(copy, color.a);
-  SDL_RenderCopy(renderer_, copy, nullptr, &drawn);
-  ++drawCalls_;
+  SDL_RenderCopy(_renderer, copy, nullptr, &drawn);
+  ++_drawCalls;
   return true;
 }
 
@@ -175,7 +175,7 @@ bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* tex
   const Vec2 corners[4] = {v[0].position, v[1].position, v[2].position, v[5].position};
   const Rect uv{v[0].uv.x, v[0].uv.y, v[2].uv.x - v[0].uv.x, v[2].uv.y - v[0].uv.y};
   if (!CutQuad(*coverage, command.texture->width, command.texture->height, corners, uv, v[0].color,
-               pieces_))
+               _pieces))
     return false;
   // The pieces do not overlap, so they may go out grouped by how they are drawn, starting with
   // the batch already being gathered (copies of one picture still share their draws).
@@ -183,7 +183,7 @@ bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* tex
     SDL_Texture* texture;
     bool blended;
   };
-  Way ways[] = {{batchTexture_, batchBlended_},
+  Way ways[] = {{_batchTexture, _batchBlended},
                 {nullptr, false},
                 {nullptr, true},
                 {texture, false},
@@ -191,7 +191,7 @@ bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* tex
   for (std::size_t i = 0; i < std::size(ways); ++i) {
     const Way way = ways[i];
     if (i > 0 && way.texture == ways[0].texture && way.blended == ways[0].blended) continue;
-    for (const QuadPiece& piece : pieces_) {
+    for (const QuadPiece& piece : _pieces) {
       if ((piece.textured ? texture : nullptr) != way.texture || piece.opaque == way.blended)
         continue;
       UseBatch(way.texture, way.blended);
@@ -201,7 +201,7 @@ bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* tex
                            {piece.uv.xMax(), piece.uv.yMax()},
                            {piece.uv.x, piece.uv.yMax()}};
       for (int corner : {0, 1, 2, 0, 2, 3})
-        batch_.push_back({{piece.corners[corner].x, piece.corners[corner].y},
+        _batch.push_back({{piece.corners[corner].x, piece.corners[corner].y},
                           color,
                           {uvs[corner].x, uvs[corner].y}});
     }
@@ -212,18 +212,18 @@ bool SdlRenderBackend::DrawInPieces(const DrawCommand& command, SDL_Texture* tex
 bool SdlRenderBackend::SetClip(const DrawCommand& command) {
   SDL_Rect wanted = command.clipped ? ClipRect(command.clip) : SDL_Rect{};
   bool clipped = command.clipped;
-  if (limit_) {
+  if (_limit) {
     // Inside the area being drawn again.
-    if (clipped && !SDL_IntersectRect(&wanted, limit_, &wanted)) return false;
-    if (!clipped) wanted = *limit_;
+    if (clipped && !SDL_IntersectRect(&wanted, _limit, &wanted)) return false;
+    if (!clipped) wanted = *_limit;
     clipped = true;
   }
-  const bool same = clipped == clipped_ && (!clipped_ || SDL_RectEquals(&wanted, &clip_));
+  const bool same = clipped == _clipped && (!_clipped || SDL_RectEquals(&wanted, &_clip));
   if (same) return true;
   Flush();
-  clipped_ = clipped;
-  clip_ = wanted;
-  SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+  _clipped = clipped;
+  _clip = wanted;
+  SDL_RenderSetClipRect(_renderer, _clipped ? &_clip : nullptr);
   return true;
 }
 
@@ -243,7 +243,7 @@ const SdlText::Rendered* SdlRenderBackend::LayOutText(const DrawCommand& command
                        ? static_cast<int>(run.box.width * scale / drawnScale)
                        : 0;
   const int column = static_cast<int>(run.align) % 3;
-  const SdlText::Rendered* rendered = text_.Get(run.utf8, pixelSize, run.bold, wrap, column);
+  const SdlText::Rendered* rendered = _text.Get(run.utf8, pixelSize, run.bold, wrap, column);
   if (!rendered) return nullptr;
   const float toText = drawnScale / scale;  // rendered pixels -> text units
   Vec2 size{static_cast<float>(rendered->width) * toText,
@@ -266,7 +266,7 @@ void SdlRenderBackend::DrawText(const DrawCommand& command) {
   UseBatch(rendered->texture, true);
   const SDL_Color color = ToSdl(command.color);
   for (int i : {0, 1, 2, 0, 2, 3})
-    batch_.push_back({{corners[i].x, corners[i].y}, color, {uv[i].x, uv[i].y}});
+    _batch.push_back({{corners[i].x, corners[i].y}, color, {uv[i].x, uv[i].y}});
 }
 
 Rect SdlRenderBackend::Bounds(const DrawCommand& command) {
@@ -279,58 +279,58 @@ Rect SdlRenderBackend::Bounds(const DrawCommand& command) {
 SDL_Texture* SdlRenderBackend::KeptScreen() {
   int w = 0, h = 0;
   OutputSize(w, h);
-  if (screen_ && (w != screenWidth_ || h != screenHeight_)) {
-    SDL_DestroyTexture(screen_);
-    screen_ = nullptr;
+  if (_screen && (w != _screenWidth || h != _screenHeight)) {
+    SDL_DestroyTexture(_screen);
+    _screen = nullptr;
   }
-  if (!screen_) {
-    screen_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!screen_) {
+  if (!_screen) {
+    _screen =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!_screen) {
       Log::Error(std::string("cannot keep the screen in a texture: ") + SDL_GetError());
       return nullptr;
     }
-    SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
-    screenWidth_ = w;
-    screenHeight_ = h;
-    keptValid_ = false;
+    SDL_SetTextureBlendMode(_screen, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_screen, SDL_ScaleModeNearest);
+    _screenWidth = w;
+    _screenHeight = h;
+    _keptValid = false;
   }
-  if (!keptValid_) areas_.clear();  // it holds nothing yet: all of it is drawn
-  return screen_;
+  if (!_keptValid) _areas.clear();  // it holds nothing yet: all of it is drawn
+  return _screen;
 }
 
 void SdlRenderBackend::LimitScreenTo(std::span<const Rect> areas) {
-  areas_.clear();
+  _areas.clear();
   for (const Rect& r : areas)
-    areas_.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+    _areas.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                       static_cast<int>(r.height)});
-  if (software_) return;  // the window's own surface keeps the screen
+  if (_software) return;  // the window's own surface keeps the screen
   // A frame drawn whole goes straight to the window; only frames that draw parts of the screen
   // need it kept, and the first of them after a whole one draws all of it into the texture.
-  intoKept_ = !areas_.empty();
-  if (!keptValid_) areas_.clear();
+  _intoKept = !_areas.empty();
+  if (!_keptValid) _areas.clear();
 }
 
 void SdlRenderBackend::Fill(const SDL_Rect* area, SDL_Color color) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(renderer_, area);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(_renderer, area);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::DrawCommands(const RenderView& view, const SDL_Rect* area) {
-  limit_ = area;
-  clipped_ = area != nullptr;
-  clip_ = area ? *area : SDL_Rect{};
-  SDL_RenderSetClipRect(renderer_, area);
+  _limit = area;
+  _clipped = area != nullptr;
+  _clip = area ? *area : SDL_Rect{};
+  SDL_RenderSetClipRect(_renderer, area);
   if (view.clear) {
     const SDL_Color c = ToSdl(view.clearColor);
     if (area) {
       Fill(area, c);
     } else {
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderClear(renderer_);
+      SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+      SDL_RenderClear(_renderer);
     }
   }
   for (const DrawCommand& command : view.list.commands()) {
@@ -344,58 +344,58 @@ void SdlRenderBackend::DrawCommands(const RenderView& view, const SDL_Rect* area
       DrawText(command);
       continue;
     }
-    SDL_Texture* texture = command.texture ? textures_.Get(command.texture) : nullptr;
+    SDL_Texture* texture = command.texture ? _textures.Get(command.texture) : nullptr;
     if (command.texture && !texture) continue;  // a texture that cannot be shown is left out
-    if (texture && command.quad && software_ && CopyScaled(command, texture)) continue;
-    if (texture && command.quad && !software_ && DrawInPieces(command, texture)) continue;
+    if (texture && command.quad && _software && CopyScaled(command, texture)) continue;
+    if (texture && command.quad && !_software && DrawInPieces(command, texture)) continue;
     UseBatch(texture, true);
-    for (const DrawVertex& v : command.vertices) batch_.push_back(ToSdl(v, ToSdl(v.color)));
+    for (const DrawVertex& v : command.vertices) _batch.push_back(ToSdl(v, ToSdl(v.color)));
   }
   Flush();
-  limit_ = nullptr;
+  _limit = nullptr;
 }
 
 void SdlRenderBackend::DrawView(const RenderView& view) {
   SDL_Texture* target = nullptr;
   if (view.target) {
-    targetsThisFrame_ = true;
-    target = textures_.Get(view.target);
+    _targetsThisFrame = true;
+    target = _textures.Get(view.target);
     if (!target) return;  // logged by the texture cache
-  } else if (intoKept_) {
+  } else if (_intoKept) {
     target = KeptScreen();
-    if (!target) areas_.clear();  // logged there; the window is drawn whole
+    if (!target) _areas.clear();  // logged there; the window is drawn whole
   }
-  SDL_SetRenderTarget(renderer_, target);
-  if (!view.target && !screenStarted_) {
+  SDL_SetRenderTarget(_renderer, target);
+  if (!view.target && !_screenStarted) {
     // The frame starts from black wherever it draws, as a whole frame starts from a cleared
     // screen: what is drawn again shows exactly what a whole frame would.
-    screenStarted_ = true;
-    if (!view.clear && areas_.empty()) {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(renderer_);
+    _screenStarted = true;
+    if (!view.clear && _areas.empty()) {
+      SDL_RenderSetClipRect(_renderer, nullptr);
+      SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+      SDL_RenderClear(_renderer);
     }
     if (!view.clear)
-      for (const SDL_Rect& area : areas_) Fill(&area, {0, 0, 0, 255});
+      for (const SDL_Rect& area : _areas) Fill(&area, {0, 0, 0, 255});
   }
-  if (view.target || areas_.empty()) {
+  if (view.target || _areas.empty()) {
     DrawCommands(view, nullptr);
   } else {
-    for (const SDL_Rect& area : areas_) DrawCommands(view, &area);
+    for (const SDL_Rect& area : _areas) DrawCommands(view, &area);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  clipped_ = false;
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  _clipped = false;
+  SDL_SetRenderTarget(_renderer, nullptr);
 }
 
 void SdlRenderBackend::RequestScreenshot(std::string path, ScreenshotDone done) {
-  screenshotPath_ = std::move(path);
-  screenshotDone_ = std::move(done);
+  _screenshotPath = std::move(path);
+  _screenshotDone = std::move(done);
 }
 
 void SdlRenderBackend::SaveScreenshot() {
-  const std::string path = std::exchange(screenshotPath_, {});
-  const ScreenshotDone done = std::exchange(screenshotDone_, {});
+  const std::string path = std::exchange(_screenshotPath, {});
+  const ScreenshotDone done = std::exchange(_screenshotDone, {});
   int w = 0, h = 0;
   OutputSize(w, h);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -403,7 +403,7 @@ void SdlRenderBackend::SaveScreenshot() {
   // notice a write that fails (a full disk, a file-size limit), and would leave an empty file.
   SdlMemoryWriter png;
   std::string failure;
-  if (!surface || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+  if (!surface || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                        surface->pitch) != 0)
     failure = std::string("cannot read the frame: ") + SDL_GetError();
   else if (!png.stream() || IMG_SavePNG_RW(surface, png.stream(), 0) != 0)
@@ -424,39 +424,39 @@ void SdlRenderBackend::SaveScreenshot() {
 void SdlRenderBackend::Present() {
   // The screen kept in its texture goes out whole: after a swap the back buffer holds nothing
   // reliable.
-  if (screenStarted_ && !software_) {
-    const bool kept = intoKept_ && screen_;
+  if (_screenStarted && !_software) {
+    const bool kept = _intoKept && _screen;
     if (kept) {
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+      SDL_SetRenderTarget(_renderer, nullptr);
+      SDL_RenderCopy(_renderer, _screen, nullptr, nullptr);
     }
-    keptValid_ = kept;
+    _keptValid = kept;
   }
   // Read before presenting: after the swap the back buffer holds nothing reliable.
-  if (!screenshotPath_.empty()) SaveScreenshot();
-  if (software_) {
+  if (!_screenshotPath.empty()) SaveScreenshot();
+  if (_software) {
     // Only the parts drawn again go to the window.
-    SDL_RenderFlush(renderer_);
-    if (areas_.empty())
-      SDL_UpdateWindowSurface(video_->window());
+    SDL_RenderFlush(_renderer);
+    if (_areas.empty())
+      SDL_UpdateWindowSurface(_video->window());
     else
-      SDL_UpdateWindowSurfaceRects(video_->window(), areas_.data(),
-                                   static_cast<int>(areas_.size()));
+      SDL_UpdateWindowSurfaceRects(_video->window(), _areas.data(),
+                                   static_cast<int>(_areas.size()));
   } else {
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(_renderer);
     // Nothing paces a headless run: a software GL driver would queue frame after frame behind
     // it (over a gigabyte in a thousand frames), and a quit would wait for all of them.
-    if (finishFrames_) finishFrames_();
+    if (_finishFrames) _finishFrames();
   }
-  screenStarted_ = false;
-  targetsThisFrame_ = false;
-  intoKept_ = false;
-  areas_.clear();
-  drawCallsLastFrame_ = drawCalls_;
-  drawCalls_ = 0;
-  textures_.Prune();
-  scaled_.EndFrame();
-  text_.EndFrame();
+  _screenStarted = false;
+  _targetsThisFrame = false;
+  _intoKept = false;
+  _areas.clear();
+  _drawCallsLastFrame = _drawCalls;
+  _drawCalls = 0;
+  _textures.Prune();
+  _scaled.EndFrame();
+  _text.EndFrame();
 }
 
 bool SdlRenderBackend::ReadPixels(Texture& target) {
@@ -464,12 +464,12 @@ bool SdlRenderBackend::ReadPixels(Texture& target) {
   target.pixels.assign(
       static_cast<std::size_t>(std::max(target.width, 0)) * std::max(target.height, 0) * 4, 0);
   ++target.version;
-  SDL_Texture* gpu = textures_.Find(target);
+  SDL_Texture* gpu = _textures.Find(target);
   if (!gpu) return true;  // never drawn into: it is still transparent
-  SDL_SetRenderTarget(renderer_, gpu);
-  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+  SDL_SetRenderTarget(_renderer, gpu);
+  const bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
                                        target.pixels.data(), target.width * 4) == 0;
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(_renderer, nullptr);
   if (!ok)
     Log::Error(std::string("cannot read back the render target \"") + target.name +
                "\": " + SDL_GetError());

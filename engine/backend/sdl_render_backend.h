@@ -27,21 +27,21 @@ class SdlRenderBackend : public RenderBackend {
   explicit SdlRenderBackend(std::unique_ptr<SdlVideo> video);
   ~SdlRenderBackend() override;
 
-  std::string Name() const override { return video_->driverName(); }
+  std::string Name() const override { return _video->driverName(); }
   void DrawView(const RenderView& view) override;
   void Present() override;
   bool ReadPixels(Texture& target) override;
   void RequestScreenshot(std::string path, ScreenshotDone done) override;
-  void Prepare(const TexturePtr& texture) override { textures_.Get(texture); }
+  void Prepare(const TexturePtr& texture) override { _textures.Get(texture); }
   bool KeepsScreen() const override { return true; }
   /// On the software renderer drawing parts of the screen costs no more than their pixels.
-  float WholeFrameShare() const override { return software_ ? 1.0f : 0.6f; }
+  float WholeFrameShare() const override { return _software ? 1.0f : 0.6f; }
   void LimitScreenTo(std::span<const Rect> areas) override;
   Rect Bounds(const DrawCommand& command) override;
 
-  SdlVideo& video() const { return *video_; }
+  SdlVideo& video() const { return *_video; }
   /// Draw calls made for the last frame (batching shows here).
-  int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+  int drawCallsLastFrame() const { return _drawCallsLastFrame; }
   /// Pixels of the screen in pixels.
   void OutputSize(int& width, int& height) const;
 
@@ -71,37 +71,37 @@ class SdlRenderBackend : public RenderBackend {
   void Fill(const SDL_Rect* area, SDL_Color color);
   void SaveScreenshot();
 
-  std::unique_ptr<SdlVideo> video_;
-  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlVideo> _video;
+  SDL_Renderer* _renderer;
   // SDL's own software renderer draws on the window's surface, which keeps the screen; pictures
   // go out whole (their pieces would only add seams and triangles there).
-  bool software_;
-  void (*finishFrames_)();  // headless on GL: waits for each frame to be drawn
-  SdlTextures textures_;
-  SdlText text_;
-  SdlScaledCopies scaled_;
+  bool _software;
+  void (*_finishFrames)();  // headless on GL: waits for each frame to be drawn
+  SdlTextures _textures;
+  SdlText _text;
+  SdlScaledCopies _scaled;
 
   // The batch being gathered.
-  std::vector<SDL_Vertex> batch_;
-  SDL_Texture* batchTexture_ = nullptr;
-  bool batchBlended_ = true;
-  std::vector<QuadPiece> pieces_;
-  bool clipped_ = false;
-  SDL_Rect clip_{};
-  const SDL_Rect* limit_ = nullptr;  // the area being drawn again, while one is
+  std::vector<SDL_Vertex> _batch;
+  SDL_Texture* _batchTexture = nullptr;
+  bool _batchBlended = true;
+  std::vector<QuadPiece> _pieces;
+  bool _clipped = false;
+  SDL_Rect _clip{};
+  const SDL_Rect* _limit = nullptr;  // the area being drawn again, while one is
 
   // The screen as the last frame left it, and the areas the next frame draws again (none: all).
-  SDL_Texture* screen_ = nullptr;
-  int screenWidth_ = 0, screenHeight_ = 0;
-  std::vector<SDL_Rect> areas_;
-  bool screenStarted_ = false;     // the frame has begun drawing on the screen
-  bool intoKept_ = false;          // this frame draws the screen into the texture
-  bool targetsThisFrame_ = false;  // this frame draws into pictures of the game's own
-  bool keptValid_ = false;         // the texture holds the screen as the window shows it
-  int drawCalls_ = 0;
-  int drawCallsLastFrame_ = 0;
-  std::string screenshotPath_;
-  ScreenshotDone screenshotDone_;
+  SDL_Texture* _screen = nullptr;
+  int _screenWidth = 0, _screenHeight = 0;
+  std::vector<SDL_Rect> _areas;
+  bool _screenStarted = false;     // the frame has begun drawing on the screen
+  bool _intoKept = false;          // this frame draws the screen into the texture
+  bool _targetsThisFrame = false;  // this frame draws into pictures of the game's own
+  bool _keptValid = false;         // the texture holds the screen as the window shows it
+  int _drawCalls = 0;
+  int _drawCallsLastFrame = 0;
+  std::string _screenshotPath;
+  ScreenshotDone _screenshotDone;
 };
 
 }  // namespace engine

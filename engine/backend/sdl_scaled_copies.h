@@ -15,7 +15,7 @@ namespace engine {
 /// into the same pixels.
 class SdlScaledCopies {
  public:
-  explicit SdlScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlScaledCopies(SDL_Renderer* renderer) : _renderer(renderer) {}
   ~SdlScaledCopies();
   SdlScaledCopies(const SdlScaledCopies&) = delete;
   SdlScaledCopies& operator=(const SdlScaledCopies&) = delete;
@@ -42,9 +42,9 @@ class SdlScaledCopies {
   /// At most this many pixels are kept in copies (a few screens' worth).
   static constexpr long kMaxPixels = 4L * 1920 * 1080;
 
-  SDL_Renderer* renderer_;
-  std::vector<Copy> copies_;
-  long pixels_ = 0;
+  SDL_Renderer* _renderer;
+  std::vector<Copy> _copies;
+  long _pixels = 0;
 };
 
 }  // namespace engine

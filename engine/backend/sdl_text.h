@@ -40,13 +40,13 @@ class SdlText {
  private:
   TTF_Font* Font(int pixelSize, bool bold);
 
-  SDL_Renderer* renderer_;
-  bool ready_ = false;
-  bool warned_ = false;
-  int frame_ = 0;
-  std::vector<unsigned char> fontFiles_[2];  // whole files, kept for the fonts opened from them
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  std::unordered_map<std::string, Rendered> runs_;
+  SDL_Renderer* _renderer;
+  bool _ready = false;
+  bool _warned = false;
+  int _frame = 0;
+  std::vector<unsigned char> _fontFiles[2];  // whole files, kept for the fonts opened from them
+  std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+  std::unordered_map<std::string, Rendered> _runs;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 SdlTextures::~SdlTextures() {
-  for (auto& [id, entry] : entries_)
+  for (auto& [id, entry] : _entries)
     if (entry.gpu) SDL_DestroyTexture(entry.gpu);
 }
 
@@ -22,7 +22,7 @@ bool SdlTextures::Refresh(const Texture& texture, Entry& entry) {
   if (!entry.gpu) {
     const int access = texture.renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     entry.gpu = texture.width > 0 && texture.height > 0
-                    ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, texture.width,
+                    ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, texture.width,
                                         texture.height)
                     : nullptr;
     if (!entry.gpu) return false;
@@ -32,11 +32,11 @@ bool SdlTextures::Refresh(const Texture& texture, Entry& entry) {
     SDL_SetTextureScaleMode(entry.gpu, SDL_ScaleModeLinear);
     if (texture.renderTarget) {
       // A target starts transparent, not with whatever the GPU memory held.
-      SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-      SDL_SetRenderTarget(renderer_, entry.gpu);
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-      SDL_RenderClear(renderer_);
-      SDL_SetRenderTarget(renderer_, previous);
+      SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+      SDL_SetRenderTarget(_renderer, entry.gpu);
+      SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+      SDL_RenderClear(_renderer);
+      SDL_SetRenderTarget(_renderer, previous);
     }
     entry.version = texture.version - 1;  // force the first upload
   }
@@ -52,7 +52,7 @@ bool SdlTextures::Refresh(const Texture& texture, Entry& entry) {
 
 SDL_Texture* SdlTextures::Get(const TexturePtr& texture) {
   if (!texture) return nullptr;
-  Entry& entry = entries_[texture->id];
+  Entry& entry = _entries[texture->id];
   if (entry.texture.expired()) entry.texture = texture;
   if (entry.failed && entry.failedVersion == texture->version) return nullptr;
   if (entry.gpu && entry.version == texture->version && entry.width == texture->width &&
@@ -70,15 +70,15 @@ SDL_Texture* SdlTextures::Get(const TexturePtr& texture) {
 }
 
 SDL_Texture* SdlTextures::Find(const Texture& texture) const {
-  auto it = entries_.find(texture.id);
-  return it == entries_.end() ? nullptr : it->second.gpu;
+  auto it = _entries.find(texture.id);
+  return it == _entries.end() ? nullptr : it->second.gpu;
 }
 
 void SdlTextures::Prune() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
+  for (auto it = _entries.begin(); it != _entries.end();) {
     if (it->second.texture.expired()) {
       if (it->second.gpu) SDL_DestroyTexture(it->second.gpu);
-      it = entries_.erase(it);
+      it = _entries.erase(it);
     } else {
       ++it;
     }

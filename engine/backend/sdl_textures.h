@@ -16,7 +16,7 @@ namespace engine {
 /// goes when its texture is gone.
 class SdlTextures {
  public:
-  explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlTextures(SDL_Renderer* renderer) : _renderer(renderer) {}
   ~SdlTextures();
   SdlTextures(const SdlTextures&) = delete;
   SdlTextures& operator=(const SdlTextures&) = delete;
@@ -39,8 +39,8 @@ class SdlTextures {
   };
   bool Refresh(const Texture& texture, Entry& entry);
 
-  SDL_Renderer* renderer_;
-  std::unordered_map<std::uint64_t, Entry> entries_;
+  SDL_Renderer* _renderer;
+  std::unordered_map<std::uint64_t, Entry> _entries;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ bool OnSoftwareGl(SDL_Renderer* renderer) {
 
 std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
   std::unique_ptr<SdlVideo> video(new SdlVideo());
-  video->headless_ = options.headless;
+  video->_headless = options.headless;
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
@@ -70,11 +70,11 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
                false};
   }
   const bool centred = options.headless || options.sizeAsked || !options.remembered;
-  video->window_ =
+  video->_window =
       SDL_CreateWindow(options.title.c_str(), centred ? SDL_WINDOWPOS_CENTERED : place.windowed.x,
                        centred ? SDL_WINDOWPOS_CENTERED : place.windowed.y, place.windowed.width,
                        place.windowed.height, windowFlags);
-  if (!video->window_) {
+  if (!video->_window) {
     Log::Error(std::string("cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
@@ -91,79 +91,79 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const Options& options) {
   // shared-memory picture is sent straight to the window.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (options.vsync && !options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-  video->renderer_ = SDL_CreateRenderer(video->window_, -1, rendererFlags);
-  if (!options.headless && video->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
-      OnSoftwareGl(video->renderer_)) {
+  video->_renderer = SDL_CreateRenderer(video->_window, -1, rendererFlags);
+  if (!options.headless && video->_renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+      OnSoftwareGl(video->_renderer)) {
     // Measured in a window under a software GL driver (docs/checks.md): SDL's renderer draws the
     // screens a child leaves open for a fraction of the CPU, as it sends only what changed to
     // the window, where the GL driver copies and presents the whole screen every frame.
-    SDL_DestroyRenderer(video->renderer_);
+    SDL_DestroyRenderer(video->_renderer);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    video->renderer_ = SDL_CreateRenderer(video->window_, -1, rendererFlags);
+    video->_renderer = SDL_CreateRenderer(video->_window, -1, rendererFlags);
     Log::Info("the GL driver draws in software: SDL's software renderer draws instead");
   }
   SDL_RendererInfo info{};
-  if (video->renderer_) SDL_GetRendererInfo(video->renderer_, &info);
-  if (!video->renderer_ || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+  if (video->_renderer) SDL_GetRendererInfo(video->_renderer, &info);
+  if (!video->_renderer || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) {
     Log::Error(std::string("no renderer with render targets: ") + SDL_GetError());
     return nullptr;
   }
-  video->driverName_ = info.name;
-  SDL_SetRenderDrawBlendMode(video->renderer_, SDL_BLENDMODE_BLEND);
+  video->_driverName = info.name;
+  SDL_SetRenderDrawBlendMode(video->_renderer, SDL_BLENDMODE_BLEND);
   // A child's game must not let the screen dim mid-play.
   if (!options.headless) SDL_DisableScreenSaver();
   return video;
 }
 
 SdlVideo::~SdlVideo() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_window) SDL_DestroyWindow(_window);
 }
 
 DesktopRect SdlVideo::WindowRect() const {
   DesktopRect r;
-  SDL_GetWindowPosition(window_, &r.x, &r.y);
-  SDL_GetWindowSize(window_, &r.width, &r.height);
+  SDL_GetWindowPosition(_window, &r.x, &r.y);
+  SDL_GetWindowSize(_window, &r.width, &r.height);
   return r;
 }
 
 void SdlVideo::FitDecorationsInto(const DesktopRect& usable, const Options& options) {
   // The title bar and frame come on top of the window's own size: the whole must fit.
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+  if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0) return;
   if (top + bottom + left + right == 0) return;
   const DesktopRect inner{usable.x + left, usable.y + top, usable.width - left - right,
                           usable.height - top - bottom};
   const DesktopRect fitted = options.sizeAsked
                                  ? AskedWindowThatFits(options.width, options.height, inner)
                                  : LargestFittingWindow(inner);
-  SDL_SetWindowSize(window_, fitted.width, fitted.height);
-  SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+  SDL_SetWindowSize(_window, fitted.width, fitted.height);
+  SDL_SetWindowPosition(_window, fitted.x, fitted.y);
 }
 
 void SdlVideo::SetFullscreen(bool fullscreen) {
-  if (fullscreen == fullscreen_ || headless_) return;
+  if (fullscreen == _fullscreen || _headless) return;
   if (fullscreen) {
-    windowed_ = WindowRect();
+    _windowed = WindowRect();
     SDL_Rect display{};
-    const int index = SDL_GetWindowDisplayIndex(window_);
+    const int index = SDL_GetWindowDisplayIndex(_window);
     SDL_GetDisplayBounds(index < 0 ? 0 : index, &display);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     // A window manager makes the window full screen; without one nothing would, so the window
     // also covers the display by hand (with a window manager this changes nothing).
-    SDL_SetWindowPosition(window_, display.x, display.y);
-    SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_SetWindowPosition(_window, display.x, display.y);
+    SDL_SetWindowSize(_window, display.w, display.h);
   } else {
-    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowFullscreen(_window, 0);
     // Nothing but a window manager would give the window its old size and place back.
-    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
-    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+    SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
   }
-  fullscreen_ = fullscreen;
+  _fullscreen = fullscreen;
 }
 
 WindowPlacement SdlVideo::placement() const {
-  return {fullscreen_ ? windowed_ : WindowRect(), fullscreen_};
+  return {_fullscreen ? _windowed : WindowRect(), _fullscreen};
 }
 
 }  // namespace engine

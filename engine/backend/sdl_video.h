@@ -37,20 +37,20 @@ class SdlVideo {
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 
-  SDL_Window* window() const { return window_; }
-  SDL_Renderer* renderer() const { return renderer_; }
-  bool headless() const { return headless_; }
+  SDL_Window* window() const { return _window; }
+  SDL_Renderer* renderer() const { return _renderer; }
+  bool headless() const { return _headless; }
   /// The renderer's driver name ("opengl", "opengles2", "software").
-  const std::string& driverName() const { return driverName_; }
+  const std::string& driverName() const { return _driverName; }
   /// SDL's own software renderer, drawing on the window's surface.
-  bool software() const { return driverName_ == "software"; }
+  bool software() const { return _driverName == "software"; }
 
   /// Full screen on the window's display, or back to the size and place it had before. Also
   /// without a window manager (which would otherwise size and restore it): the window is then
   /// sized and placed by hand.
   void SetFullscreen(bool fullscreen);
-  void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
-  bool fullscreen() const { return fullscreen_; }
+  void ToggleFullscreen() { SetFullscreen(!_fullscreen); }
+  bool fullscreen() const { return _fullscreen; }
   /// The window as it is now, to be remembered: its windowed size and place even while full
   /// screen.
   WindowPlacement placement() const;
@@ -59,12 +59,12 @@ class SdlVideo {
   SdlVideo() = default;
   DesktopRect WindowRect() const;
   void FitDecorationsInto(const DesktopRect& usable, const Options& options);
-  bool fullscreen_ = false;
-  DesktopRect windowed_;  // while full screen: where to go back to
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  bool headless_ = false;
-  std::string driverName_;
+  bool _fullscreen = false;
+  DesktopRect _windowed;  // while full screen: where to go back to
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  bool _headless = false;
+  std::string _driverName;
 };
 
 }  // namespace engine

@@ -6,29 +6,29 @@
 namespace engine {
 
 Transform& Component::transform() const {
-  return gameObject_->transform();
+  return _gameObject->transform();
 }
 
 World& Component::world() const {
-  return gameObject_->world();
+  return _gameObject->world();
 }
 
 void Component::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  if (!awoken_ || IsDestroyed() || !gameObject_->activeInHierarchy()) return;
-  if (enabled_ && !live_) {
-    live_ = true;
-    if (!started_) world().ComponentWentLive();
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (!_awoken || IsDestroyed() || !_gameObject->activeInHierarchy()) return;
+  if (_enabled && !_live) {
+    _live = true;
+    if (!_started) world().ComponentWentLive();
     OnEnable();
-  } else if (!enabled_ && live_) {
-    live_ = false;
+  } else if (!_enabled && _live) {
+    _live = false;
     OnDisable();
   }
 }
 
 bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !IsDestroyed() && gameObject_->activeInHierarchy();
+  return _enabled && !IsDestroyed() && _gameObject->activeInHierarchy();
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

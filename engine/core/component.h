@@ -35,11 +35,11 @@ class Component : public Object {
 
   ~Component() override = default;
 
-  GameObject& gameObject() const { return *gameObject_; }
+  GameObject& gameObject() const { return *_gameObject; }
   Transform& transform() const;
   World& world() const;
 
-  bool enabled() const { return enabled_; }
+  bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   /// Enabled and on an object that is active in the hierarchy.
   bool IsActiveAndEnabled() const;
@@ -71,13 +71,13 @@ class Component : public Object {
     return !std::is_same_v<MemberPointer, void (Component::*)()>;
   }
 
-  GameObject* gameObject_ = nullptr;
-  std::uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;  // set by AddComponent
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool live_ = false;  // OnEnable has run and OnDisable has not yet
-  bool destroyPending_ = false;
+  GameObject* _gameObject = nullptr;
+  std::uint8_t _phases = kFixedUpdate | kUpdate | kLateUpdate;  // set by AddComponent
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _live = false;  // OnEnable has run and OnDisable has not yet
+  bool _destroyPending = false;
 };
 
 }  // namespace engine

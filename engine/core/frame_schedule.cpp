@@ -5,20 +5,20 @@
 namespace engine {
 
 void FrameSchedule::WakeAt(double gameTime) {
-  nextDue_ = nextDue_ ? std::min(*nextDue_, gameTime) : gameTime;
+  _nextDue = _nextDue ? std::min(*_nextDue, gameTime) : gameTime;
 }
 
 std::optional<double> FrameSchedule::WaitFrom(double now) const {
-  if (!screenShown_) return std::nullopt;
-  if (frameNeeded_) return 0.0;
-  if (!nextDue_) return std::nullopt;
-  return std::max(0.0, *nextDue_ - now);
+  if (!_screenShown) return std::nullopt;
+  if (_frameNeeded) return 0.0;
+  if (!_nextDue) return std::nullopt;
+  return std::max(0.0, *_nextDue - now);
 }
 
 void FrameSchedule::ClearRequests() {
-  frameNeeded_ = false;
-  fixedStepsKept_ = false;
-  nextDue_.reset();
+  _frameNeeded = false;
+  _fixedStepsKept = false;
+  _nextDue.reset();
 }
 
 }  // namespace engine

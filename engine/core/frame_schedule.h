@@ -19,27 +19,27 @@ namespace engine {
 class FrameSchedule {
  public:
   /// Something moves: the frame after this one is needed as soon as it can be drawn.
-  void RequestFrame() { frameNeeded_ = true; }
+  void RequestFrame() { _frameNeeded = true; }
   /// Something is due at this game time; the earliest one counts.
   void WakeAt(double gameTime);
   /// Something does its work on the fixed step without needing every frame drawn (a timer that
   /// wakes only when its drawn pixels change): the time slept before the next frame is taken in
   /// fixed steps as well.
-  void KeepFixedSteps() { fixedStepsKept_ = true; }
+  void KeepFixedSteps() { _fixedStepsKept = true; }
   /// The screen must be presented again, drawn or not.
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() { _dirty = true; }
 
   /// Whether anything of the screen can be seen; set by the window's events.
   void SetScreenShown(bool shown) {
-    if (shown && !screenShown_) dirty_ = true;  // what it showed before may be gone
-    screenShown_ = shown;
+    if (shown && !_screenShown) _dirty = true;  // what it showed before may be gone
+    _screenShown = shown;
   }
-  bool screenShown() const { return screenShown_; }
+  bool screenShown() const { return _screenShown; }
 
-  bool frameNeeded() const { return frameNeeded_; }
-  bool fixedStepsKept() const { return fixedStepsKept_; }
-  std::optional<double> nextDue() const { return nextDue_; }
-  bool dirty() const { return dirty_; }
+  bool frameNeeded() const { return _frameNeeded; }
+  bool fixedStepsKept() const { return _fixedStepsKept; }
+  std::optional<double> nextDue() const { return _nextDue; }
+  bool dirty() const { return _dirty; }
 
   /// Game time to wait from `now` before the next frame: 0 when one is needed at once (also for
   /// a due time already passed), none when nothing at all is waiting or the screen is not shown.
@@ -49,14 +49,14 @@ class FrameSchedule {
   /// moves or waits.
   void ClearRequests();
   /// The renderer clears the dirty mark once it has presented.
-  void ClearDirty() { dirty_ = false; }
+  void ClearDirty() { _dirty = false; }
 
  private:
-  bool frameNeeded_ = true;  // the first frame is always needed
-  bool fixedStepsKept_ = false;
-  std::optional<double> nextDue_;
-  bool dirty_ = true;
-  bool screenShown_ = true;
+  bool _frameNeeded = true;  // the first frame is always needed
+  bool _fixedStepsKept = false;
+  std::optional<double> _nextDue;
+  bool _dirty = true;
+  bool _screenShown = true;
 };
 
 }  // namespace engine

@@ -5,68 +5,68 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string objectName)
-    : name(std::move(objectName)), world_(&world), transform_(std::make_unique<Transform>()) {
-  transform_->gameObject_ = this;
-  transform_->awoken_ = true;
+    : name(std::move(objectName)), _world(&world), _transform(std::make_unique<Transform>()) {
+  _transform->_gameObject = this;
+  _transform->_awoken = true;
 }
 
 GameObject::~GameObject() = default;
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
-  transform->gameObject_ = this;
-  transform->awoken_ = true;
-  transform->localPosition = transform_->localPosition;
-  transform->localEulerAngles = transform_->localEulerAngles;
-  transform->localScale = transform_->localScale;
-  transform_ = std::move(transform);
+  transform->_gameObject = this;
+  transform->_awoken = true;
+  transform->localPosition = _transform->localPosition;
+  transform->localEulerAngles = _transform->localEulerAngles;
+  transform->localScale = _transform->localScale;
+  _transform = std::move(transform);
   ForgetLookups();
 }
 
 bool GameObject::IsPersistent() const {
   const GameObject* root = this;
-  while (root->parent_) root = root->parent_;
-  return root->persistentRoot_;
+  while (root->_parent) root = root->_parent;
+  return root->_persistentRoot;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-  component->gameObject_ = this;
+  component->_gameObject = this;
   Component& ref = *component;
-  components_.push_back(std::move(component));
+  _components.push_back(std::move(component));
   ForgetLookups();
-  world_->ComponentAdded(ref);
+  _world->ComponentAdded(ref);
 }
 
 void GameObject::SetActive(bool active) {
-  if (activeSelf_ == active || IsDestroyed()) return;
-  activeSelf_ = active;
-  world_->frames().RequestFrame();  // it shows or hides in the next frame drawn
-  RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+  if (_activeSelf == active || IsDestroyed()) return;
+  _activeSelf = active;
+  _world->frames().RequestFrame();  // it shows or hides in the next frame drawn
+  RefreshActive(_parent ? _parent->_activeInHierarchy : true);
 }
 
 void GameObject::RefreshActive(bool parentActive) {
-  const bool now = parentActive && activeSelf_;
-  if (now == activeInHierarchy_) {
+  const bool now = parentActive && _activeSelf;
+  if (now == _activeInHierarchy) {
     return;  // nothing below changes either
   }
-  activeInHierarchy_ = now;
+  _activeInHierarchy = now;
   if (now) {
-    world_->ObjectBecameActive(*this);
+    _world->ObjectBecameActive(*this);
   } else {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component& c = *components_[i];
-      if (c.live_ && !c.IsDestroyed()) {
-        c.live_ = false;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+      Component& c = *_components[i];
+      if (c._live && !c.IsDestroyed()) {
+        c._live = false;
         c.OnDisable();
       }
     }
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
+  for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActive(now);
 }
 
 void GameObject::MarkSubtreeDestroyed() {
-  for (auto& child : children_) child->MarkSubtreeDestroyed();
-  for (auto& c : components_) c->MarkDestroyed();
-  transform_->MarkDestroyed();
+  for (auto& child : _children) child->MarkSubtreeDestroyed();
+  for (auto& c : _components) c->MarkDestroyed();
+  _transform->MarkDestroyed();
   MarkDestroyed();
   ForgetLookups();
 }

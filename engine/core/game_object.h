@@ -26,13 +26,13 @@ class GameObject : public Object {
   ~GameObject() override;
 
   bool CompareTag(std::string_view t) const { return tag == t; }
-  bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const { return activeInHierarchy_; }
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const { return _activeInHierarchy; }
   /// Shows or hides the object and so its children; components hear OnEnable / OnDisable.
   void SetActive(bool active);
 
-  Transform& transform() const { return *transform_; }
-  World& world() const { return *world_; }
+  Transform& transform() const { return *_transform; }
+  World& world() const { return *_world; }
   /// True for objects kept across scene loads.
   bool IsPersistent() const;
 
@@ -40,7 +40,7 @@ class GameObject : public Object {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    component->phases_ = Component::PhasesOf<T>();
+    component->_phases = Component::PhasesOf<T>();
     T& ref = *component;
     Attach(std::move(component));
     return ref;
@@ -53,10 +53,10 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     const std::type_info* type = &typeid(T);
-    for (const Lookup& lookup : lookups_)
+    for (const Lookup& lookup : _lookups)
       if (lookup.type == type) return static_cast<T*>(lookup.found);
     T* found = FindComponent<T>();
-    lookups_.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+    _lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
     return found;
   }
   template <class T>
@@ -68,9 +68,9 @@ class GameObject : public Object {
   /// Searches this object first, then its children depth first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (!includeInactive && !_activeInHierarchy) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
-    for (const auto& child : children_)
+    for (const auto& child : _children)
       if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -82,14 +82,14 @@ class GameObject : public Object {
   }
   template <class T>
   T* GetComponentInParent() const {
-    for (const GameObject* o = this; o; o = o->parent_)
+    for (const GameObject* o = this; o; o = o->_parent)
       if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
 
-  GameObject* parent() const { return parent_; }
-  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  GameObject* parent() const { return _parent; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
+  const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
   /// Replaces the plain transform by a subclass (a rect transform) before anything uses it.
   void ReplaceTransform(std::unique_ptr<Transform> transform);
@@ -101,42 +101,42 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> component);
   template <class T>
   T* FindComponent() const {
-    if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
-    for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(_transform.get())) return t;
+    for (const auto& c : _components)
       if (!c->IsDestroyed())
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
   /// After any change to the components or the transform, every kept answer is out of date.
-  void ForgetLookups() const { lookups_.clear(); }
+  void ForgetLookups() const { _lookups.clear(); }
   template <class T>
   void CollectComponents(std::vector<T*>& out, bool recurse, bool includeInactive) const {
-    if (recurse && !includeInactive && !activeInHierarchy_) return;
-    if (auto* t = dynamic_cast<T*>(transform_.get())) out.push_back(t);
-    for (const auto& c : components_)
+    if (recurse && !includeInactive && !_activeInHierarchy) return;
+    if (auto* t = dynamic_cast<T*>(_transform.get())) out.push_back(t);
+    for (const auto& c : _components)
       if (!c->IsDestroyed())
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     if (recurse)
-      for (const auto& child : children_) child->CollectComponents<T>(out, true, includeInactive);
+      for (const auto& child : _children) child->CollectComponents<T>(out, true, includeInactive);
   }
   /// Recomputes activeInHierarchy below a change and sends OnEnable / OnDisable.
   void RefreshActive(bool parentActive);
   void MarkSubtreeDestroyed();
 
-  World* world_;
-  GameObject* parent_ = nullptr;
-  std::unique_ptr<Transform> transform_;
-  std::vector<std::unique_ptr<Component>> components_;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool persistentRoot_ = false;
-  bool destroyPending_ = false;
+  World* _world;
+  GameObject* _parent = nullptr;
+  std::unique_ptr<Transform> _transform;
+  std::vector<std::unique_ptr<Component>> _components;
+  std::vector<std::unique_ptr<GameObject>> _children;
+  bool _activeSelf = true;
+  bool _activeInHierarchy = true;
+  bool _persistentRoot = false;
+  bool _destroyPending = false;
   struct Lookup {
     const std::type_info* type;
     void* found;
   };
-  mutable std::vector<Lookup> lookups_;
+  mutable std::vector<Lookup> _lookups;
 };
 
 }  // namespace engine

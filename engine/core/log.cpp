@@ -53,7 +53,7 @@ void Log::SetEchoToStderr(bool echo) {
 
 LogCapture::LogCapture() {
   Log::SetSink([this](LogLevel level, std::string_view text) {
-    lines_.push_back({level, std::string(text)});
+    _lines.push_back({level, std::string(text)});
   });
 }
 
@@ -63,7 +63,7 @@ LogCapture::~LogCapture() {
 
 int LogCapture::Count(LogLevel level, std::string_view fragment) const {
   int n = 0;
-  for (const auto& line : lines_)
+  for (const auto& line : _lines)
     if (line.level == level && line.text.find(fragment) != std::string::npos) ++n;
   return n;
 }

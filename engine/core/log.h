@@ -36,12 +36,12 @@ class LogCapture {
     LogLevel level;
     std::string text;
   };
-  const std::vector<Line>& lines() const { return lines_; }
+  const std::vector<Line>& lines() const { return _lines; }
   /// Number of lines at this level containing the fragment.
   int Count(LogLevel level, std::string_view fragment = {}) const;
 
  private:
-  std::vector<Line> lines_;
+  std::vector<Line> _lines;
 };
 
 }  // namespace engine

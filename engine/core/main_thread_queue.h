@@ -19,9 +19,9 @@ class MainThreadQueue {
   void SetWakeUp(std::function<void()> wakeUp);
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<std::function<void()>> pending_;
-  std::function<void()> wakeUp_;
+  mutable std::mutex _mutex;
+  std::vector<std::function<void()>> _pending;
+  std::function<void()> _wakeUp;
 };
 
 }  // namespace engine

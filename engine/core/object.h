@@ -9,24 +9,24 @@ namespace engine {
 /// safe question, even after the object was destroyed.
 class Object {
  public:
-  Object() : liveness_(std::make_shared<Liveness>(Liveness{this})) {}
-  virtual ~Object() { liveness_->object = nullptr; }
+  Object() : _liveness(std::make_shared<Liveness>(Liveness{this})) {}
+  virtual ~Object() { _liveness->object = nullptr; }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
   /// True once the object has been destroyed (its memory may live on until the frame ends).
-  bool IsDestroyed() const { return liveness_->object == nullptr; }
+  bool IsDestroyed() const { return _liveness->object == nullptr; }
 
   struct Liveness {
     Object* object;
   };
-  const std::shared_ptr<Liveness>& liveness() const { return liveness_; }
+  const std::shared_ptr<Liveness>& liveness() const { return _liveness; }
 
  protected:
-  void MarkDestroyed() { liveness_->object = nullptr; }
+  void MarkDestroyed() { _liveness->object = nullptr; }
 
  private:
-  std::shared_ptr<Liveness> liveness_;
+  std::shared_ptr<Liveness> _liveness;
 };
 
 /// A weak reference to an Object: `Get()` answers nullptr once the object is destroyed. It keeps
@@ -39,26 +39,26 @@ class Ref {
   Ref(std::nullptr_t) {}  // NOLINT: allows `Ref<T> r = nullptr`
   Ref(T* object) {        // NOLINT: a raw pointer converts to a weak reference implicitly
     if (object) {
-      liveness_ = object->liveness();
-      pointer_ = object;
+      _liveness = object->liveness();
+      _pointer = object;
     }
   }
-  Ref(T& object) : liveness_(object.liveness()), pointer_(&object) {}  // NOLINT
+  Ref(T& object) : _liveness(object.liveness()), _pointer(&object) {}  // NOLINT
 
-  T* Get() const { return liveness_ && liveness_->object ? pointer_ : nullptr; }
+  T* Get() const { return _liveness && _liveness->object ? _pointer : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* o) const { return Get() == o; }
   void Reset() {
-    liveness_.reset();
-    pointer_ = nullptr;
+    _liveness.reset();
+    _pointer = nullptr;
   }
 
  private:
-  std::shared_ptr<Object::Liveness> liveness_;
-  T* pointer_ = nullptr;
+  std::shared_ptr<Object::Liveness> _liveness;
+  T* _pointer = nullptr;
 };
 
 }  // namespace engine

@@ -5,21 +5,21 @@
 
 namespace engine {
 
-Random::Random() : engine_(std::random_device{}()) {}
+Random::Random() : _engine(std::random_device{}()) {}
 
 int Random::Range(int min, int max) {
   if (min >= max) return min;
-  return std::uniform_int_distribution<int>(min, max - 1)(engine_);
+  return std::uniform_int_distribution<int>(min, max - 1)(_engine);
 }
 
 float Random::Range(float min, float max) {
   if (min > max) std::swap(min, max);
   // uniform_real_distribution is half-open; the nextafter makes max itself reachable.
-  return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(engine_);
+  return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(_engine);
 }
 
 void Random::SeedFromSystem() {
-  engine_.seed(std::random_device{}());
+  _engine.seed(std::random_device{}());
 }
 
 }  // namespace engine

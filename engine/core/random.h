@@ -10,7 +10,7 @@ namespace engine {
 class Random {
  public:
   Random();
-  explicit Random(std::uint64_t seed) : engine_(seed) {}
+  explicit Random(std::uint64_t seed) : _engine(seed) {}
 
   /// Uniform integer in [min, max); min itself when the range is empty or inverted.
   int Range(int min, int max);
@@ -18,11 +18,11 @@ class Random {
   float Range(float min, float max);
   /// Uniform float in [0, 1].
   float Value() { return Range(0.0f, 1.0f); }
-  void Seed(std::uint64_t seed) { engine_.seed(seed); }
+  void Seed(std::uint64_t seed) { _engine.seed(seed); }
   void SeedFromSystem();
 
  private:
-  std::mt19937_64 engine_;
+  std::mt19937_64 _engine;
 };
 
 }  // namespace engine

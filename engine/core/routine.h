@@ -48,44 +48,44 @@ class Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   Routine() = default;
-  explicit Routine(Handle h) : handle_(h) {}
-  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  explicit Routine(Handle h) : _handle(h) {}
+  Routine(Routine&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
   Routine& operator=(Routine&& o) noexcept {
     if (this != &o) {
       Destroy();
-      handle_ = std::exchange(o.handle_, {});
+      _handle = std::exchange(o._handle, {});
     }
     return *this;
   }
   ~Routine() { Destroy(); }
 
-  bool Valid() const { return static_cast<bool>(handle_); }
-  bool Done() const { return !handle_ || handle_.done(); }
-  Handle handle() const { return handle_; }
-  Handle Release() { return std::exchange(handle_, {}); }
+  bool Valid() const { return static_cast<bool>(_handle); }
+  bool Done() const { return !_handle || _handle.done(); }
+  Handle handle() const { return _handle; }
+  Handle Release() { return std::exchange(_handle, {}); }
 
   // Awaiting a routine runs it inside the caller; the caller continues when it has finished.
-  bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+  bool await_ready() const noexcept { return !_handle || _handle.done(); }
   template <class P>
   std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) {
-    auto& child = handle_.promise();
+    auto& child = _handle.promise();
     child.root = caller.promise().root;
     child.continuation = caller;
-    child.root->leaf = handle_;
-    return handle_;
+    child.root->leaf = _handle;
+    return _handle;
   }
   void await_resume() {
     // Back in the caller: the caller is the innermost routine again.
-    if (handle_ && handle_.promise().continuation)
-      handle_.promise().root->leaf = handle_.promise().continuation;
+    if (_handle && _handle.promise().continuation)
+      _handle.promise().root->leaf = _handle.promise().continuation;
   }
 
  private:
   void Destroy() {
-    if (handle_) handle_.destroy();
-    handle_ = {};
+    if (_handle) _handle.destroy();
+    _handle = {};
   }
-  Handle handle_;
+  Handle _handle;
 };
 
 namespace detail {

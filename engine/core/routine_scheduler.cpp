@@ -18,29 +18,29 @@ RoutineScheduler::~RoutineScheduler() = default;
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!routine.Valid()) return {};
-  Entry entry{nextId_++, Ref<Component>(&owner), std::move(routine)};
+  Entry entry{_nextId++, Ref<Component>(&owner), std::move(routine)};
   const RoutineHandle handle{entry.id};
   Resume(entry);  // runs until its first wait, as the caller expects
   if (!entry.routine.Done() && !entry.stopped) {
-    (ticking_ ? started_ : entries_).push_back(std::move(entry));
+    (_ticking ? _started : _entries).push_back(std::move(entry));
   }
   return handle;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (auto* list : {&entries_, &started_})
+  for (auto* list : {&_entries, &_started})
     for (auto& e : *list)
       if (e.id == handle.id) e.stopped = true;
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (auto* list : {&entries_, &started_})
+  for (auto* list : {&_entries, &_started})
     for (auto& e : *list)
       if (e.owner.Get() == &owner) e.stopped = true;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  for (const auto* list : {&entries_, &started_})
+  for (const auto* list : {&_entries, &_started})
     for (const auto& e : *list)
       if (e.id == handle.id && !e.stopped && !e.routine.Done()) return true;
   return false;
@@ -75,27 +75,27 @@ bool RoutineScheduler::Ready(Entry& entry, Phase phase, const Clock& clock) {
 }
 
 bool RoutineScheduler::Tick(Phase phase, const Clock& clock) {
-  ticking_ = true;
+  _ticking = true;
   bool resumed = false;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = entries_[i];
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    Entry& entry = _entries[i];
     Component* owner = entry.owner.Get();
     if (entry.stopped || !owner || entry.routine.Done()) continue;
     if (!owner->gameObject().activeInHierarchy()) continue;  // hidden: stand still
     if (Ready(entry, phase, clock)) {
-      Resume(entries_[i]);
+      Resume(_entries[i]);
       resumed = true;
     }
   }
-  ticking_ = false;
-  std::erase_if(entries_, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
+  _ticking = false;
+  std::erase_if(_entries, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
   MergeStarted();
   return resumed;
 }
 
 void RoutineScheduler::MergeStarted() {
-  for (auto& e : started_) entries_.push_back(std::move(e));
-  started_.clear();
+  for (auto& e : _started) _entries.push_back(std::move(e));
+  _started.clear();
 }
 
 void RoutineScheduler::TickFrame(const Clock& clock) {
@@ -107,7 +107,7 @@ bool RoutineScheduler::TickEndOfFrame(const Clock& clock) {
 }
 
 void RoutineScheduler::ReportPending(const Clock& clock, FrameSchedule& schedule) const {
-  for (const auto* list : {&entries_, &started_}) {
+  for (const auto* list : {&_entries, &_started}) {
     for (const Entry& e : *list) {
       const Component* owner = e.owner.Get();
       if (e.stopped || !owner || e.routine.Done() || !owner->gameObject().activeInHierarchy())
@@ -124,9 +124,9 @@ void RoutineScheduler::ReportPending(const Clock& clock, FrameSchedule& schedule
 }
 
 void RoutineScheduler::DropOrphans() {
-  if (ticking_) return;
-  std::erase_if(entries_, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
-  std::erase_if(started_, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
+  if (_ticking) return;
+  std::erase_if(_entries, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
+  std::erase_if(_started, [](const Entry& e) { return e.stopped || e.routine.Done() || !e.owner; });
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ class RoutineScheduler {
   void ReportPending(const Clock& clock, FrameSchedule& schedule) const;
   /// Drops routines whose owner is gone; called before the owners' memory is freed.
   void DropOrphans();
-  std::size_t Count() const { return entries_.size() + started_.size(); }
+  std::size_t Count() const { return _entries.size() + _started.size(); }
 
  private:
   struct Entry {
@@ -53,10 +53,10 @@ class RoutineScheduler {
   bool Ready(Entry& entry, Phase phase, const Clock& clock);
   void MergeStarted();
 
-  std::vector<Entry> entries_;
-  std::vector<Entry> started_;  // started while a tick runs; joined after it
-  bool ticking_ = false;
-  std::uint64_t nextId_ = 1;
+  std::vector<Entry> _entries;
+  std::vector<Entry> _started;  // started while a tick runs; joined after it
+  bool _ticking = false;
+  std::uint64_t _nextId = 1;
 };
 
 }  // namespace engine

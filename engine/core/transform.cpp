@@ -16,19 +16,19 @@ Transform* Transform::parent() const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject& self = gameObject();
   GameObject* target = newParent ? &newParent->gameObject() : nullptr;
-  if (target == self.parent_) return;
+  if (target == self._parent) return;
   for (Transform* t = newParent; t; t = t->parent())
     if (t == this) return;  // would make a cycle
   const Affine world = LocalToWorld();
   World& w = self.world();
   std::unique_ptr<GameObject> owned = w.Detach(self);
   // A root that moves under a parent leaves the kept set; an orphan joins the scene's roots.
-  self.persistentRoot_ = false;
-  self.parent_ = target;
+  self._persistentRoot = false;
+  self._parent = target;
   if (target) {
-    target->children_.push_back(std::move(owned));
+    target->_children.push_back(std::move(owned));
   } else {
-    w.sceneRoots_.push_back(std::move(owned));
+    w._sceneRoots.push_back(std::move(owned));
   }
   if (worldPositionStays) {
     const Affine parentInverse = newParent ? newParent->WorldToLocal() : Affine{};
@@ -49,17 +49,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 int Transform::childCount() const {
-  return static_cast<int>(gameObject().children_.size());
+  return static_cast<int>(gameObject()._children.size());
 }
 
 Transform& Transform::GetChild(int index) const {
-  return gameObject().children_.at(index)->transform();
+  return gameObject()._children.at(index)->transform();
 }
 
 Transform* Transform::Find(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
-  for (const auto& child : gameObject().children_) {
+  for (const auto& child : gameObject()._children) {
     if (child->IsDestroyed() || child->name != head) continue;
     if (slash == std::string_view::npos) return &child->transform();
     if (auto* found = child->transform().Find(path.substr(slash + 1))) return found;

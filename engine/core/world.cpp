@@ -12,22 +12,22 @@ thread_local World* currentWorld = nullptr;
 }  // namespace
 
 World::World() {
-  previousCurrent_ = currentWorld;
+  _previousCurrent = currentWorld;
   currentWorld = this;
 }
 
 World::~World() {
   MakeCurrent();
   UnloadScene();
-  for (auto& root : keptRoots_) SendDestroy(*root, root->activeInHierarchy());
-  for (auto& root : keptRoots_) root->MarkSubtreeDestroyed();
-  routines_.DropOrphans();
-  keptRoots_.clear();
-  graveyard_.clear();
-  systems_.clear();
-  while (!services_.empty()) services_.pop_back();  // last added goes first
-  runState_.clear();
-  currentWorld = previousCurrent_ == this ? nullptr : previousCurrent_;
+  for (auto& root : _keptRoots) SendDestroy(*root, root->activeInHierarchy());
+  for (auto& root : _keptRoots) root->MarkSubtreeDestroyed();
+  _routines.DropOrphans();
+  _keptRoots.clear();
+  _graveyard.clear();
+  _systems.clear();
+  while (!_services.empty()) _services.pop_back();  // last added goes first
+  _runState.clear();
+  currentWorld = _previousCurrent == this ? nullptr : _previousCurrent;
 }
 
 World& World::Current() {
@@ -55,15 +55,15 @@ void World::CollectLive(std::vector<Component*>& out, std::uint8_t phases, bool 
       stack.pop_back();
       if (!o->activeInHierarchy() || o->IsDestroyed()) continue;
       for (const auto& c : o->components())
-        if (c->live_ && c->enabled() && (phases == 0 || (c->phases_ & phases)))
+        if (c->_live && c->enabled() && (phases == 0 || (c->_phases & phases)))
           out.push_back(c.get());
       const auto& kids = o->children();
       for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
     }
   };
-  if (keptFirst) visitRoots(keptRoots_);
-  visitRoots(sceneRoots_);
-  if (!keptFirst) visitRoots(keptRoots_);
+  if (keptFirst) visitRoots(_keptRoots);
+  visitRoots(_sceneRoots);
+  if (!keptFirst) visitRoots(_keptRoots);
 }
 
 template <class F>
@@ -71,24 +71,24 @@ void World::ForEachLiveComponent(F&& call, std::uint8_t phases, bool keptFirst) 
   // A component may create or destroy others while it runs; the snapshot stays valid because
   // destroyed components keep their memory until the frame ends.
   std::vector<Component*> snapshot;
-  snapshot.swap(scratch_);
+  snapshot.swap(_scratch);
   CollectLive(snapshot, phases, keptFirst);
   for (Component* c : snapshot)
-    if (c->IsActiveAndEnabled() && c->live_) call(*c);
-  snapshot.swap(scratch_);
+    if (c->IsActiveAndEnabled() && c->_live) call(*c);
+  snapshot.swap(_scratch);
 }
 
 void World::RunStarts() {
   // Only a component that went live can be waiting for its Start; one that goes live during
   // these Starts raises the flag again for the next look.
-  if (!startsPending_) return;
-  startsPending_ = false;
+  if (!_startsPending) return;
+  _startsPending = false;
   // Kept objects start first: they are the run's shared services (the progress owner loads the
   // record in its Start), which a scene's own components may read in theirs.
   ForEachLiveComponent(
       [](Component& c) {
-        if (!c.started_) {
-          c.started_ = true;
+        if (!c._started) {
+          c._started = true;
           c.Start();
         }
       },
@@ -99,7 +99,7 @@ void World::Quit() {
   MakeCurrent();
   ForEachLiveComponent(
       [](Component& c) {
-        if (c.started_) c.OnApplicationQuit();
+        if (c._started) c.OnApplicationQuit();
       },
       0);
   Step(0);
@@ -109,113 +109,113 @@ void World::Step(float deltaTime, float idleSeconds) {
   MakeCurrent();
   // The sleep before this frame counts for the fixed step only when the last frame had work
   // waiting there; otherwise a long still screen would come back to a burst of steps.
-  const bool fixedStepsKept = frames_.fixedStepsKept();
-  frames_.ClearRequests();
-  ++clock_.frameCount;
-  clock_.time += deltaTime;
-  clock_.deltaTime = deltaTime;
-  clock_.frameDeltaTime = deltaTime;
+  const bool fixedStepsKept = _frames.fixedStepsKept();
+  _frames.ClearRequests();
+  ++_clock.frameCount;
+  _clock.time += deltaTime;
+  _clock.deltaTime = deltaTime;
+  _clock.frameDeltaTime = deltaTime;
 
-  mainThread_.Drain();
-  for (System* s : systems_) s->BeginFrame(*this);
+  _mainThread.Drain();
+  for (System* s : _systems) s->BeginFrame(*this);
 
-  clock_.fixedAccumulator += std::max(0.0f, fixedStepsKept ? deltaTime : deltaTime - idleSeconds);
+  _clock.fixedAccumulator += std::max(0.0f, fixedStepsKept ? deltaTime : deltaTime - idleSeconds);
   // A tiny tolerance keeps 0.02 s frames from skipping a step to rounding.
-  while (clock_.fixedAccumulator + 1e-9 >= clock_.fixedDeltaTime) {
-    clock_.fixedAccumulator -= clock_.fixedDeltaTime;
-    clock_.inFixedStep = true;
-    clock_.deltaTime = clock_.fixedDeltaTime;
+  while (_clock.fixedAccumulator + 1e-9 >= _clock.fixedDeltaTime) {
+    _clock.fixedAccumulator -= _clock.fixedDeltaTime;
+    _clock.inFixedStep = true;
+    _clock.deltaTime = _clock.fixedDeltaTime;
     RunStarts();
     ForEachLiveComponent(
         [](Component& c) {
-          if (c.started_) c.FixedUpdate();
+          if (c._started) c.FixedUpdate();
         },
         Component::kFixedUpdate);
-    clock_.fixedTime += clock_.fixedDeltaTime;
-    ++clock_.fixedStepCount;
-    for (System* s : systems_) s->AfterFixedStep(*this);
-    clock_.inFixedStep = false;
-    clock_.deltaTime = deltaTime;
+    _clock.fixedTime += _clock.fixedDeltaTime;
+    ++_clock.fixedStepCount;
+    for (System* s : _systems) s->AfterFixedStep(*this);
+    _clock.inFixedStep = false;
+    _clock.deltaTime = deltaTime;
   }
 
   RunStarts();
   ForEachLiveComponent(
       [](Component& c) {
-        if (c.started_) c.Update();
+        if (c._started) c.Update();
       },
       Component::kUpdate);
-  routines_.TickFrame(clock_);
-  for (System* s : systems_) s->Animate(*this, deltaTime);
+  _routines.TickFrame(_clock);
+  for (System* s : _systems) s->Animate(*this, deltaTime);
   ForEachLiveComponent(
       [](Component& c) {
-        if (c.started_) c.LateUpdate();
+        if (c._started) c.LateUpdate();
       },
       Component::kLateUpdate);
-  for (System* s : systems_) s->AfterLateUpdate(*this);
-  for (System* s : systems_) s->Render(*this);
+  for (System* s : _systems) s->AfterLateUpdate(*this);
+  for (System* s : _systems) s->Render(*this);
   // What runs after the drawing (end-of-frame routines, destroys, a new scene) is seen only in
   // the next frame.
-  if (routines_.TickEndOfFrame(clock_) || !pendingDestroyObjects_.empty() ||
-      !pendingDestroyComponents_.empty() || pendingScene_)
-    frames_.RequestFrame();
+  if (_routines.TickEndOfFrame(_clock) || !_pendingDestroyObjects.empty() ||
+      !_pendingDestroyComponents.empty() || _pendingScene)
+    _frames.RequestFrame();
   FlushDestroys();
   ApplySceneChange();
-  routines_.ReportPending(clock_, frames_);
-  for (const System* s : systems_) s->ReportPending(*this, frames_);
-  if (!mainThread_.Empty()) frames_.RequestFrame();
+  _routines.ReportPending(_clock, _frames);
+  for (const System* s : _systems) s->ReportPending(*this, _frames);
+  if (!_mainThread.Empty()) _frames.RequestFrame();
 }
 
 // --- scenes --------------------------------------------------------------------------------
 
 void World::RegisterScene(std::string name, SceneBuilder builder) {
-  sceneBuilders_[std::move(name)] = std::move(builder);
+  _sceneBuilders[std::move(name)] = std::move(builder);
 }
 
 bool World::HasScene(std::string_view name) const {
-  return sceneBuilders_.find(name) != sceneBuilders_.end();
+  return _sceneBuilders.find(name) != _sceneBuilders.end();
 }
 
 void World::LoadScene(std::string_view name) {
-  pendingScene_ = std::string(name);
+  _pendingScene = std::string(name);
 }
 
 void World::PrepareScene(std::string_view name) {
   const std::string scene(name);
-  for (System* s : systems_) s->SceneComing(*this, scene);
+  for (System* s : _systems) s->SceneComing(*this, scene);
 }
 
 void World::OnSceneLoaded(std::function<void(const std::string&)> listener) {
-  sceneListeners_.push_back(std::move(listener));
+  _sceneListeners.push_back(std::move(listener));
 }
 
 void World::UnloadScene() {
-  for (auto& root : sceneRoots_) SendDestroy(*root, root->activeInHierarchy());
-  for (auto& root : sceneRoots_) root->MarkSubtreeDestroyed();
-  for (auto& root : sceneRoots_) graveyard_.push_back(std::move(root));
-  sceneRoots_.clear();
+  for (auto& root : _sceneRoots) SendDestroy(*root, root->activeInHierarchy());
+  for (auto& root : _sceneRoots) root->MarkSubtreeDestroyed();
+  for (auto& root : _sceneRoots) _graveyard.push_back(std::move(root));
+  _sceneRoots.clear();
 }
 
 void World::LoadSceneNow(std::string_view name) {
   MakeCurrent();
-  auto it = sceneBuilders_.find(name);
-  if (it == sceneBuilders_.end()) {
+  auto it = _sceneBuilders.find(name);
+  if (it == _sceneBuilders.end()) {
     Log::Error("no scene named \"" + std::string(name) + "\"");
     return;
   }
   UnloadScene();
-  routines_.DropOrphans();
-  graveyard_.clear();
-  activeSceneName_ = it->first;
+  _routines.DropOrphans();
+  _graveyard.clear();
+  _activeSceneName = it->first;
   SceneBuilder builder = it->second;  // the builder may register scenes; keep our own copy
   Build([&] { builder(*this); });
-  for (System* s : systems_) s->SceneLoaded(*this);
-  for (auto& listener : sceneListeners_) listener(activeSceneName_);
+  for (System* s : _systems) s->SceneLoaded(*this);
+  for (auto& listener : _sceneListeners) listener(_activeSceneName);
 }
 
 void World::ApplySceneChange() {
-  if (!pendingScene_) return;
-  std::string name = std::move(*pendingScene_);
-  pendingScene_.reset();
+  if (!_pendingScene) return;
+  std::string name = std::move(*_pendingScene);
+  _pendingScene.reset();
   LoadSceneNow(name);
 }
 
@@ -226,25 +226,25 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   GameObject& ref = *object;
   if (parent) {
     GameObject& p = parent->gameObject();
-    ref.parent_ = &p;
-    ref.activeInHierarchy_ = p.activeInHierarchy();
-    p.children_.push_back(std::move(object));
+    ref._parent = &p;
+    ref._activeInHierarchy = p.activeInHierarchy();
+    p._children.push_back(std::move(object));
   } else {
-    sceneRoots_.push_back(std::move(object));
+    _sceneRoots.push_back(std::move(object));
   }
   return ref;
 }
 
 void World::Build(const std::function<void()>& build) {
-  ++buildDepth_;
+  ++_buildDepth;
   build();
-  if (--buildDepth_ > 0) return;
+  if (--_buildDepth > 0) return;
   // Waking may build more objects (an Awake that instantiates); they join the list.
-  for (std::size_t i = 0; i < pendingWake_.size(); ++i) {
-    GameObject* o = pendingWake_[i].Get();
+  for (std::size_t i = 0; i < _pendingWake.size(); ++i) {
+    GameObject* o = _pendingWake[i].Get();
     if (o && o->activeInHierarchy()) Wake(*o);
   }
-  pendingWake_.clear();
+  _pendingWake.clear();
 }
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
@@ -254,19 +254,19 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
 }
 
 void World::ComponentAdded(Component& component) {
-  frames_.RequestFrame();  // it starts in the next frame
+  _frames.RequestFrame();  // it starts in the next frame
   GameObject& o = component.gameObject();
   if (building()) {
-    pendingWake_.push_back(Ref<GameObject>(&o));
+    _pendingWake.push_back(Ref<GameObject>(&o));
   } else if (o.activeInHierarchy()) {
     Wake(o);
   }
 }
 
 void World::ObjectBecameActive(GameObject& object) {
-  frames_.RequestFrame();
+  _frames.RequestFrame();
   if (building()) {
-    pendingWake_.push_back(Ref<GameObject>(&object));
+    _pendingWake.push_back(Ref<GameObject>(&object));
   } else {
     Wake(object);
   }
@@ -274,18 +274,18 @@ void World::ObjectBecameActive(GameObject& object) {
 
 void World::Wake(GameObject& object) {
   // Index loop: Awake may add components to this very object.
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+  for (std::size_t i = 0; i < object._components.size(); ++i) {
     if (object.IsDestroyed() || !object.activeInHierarchy()) return;
-    Component& c = *object.components_[i];
+    Component& c = *object._components[i];
     if (c.IsDestroyed()) continue;
-    if (!c.awoken_) {
-      c.awoken_ = true;
+    if (!c._awoken) {
+      c._awoken = true;
       c.Awake();
       if (object.IsDestroyed() || !object.activeInHierarchy()) return;
     }
-    if (c.enabled_ && !c.live_ && !c.IsDestroyed()) {
-      c.live_ = true;
-      if (!c.started_) startsPending_ = true;
+    if (c._enabled && !c._live && !c.IsDestroyed()) {
+      c._live = true;
+      if (!c._started) _startsPending = true;
       c.OnEnable();
     }
   }
@@ -293,30 +293,30 @@ void World::Wake(GameObject& object) {
 
 void World::DontDestroyOnLoad(GameObject& object) {
   GameObject* root = &object;
-  while (root->parent_) root = root->parent_;
-  if (root->persistentRoot_) return;
-  auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(),
+  while (root->_parent) root = root->_parent;
+  if (root->_persistentRoot) return;
+  auto it = std::find_if(_sceneRoots.begin(), _sceneRoots.end(),
                          [&](auto& p) { return p.get() == root; });
-  if (it == sceneRoots_.end()) return;
-  root->persistentRoot_ = true;
-  keptRoots_.push_back(std::move(*it));
-  sceneRoots_.erase(it);
+  if (it == _sceneRoots.end()) return;
+  root->_persistentRoot = true;
+  _keptRoots.push_back(std::move(*it));
+  _sceneRoots.erase(it);
 }
 
 void World::ForEachObject(const std::function<void(GameObject&)>& visit) const {
   std::function<void(GameObject&)> walk = [&](GameObject& o) {
     if (o.IsDestroyed()) return;
     visit(o);
-    for (std::size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+    for (std::size_t i = 0; i < o._children.size(); ++i) walk(*o._children[i]);
   };
-  for (std::size_t i = 0; i < sceneRoots_.size(); ++i) walk(*sceneRoots_[i]);
-  for (std::size_t i = 0; i < keptRoots_.size(); ++i) walk(*keptRoots_[i]);
+  for (std::size_t i = 0; i < _sceneRoots.size(); ++i) walk(*_sceneRoots[i]);
+  for (std::size_t i = 0; i < _keptRoots.size(); ++i) walk(*_keptRoots[i]);
 }
 
 std::vector<GameObject*> World::Roots() const {
   std::vector<GameObject*> out;
-  for (auto& r : sceneRoots_) out.push_back(r.get());
-  for (auto& r : keptRoots_) out.push_back(r.get());
+  for (auto& r : _sceneRoots) out.push_back(r.get());
+  for (auto& r : _keptRoots) out.push_back(r.get());
   return out;
 }
 
@@ -345,8 +345,8 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 std::vector<std::unique_ptr<GameObject>>& World::ContainerOf(GameObject& object) {
-  if (object.parent_) return object.parent_->children_;
-  return object.persistentRoot_ ? keptRoots_ : sceneRoots_;
+  if (object._parent) return object._parent->_children;
+  return object._persistentRoot ? _keptRoots : _sceneRoots;
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
@@ -361,34 +361,34 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object) {
 
 void World::SendDestroy(GameObject& object, bool wasActive) {
   if (object.IsDestroyed()) return;
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    Component& c = *object.components_[i];
+  for (std::size_t i = 0; i < object._components.size(); ++i) {
+    Component& c = *object._components[i];
     if (c.IsDestroyed()) continue;
-    if (wasActive && c.live_) {
-      c.live_ = false;
+    if (wasActive && c._live) {
+      c._live = false;
       c.OnDisable();
     }
   }
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    Component& c = *object.components_[i];
-    if (!c.IsDestroyed() && c.awoken_) c.OnDestroy();
+  for (std::size_t i = 0; i < object._components.size(); ++i) {
+    Component& c = *object._components[i];
+    if (!c.IsDestroyed() && c._awoken) c.OnDestroy();
   }
-  for (std::size_t i = 0; i < object.children_.size(); ++i) {
-    GameObject& child = *object.children_[i];
+  for (std::size_t i = 0; i < object._children.size(); ++i) {
+    GameObject& child = *object._children[i];
     SendDestroy(child, wasActive && child.activeInHierarchy());
   }
 }
 
 void World::Destroy(GameObject& object) {
-  if (object.IsDestroyed() || object.destroyPending_) return;
-  object.destroyPending_ = true;
-  pendingDestroyObjects_.push_back(Ref<GameObject>(&object));
+  if (object.IsDestroyed() || object._destroyPending) return;
+  object._destroyPending = true;
+  _pendingDestroyObjects.push_back(Ref<GameObject>(&object));
 }
 
 void World::Destroy(Component& component) {
-  if (component.IsDestroyed() || component.destroyPending_) return;
-  component.destroyPending_ = true;
-  pendingDestroyComponents_.push_back(Ref<Component>(&component));
+  if (component.IsDestroyed() || component._destroyPending) return;
+  component._destroyPending = true;
+  _pendingDestroyComponents.push_back(Ref<Component>(&component));
 }
 
 void World::DestroyImmediate(GameObject& object) {
@@ -397,7 +397,7 @@ void World::DestroyImmediate(GameObject& object) {
   if (object.IsDestroyed()) return;  // an OnDestroy removed it already
   std::unique_ptr<GameObject> owned = Detach(object);
   owned->MarkSubtreeDestroyed();
-  graveyard_.push_back(std::move(owned));
+  _graveyard.push_back(std::move(owned));
 }
 
 void World::DestroyImmediate(Component& component) {
@@ -407,38 +407,38 @@ void World::DestroyImmediate(Component& component) {
     return;
   }
   GameObject& o = component.gameObject();
-  if (component.live_) {
-    component.live_ = false;
+  if (component._live) {
+    component._live = false;
     component.OnDisable();
   }
-  if (component.awoken_) component.OnDestroy();
+  if (component._awoken) component.OnDestroy();
   component.MarkDestroyed();
   o.ForgetLookups();
-  auto it = std::find_if(o.components_.begin(), o.components_.end(),
+  auto it = std::find_if(o._components.begin(), o._components.end(),
                          [&](auto& p) { return p.get() == &component; });
-  if (it != o.components_.end()) {
-    graveyard_.push_back(std::move(*it));
-    o.components_.erase(it);
+  if (it != o._components.end()) {
+    _graveyard.push_back(std::move(*it));
+    o._components.erase(it);
   }
 }
 
 void World::FlushDestroys() {
   // Destroy calls made by OnDestroy handlers join this same flush.
-  for (std::size_t i = 0; i < pendingDestroyComponents_.size(); ++i)
-    if (Component* c = pendingDestroyComponents_[i].Get()) DestroyImmediate(*c);
-  pendingDestroyComponents_.clear();
-  for (std::size_t i = 0; i < pendingDestroyObjects_.size(); ++i)
-    if (GameObject* o = pendingDestroyObjects_[i].Get()) DestroyImmediate(*o);
-  pendingDestroyObjects_.clear();
-  routines_.DropOrphans();
-  graveyard_.clear();
+  for (std::size_t i = 0; i < _pendingDestroyComponents.size(); ++i)
+    if (Component* c = _pendingDestroyComponents[i].Get()) DestroyImmediate(*c);
+  _pendingDestroyComponents.clear();
+  for (std::size_t i = 0; i < _pendingDestroyObjects.size(); ++i)
+    if (GameObject* o = _pendingDestroyObjects[i].Get()) DestroyImmediate(*o);
+  _pendingDestroyObjects.clear();
+  _routines.DropOrphans();
+  _graveyard.clear();
 }
 
 void World::Remove(std::type_index type) {
-  for (auto it = services_.begin(); it != services_.end(); ++it) {
+  for (auto it = _services.begin(); it != _services.end(); ++it) {
     if (it->type != type) continue;
-    std::erase(systems_, it->system);
-    services_.erase(it);
+    std::erase(_systems, it->system);
+    _services.erase(it);
     return;
   }
 }

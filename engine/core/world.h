@@ -52,11 +52,11 @@ class World {
   /// time runs, so what they started (a picture drawn and read back at the end of the frame)
   /// is finished before the program ends.
   void Quit();
-  const Clock& clock() const { return clock_; }
-  Clock& mutableClock() { return clock_; }
+  const Clock& clock() const { return _clock; }
+  Clock& mutableClock() { return _clock; }
   /// What the next frame is needed for; see FrameSchedule.
-  FrameSchedule& frames() { return frames_; }
-  const FrameSchedule& frames() const { return frames_; }
+  FrameSchedule& frames() { return _frames; }
+  const FrameSchedule& frames() const { return _frames; }
 
   // --- scenes ------------------------------------------------------------------------------
   void RegisterScene(std::string name, SceneBuilder builder);
@@ -65,7 +65,7 @@ class World {
   void LoadScene(std::string_view name);
   /// Loads the scene now (start-up and tests, outside a frame).
   void LoadSceneNow(std::string_view name);
-  const std::string& activeSceneName() const { return activeSceneName_; }
+  const std::string& activeSceneName() const { return _activeSceneName; }
   /// Hears every completed scene load, after its objects woke.
   void OnSceneLoaded(std::function<void(const std::string&)> listener);
   /// Says the scene is likely to load soon, so the modules can get ready for it (pictures are
@@ -108,10 +108,10 @@ class World {
   void DestroyImmediate(Component& component);
 
   // --- routines and threads ----------------------------------------------------------------
-  RoutineScheduler& routines() { return routines_; }
+  RoutineScheduler& routines() { return _routines; }
   /// This world's random numbers.
-  Random& random() { return random_; }
-  MainThreadQueue& mainThread() { return mainThread_; }
+  Random& random() { return _random; }
+  MainThreadQueue& mainThread() { return _mainThread; }
 
   // --- modules and services ----------------------------------------------------------------
   /// Adds an engine module or service, one per type. Systems also join the frame.
@@ -121,32 +121,32 @@ class World {
     System* system = nullptr;
     if constexpr (std::is_base_of_v<System, T>) system = &ref;
     Remove(std::type_index(typeid(T)));
-    if (system) systems_.push_back(system);
-    services_.push_back(
+    if (system) _systems.push_back(system);
+    _services.push_back(
         {std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service)), system});
     return ref;
   }
   template <class T>
   T* Get() const {
     const std::type_index key(typeid(T));
-    for (const auto& s : services_)
+    for (const auto& s : _services)
       if (s.type == key) return static_cast<T*>(s.service.get());
     return nullptr;
   }
   /// Values that live as long as this run of the game (what a single-run game keeps static).
   template <class T>
   T& RunState() {
-    auto& slot = runState_[std::type_index(typeid(T))];
+    auto& slot = _runState[std::type_index(typeid(T))];
     if (!slot) slot = std::make_shared<T>();
     return *static_cast<T*>(slot.get());
   }
 
   // --- used by GameObject and Component ----------------------------------------------------
-  bool building() const { return buildDepth_ > 0; }
+  bool building() const { return _buildDepth > 0; }
   void ObjectBecameActive(GameObject& object);
   void ComponentAdded(Component& component);
   /// A component that has not started yet began to hear calls; its Start is due.
-  void ComponentWentLive() { startsPending_ = true; }
+  void ComponentWentLive() { _startsPending = true; }
 
  private:
   void Wake(GameObject& object);
@@ -166,35 +166,35 @@ class World {
   friend class GameObject;
   friend class Transform;
 
-  Clock clock_;
-  FrameSchedule frames_;
-  std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
-  std::string activeSceneName_;
-  std::optional<std::string> pendingScene_;
-  std::vector<std::function<void(const std::string&)>> sceneListeners_;
-  std::vector<std::unique_ptr<GameObject>> sceneRoots_;
-  std::vector<std::unique_ptr<GameObject>> keptRoots_;
-  std::vector<std::unique_ptr<Object>> graveyard_;
-  std::vector<Ref<GameObject>> pendingDestroyObjects_;
-  std::vector<Ref<Component>> pendingDestroyComponents_;
-  std::vector<Ref<GameObject>> pendingWake_;
-  std::vector<Component*> scratch_;
-  int buildDepth_ = 0;
-  bool startsPending_ = false;  // a component went live since the last look for new ones
+  Clock _clock;
+  FrameSchedule _frames;
+  std::map<std::string, SceneBuilder, std::less<>> _sceneBuilders;
+  std::string _activeSceneName;
+  std::optional<std::string> _pendingScene;
+  std::vector<std::function<void(const std::string&)>> _sceneListeners;
+  std::vector<std::unique_ptr<GameObject>> _sceneRoots;
+  std::vector<std::unique_ptr<GameObject>> _keptRoots;
+  std::vector<std::unique_ptr<Object>> _graveyard;
+  std::vector<Ref<GameObject>> _pendingDestroyObjects;
+  std::vector<Ref<Component>> _pendingDestroyComponents;
+  std::vector<Ref<GameObject>> _pendingWake;
+  std::vector<Component*> _scratch;
+  int _buildDepth = 0;
+  bool _startsPending = false;  // a component went live since the last look for new ones
 
-  RoutineScheduler routines_;
-  Random random_;
-  MainThreadQueue mainThread_;
-  std::vector<System*> systems_;
+  RoutineScheduler _routines;
+  Random _random;
+  MainThreadQueue _mainThread;
+  std::vector<System*> _systems;
   struct Service {
     std::type_index type;
     std::shared_ptr<void> service;
     System* system;
   };
   void Remove(std::type_index type);
-  std::vector<Service> services_;  // in the order added; removed last first
-  std::map<std::type_index, std::shared_ptr<void>> runState_;
-  World* previousCurrent_ = nullptr;
+  std::vector<Service> _services;  // in the order added; removed last first
+  std::map<std::type_index, std::shared_ptr<void>> _runState;
+  World* _previousCurrent = nullptr;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 void InputState::MouseMoved(Vec2 position) {
-  if (mode_ == InputMode::Touch) {
+  if (_mode == InputMode::Touch) {
     Queue({Kind::TouchMove, kMouseFingerId, false, position});
     return;
   }
@@ -17,7 +17,7 @@ void InputState::MouseMoved(Vec2 position) {
 
 void InputState::MouseButton(int button, bool down, Vec2 position) {
   if (button < 0 || button >= kButtons) return;
-  if (mode_ == InputMode::Touch) {
+  if (_mode == InputMode::Touch) {
     // A touch device has no mouse: the primary button plays a finger, the others do nothing.
     if (button == 0)
       Queue({down ? Kind::TouchDown : Kind::TouchUp, kMouseFingerId, down, position});
@@ -49,23 +49,23 @@ void InputState::Key(KeyCode key, bool down) {
 }
 
 void InputState::ReleaseAll() {
-  if (mode_ == InputMode::Desktop)
+  if (_mode == InputMode::Desktop)
     for (int b = 0; b < kButtons; ++b)
-      if (buttonsHeld_[b]) Queue({Kind::Button, b, false, mousePosition_});
-  for (const Touch& t : touches_)
+      if (_buttonsHeld[b]) Queue({Kind::Button, b, false, _mousePosition});
+  for (const Touch& t : _touches)
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
       Queue({Kind::TouchUp, t.fingerId, false, t.position, true});
   for (std::size_t k = 0; k < kKeys; ++k)
-    if (keysHeld_[k]) Queue({Kind::Key, static_cast<int>(k), false, {}});
+    if (_keysHeld[k]) Queue({Kind::Key, static_cast<int>(k), false, {}});
 }
 
 Touch InputState::GetTouch(int index) const {
   if (index < 0 || index >= touchCount()) return {};
-  return touches_[static_cast<std::size_t>(index)];
+  return _touches[static_cast<std::size_t>(index)];
 }
 
 Touch* InputState::FindTouch(int fingerId) {
-  for (Touch& t : touches_)
+  for (Touch& t : _touches)
     if (t.fingerId == fingerId) return &t;
   return nullptr;
 }
@@ -73,33 +73,33 @@ Touch* InputState::FindTouch(int fingerId) {
 bool InputState::Apply(const Event& e) {
   switch (e.kind) {
     case Kind::Move:
-      mousePosition_ = e.position;
+      _mousePosition = e.position;
       return true;
     case Kind::Wheel:
-      wheel_ += e.position;
+      _wheel += e.position;
       return true;
     case Kind::Button: {
       const auto b = static_cast<std::size_t>(e.code);
-      if (buttonsDown_[b] || buttonsUp_[b]) return false;  // the other half waits a frame
-      if (e.down == buttonsHeld_[b]) return true;          // no change
-      (e.down ? buttonsDown_ : buttonsUp_)[b] = true;
-      buttonsHeld_[b] = e.down;
+      if (_buttonsDown[b] || _buttonsUp[b]) return false;  // the other half waits a frame
+      if (e.down == _buttonsHeld[b]) return true;          // no change
+      (e.down ? _buttonsDown : _buttonsUp)[b] = true;
+      _buttonsHeld[b] = e.down;
       return true;
     }
     case Kind::Key: {
       const auto k = static_cast<std::size_t>(e.code);
-      if (keysDown_[k] || keysUp_[k]) return false;
-      if (e.down == keysHeld_[k]) return true;
-      (e.down ? keysDown_ : keysUp_)[k] = true;
-      keysHeld_[k] = e.down;
+      if (_keysDown[k] || _keysUp[k]) return false;
+      if (e.down == _keysHeld[k]) return true;
+      (e.down ? _keysDown : _keysUp)[k] = true;
+      _keysHeld[k] = e.down;
       return true;
     }
     case Kind::TouchDown: {
-      if (std::find(touchesEndedThisFrame_.begin(), touchesEndedThisFrame_.end(), e.code) !=
-          touchesEndedThisFrame_.end())
+      if (std::find(_touchesEndedThisFrame.begin(), _touchesEndedThisFrame.end(), e.code) !=
+          _touchesEndedThisFrame.end())
         return false;
       if (FindTouch(e.code)) return true;  // already down
-      touches_.push_back({e.code, e.position, {}, TouchPhase::Began});
+      _touches.push_back({e.code, e.position, {}, TouchPhase::Began});
       return true;
     }
     case Kind::TouchMove: {
@@ -118,7 +118,7 @@ bool InputState::Apply(const Event& e) {
       t->deltaPosition += e.position - t->position;
       t->position = e.position;
       t->phase = e.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-      touchesEndedThisFrame_.push_back(e.code);
+      _touchesEndedThisFrame.push_back(e.code);
       return true;
     }
   }
@@ -126,54 +126,54 @@ bool InputState::Apply(const Event& e) {
 }
 
 void InputState::SimulateMouseFromTouches() {
-  buttonsDown_ = {};
-  buttonsUp_ = {};
-  buttonsHeld_ = {};
-  if (touches_.empty()) return;
-  const Touch& first = touches_.front();
+  _buttonsDown = {};
+  _buttonsUp = {};
+  _buttonsHeld = {};
+  if (_touches.empty()) return;
+  const Touch& first = _touches.front();
   const bool ended = first.phase == TouchPhase::Ended || first.phase == TouchPhase::Canceled;
-  mousePosition_ = first.position;
-  buttonsDown_[0] = first.phase == TouchPhase::Began;
-  buttonsUp_[0] = ended;
-  buttonsHeld_[0] = !ended;
+  _mousePosition = first.position;
+  _buttonsDown[0] = first.phase == TouchPhase::Began;
+  _buttonsUp[0] = ended;
+  _buttonsHeld[0] = !ended;
 }
 
 void InputState::Latch() {
-  buttonsDown_ = {};
-  buttonsUp_ = {};
-  keysDown_ = {};
-  keysUp_ = {};
-  wheel_ = {};
-  std::erase_if(touches_, [](const Touch& t) {
+  _buttonsDown = {};
+  _buttonsUp = {};
+  _keysDown = {};
+  _keysUp = {};
+  _wheel = {};
+  std::erase_if(_touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
-  touchesEndedThisFrame_.clear();
-  for (Touch& t : touches_) {
+  _touchesEndedThisFrame.clear();
+  for (Touch& t : _touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
   std::size_t applied = 0;
-  while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
-  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
-  if (mode_ == InputMode::Touch) SimulateMouseFromTouches();
+  while (applied < _queue.size() && Apply(_queue[applied])) ++applied;
+  _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(applied));
+  if (_mode == InputMode::Touch) SimulateMouseFromTouches();
 }
 
 void InputState::ReportPending(const World&, FrameSchedule& schedule) const {
   const auto held = [](bool b) { return b; };
-  if (!queue_.empty() || !touches_.empty() ||
-      std::any_of(buttonsHeld_.begin(), buttonsHeld_.end(), held))
+  if (!_queue.empty() || !_touches.empty() ||
+      std::any_of(_buttonsHeld.begin(), _buttonsHeld.end(), held))
     schedule.RequestFrame();
 }
 
 std::vector<PointerSample> InputState::Pointers() const {
   std::vector<PointerSample> out;
-  for (const Touch& t : touches_) {
+  for (const Touch& t : _touches) {
     const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     out.push_back({t.fingerId, t.position, t.phase == TouchPhase::Began, ended, !ended, true});
   }
-  if (mode_ == InputMode::Desktop)
+  if (_mode == InputMode::Desktop)
     out.push_back(
-        {kMousePointerId, mousePosition_, buttonsDown_[0], buttonsUp_[0], buttonsHeld_[0], false});
+        {kMousePointerId, _mousePosition, _buttonsDown[0], _buttonsUp[0], _buttonsHeld[0], false});
   return out;
 }
 

@@ -56,9 +56,9 @@ inline constexpr int kMouseFingerId = 1000;
 /// frames are split over two frames, so no press is ever missed.
 class InputState : public System {
  public:
-  explicit InputState(InputMode mode = InputMode::Desktop) : mode_(mode) {}
+  explicit InputState(InputMode mode = InputMode::Desktop) : _mode(mode) {}
 
-  InputMode mode() const { return mode_; }
+  InputMode mode() const { return _mode; }
 
   // --- feeding (backend and tests) ---------------------------------------------------------
   /// Buttons: 0 primary (left), 1 secondary (right), 2 middle.
@@ -74,18 +74,18 @@ class InputState : public System {
   void ReleaseAll();
 
   // --- reading (this frame) ----------------------------------------------------------------
-  Vec2 mousePosition() const { return mousePosition_; }
-  bool GetMouseButtonDown(int button) const { return ButtonFlag(button, buttonsDown_); }
-  bool GetMouseButton(int button) const { return ButtonFlag(button, buttonsHeld_); }
-  bool GetMouseButtonUp(int button) const { return ButtonFlag(button, buttonsUp_); }
-  Vec2 mouseScrollDelta() const { return wheel_; }
-  int touchCount() const { return static_cast<int>(touches_.size()); }
+  Vec2 mousePosition() const { return _mousePosition; }
+  bool GetMouseButtonDown(int button) const { return ButtonFlag(button, _buttonsDown); }
+  bool GetMouseButton(int button) const { return ButtonFlag(button, _buttonsHeld); }
+  bool GetMouseButtonUp(int button) const { return ButtonFlag(button, _buttonsUp); }
+  Vec2 mouseScrollDelta() const { return _wheel; }
+  int touchCount() const { return static_cast<int>(_touches.size()); }
   /// The i-th touch in the order the fingers went down; a default touch when out of range.
   Touch GetTouch(int index) const;
-  const std::vector<Touch>& touches() const { return touches_; }
-  bool GetKeyDown(KeyCode key) const { return keysDown_[Index(key)]; }
-  bool GetKey(KeyCode key) const { return keysHeld_[Index(key)]; }
-  bool GetKeyUp(KeyCode key) const { return keysUp_[Index(key)]; }
+  const std::vector<Touch>& touches() const { return _touches; }
+  bool GetKeyDown(KeyCode key) const { return _keysDown[Index(key)]; }
+  bool GetKey(KeyCode key) const { return _keysHeld[Index(key)]; }
+  bool GetKeyUp(KeyCode key) const { return _keysUp[Index(key)]; }
   /// The pointers for UI events: one per touch, and the mouse on a desktop.
   std::vector<PointerSample> Pointers() const;
 
@@ -112,20 +112,20 @@ class InputState : public System {
     return button >= 0 && button < kButtons && flags[button];
   }
   static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key) % kKeys; }
-  void Queue(Event e) { queue_.push_back(e); }
+  void Queue(Event e) { _queue.push_back(e); }
   /// False when the event undoes a change already made this frame; it then waits a frame.
   bool Apply(const Event& e);
   Touch* FindTouch(int fingerId);
   void SimulateMouseFromTouches();
 
-  InputMode mode_;
-  std::vector<Event> queue_;
-  Vec2 mousePosition_;
-  Vec2 wheel_;
-  std::array<bool, kButtons> buttonsDown_{}, buttonsHeld_{}, buttonsUp_{};
-  std::array<bool, kKeys> keysDown_{}, keysHeld_{}, keysUp_{};
-  std::vector<Touch> touches_;
-  std::vector<int> touchesEndedThisFrame_;
+  InputMode _mode;
+  std::vector<Event> _queue;
+  Vec2 _mousePosition;
+  Vec2 _wheel;
+  std::array<bool, kButtons> _buttonsDown{}, _buttonsHeld{}, _buttonsUp{};
+  std::array<bool, kKeys> _keysDown{}, _keysHeld{}, _keysUp{};
+  std::vector<Touch> _touches;
+  std::vector<int> _touchesEndedThisFrame;
 };
 
 /// Game code reads the running world's input through these.

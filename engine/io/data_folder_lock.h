@@ -24,14 +24,14 @@ class DataFolderLock {
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-  State state() const { return state_; }
+  State state() const { return _state; }
   /// Why the lock is Unavailable.
-  const std::string& problem() const { return problem_; }
+  const std::string& problem() const { return _problem; }
 
  private:
-  int fd_ = -1;
-  State state_ = State::Unavailable;
-  std::string problem_;
+  int _fd = -1;
+  State _state = State::Unavailable;
+  std::string _problem;
 };
 
 }  // namespace engine

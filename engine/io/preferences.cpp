@@ -11,27 +11,27 @@
 
 namespace engine {
 
-Preferences::Preferences(std::filesystem::path folder) : file_(std::move(folder) / kFileName) {
+Preferences::Preferences(std::filesystem::path folder) : _file(std::move(folder) / kFileName) {
   std::error_code error;
-  if (!std::filesystem::exists(file_, error)) return;
-  std::ifstream in(file_, std::ios::binary);
+  if (!std::filesystem::exists(_file, error)) return;
+  std::ifstream in(_file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
   if (!in || !root.is_object()) {
-    Log::Warning("preferences: " + file_.string() + " is not a JSON object; using defaults");
+    Log::Warning("preferences: " + _file.string() + " is not a JSON object; using defaults");
     return;
   }
-  values_ = std::move(root);
+  _values = std::move(root);
 }
 
 Preferences::~Preferences() {
-  if (unsaved_) Save();
+  if (_unsaved) Save();
 }
 
 std::optional<int> Preferences::GetInt(std::string_view key) const {
-  const auto it = values_.find(key);
-  if (it == values_.end() || !it->is_number_integer()) return std::nullopt;
+  const auto it = _values.find(key);
+  if (it == _values.end() || !it->is_number_integer()) return std::nullopt;
   // Read as the widest integer first: a huge number must not wrap into a plausible one.
   constexpr int kMax = std::numeric_limits<int>::max();
   if (it->is_number_unsigned()) {
@@ -46,8 +46,8 @@ std::optional<int> Preferences::GetInt(std::string_view key) const {
 }
 
 std::optional<bool> Preferences::GetBool(std::string_view key) const {
-  const auto it = values_.find(key);
-  if (it == values_.end() || !it->is_boolean()) return std::nullopt;
+  const auto it = _values.find(key);
+  if (it == _values.end() || !it->is_boolean()) return std::nullopt;
   return it->get<bool>();
 }
 
@@ -60,19 +60,19 @@ void Preferences::SetBool(std::string_view key, bool value) {
 }
 
 void Preferences::Set(std::string_view key, nlohmann::json value) {
-  nlohmann::json& slot = values_[std::string(key)];
+  nlohmann::json& slot = _values[std::string(key)];
   if (slot == value) return;
   slot = std::move(value);
-  unsaved_ = true;
+  _unsaved = true;
 }
 
 bool Preferences::Save() {
-  if (!unsaved_) return true;
-  if (!WriteFileAtomically(file_, values_.dump(2) + "\n")) {
+  if (!_unsaved) return true;
+  if (!WriteFileAtomically(_file, _values.dump(2) + "\n")) {
     Log::Error("preferences: not saved; trying again with the next change");
     return false;
   }
-  unsaved_ = false;
+  _unsaved = false;
   return true;
 }
 

@@ -34,14 +34,14 @@ class Preferences {
   /// error line, when it cannot be written; the values stay and the next save tries again.
   bool Save();
 
-  const std::filesystem::path& filePath() const { return file_; }
+  const std::filesystem::path& filePath() const { return _file; }
 
  private:
   void Set(std::string_view key, nlohmann::json value);
 
-  std::filesystem::path file_;
-  nlohmann::json values_ = nlohmann::json::object();
-  bool unsaved_ = false;
+  std::filesystem::path _file;
+  nlohmann::json _values = nlohmann::json::object();
+  bool _unsaved = false;
 };
 
 }  // namespace engine

@@ -30,24 +30,24 @@ TexturePtr ReadPicture(const ImageCodec& codec, const std::filesystem::path& fil
 }  // namespace
 
 Resources::Resources(std::filesystem::path root, const ImageCodec* codec)
-    : root_(std::move(root)), codec_(codec) {}
+    : _root(std::move(root)), _codec(codec) {}
 
 void Resources::SetRoot(std::filesystem::path root) {
-  for (Worker& worker : workers_) worker.join();
-  workers_.clear();
-  inFlight_.clear();
-  keptForComingScene_.clear();
-  root_ = std::move(root);
-  textures_.clear();
-  sprites_.clear();
+  for (Worker& worker : _workers) worker.join();
+  _workers.clear();
+  _inFlight.clear();
+  _keptForComingScene.clear();
+  _root = std::move(root);
+  _textures.clear();
+  _sprites.clear();
 }
 
 std::filesystem::path Resources::FileFor(std::string_view path) const {
   const std::filesystem::path relative(path);
-  if (relative.has_extension()) return root_ / relative;
+  if (relative.has_extension()) return _root / relative;
   std::error_code error;
   for (const char* extension : {".png", ".jpg"}) {
-    std::filesystem::path file = root_ / relative;
+    std::filesystem::path file = _root / relative;
     file += extension;
     if (std::filesystem::is_regular_file(file, error)) return file;
   }
@@ -55,42 +55,42 @@ std::filesystem::path Resources::FileFor(std::string_view path) const {
 }
 
 Resources::~Resources() {
-  for (Worker& worker : workers_) worker.join();
+  for (Worker& worker : _workers) worker.join();
 }
 
 TexturePtr Resources::GetTexture(std::string_view path) {
   // Remembered for the scene's next visit, to be decoded ahead of it.
-  if (World::HasCurrent()) usedByScene_[World::Current().activeSceneName()].emplace(path);
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (World::HasCurrent()) _usedByScene[World::Current().activeSceneName()].emplace(path);
+  if (auto it = _textures.find(path); it != _textures.end()) return it->second;
   TexturePtr texture;
-  if (auto ahead = inFlight_.find(path); ahead != inFlight_.end()) {
+  if (auto ahead = _inFlight.find(path); ahead != _inFlight.end()) {
     texture = ahead->second.get();  // decoded ahead, or soon
-    inFlight_.erase(ahead);
+    _inFlight.erase(ahead);
   }
   const std::filesystem::path file =
       path.empty() || texture ? std::filesystem::path{} : FileFor(path);
   if (texture) {
     // Decoded ahead.
-  } else if (!codec_) {
+  } else if (!_codec) {
     Log::Warning("no image codec to read the picture \"" + std::string(path) + "\"");
-  } else if (file.empty() || !(texture = ReadPicture(*codec_, file))) {
+  } else if (file.empty() || !(texture = ReadPicture(*_codec, file))) {
     WarnMissing(path);
   }
   if (texture) Name(*texture, path);
-  textures_.emplace(std::string(path), texture);
+  _textures.emplace(std::string(path), texture);
   return texture;
 }
 
 void Resources::WarnMissing(std::string_view path) {
   // Without the folder every picture is missing: one line says so, not one per picture.
   std::error_code error;
-  if (!std::filesystem::is_directory(root_, error)) {
-    if (!rootMissingLogged_)
-      Log::Warning("the resources folder " + root_.string() + " is missing; pictures stay empty");
-    rootMissingLogged_ = true;
+  if (!std::filesystem::is_directory(_root, error)) {
+    if (!_rootMissingLogged)
+      Log::Warning("the resources folder " + _root.string() + " is missing; pictures stay empty");
+    _rootMissingLogged = true;
     return;
   }
-  Log::Warning("missing picture \"" + std::string(path) + "\" under " + root_.string());
+  Log::Warning("missing picture \"" + std::string(path) + "\" under " + _root.string());
 }
 
 void Resources::ReadSliceBorder(std::string_view path, Sprite& sprite) const {
@@ -114,26 +114,26 @@ void Resources::ReadSliceBorder(std::string_view path, Sprite& sprite) const {
 }
 
 SpritePtr Resources::GetSprite(std::string_view path) {
-  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  if (auto it = _sprites.find(path); it != _sprites.end()) return it->second;
   TexturePtr texture = GetTexture(path);
   SpritePtr sprite = texture ? Sprite::FromTexture(texture) : nullptr;
   if (sprite) ReadSliceBorder(path, *sprite);
-  sprites_.emplace(std::string(path), sprite);
+  _sprites.emplace(std::string(path), sprite);
   return sprite;
 }
 
 void Resources::UnloadUnused() {
-  const auto kept = [this](const std::string& path) { return keptForComingScene_.contains(path); };
+  const auto kept = [this](const std::string& path) { return _keptForComingScene.contains(path); };
   // Pictures decoded ahead that no scene asked for are let go once they are ready.
-  std::erase_if(inFlight_, [&](const auto& entry) {
+  std::erase_if(_inFlight, [&](const auto& entry) {
     return !kept(entry.first) &&
            entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
            entry.second.get().use_count() <= 1;
   });
-  std::erase_if(sprites_, [&](const auto& entry) {
+  std::erase_if(_sprites, [&](const auto& entry) {
     return entry.second && entry.second.use_count() == 1 && !kept(entry.first);
   });
-  std::erase_if(textures_, [&](const auto& entry) {
+  std::erase_if(_textures, [&](const auto& entry) {
     return entry.second && entry.second.use_count() == 1 && !kept(entry.first);
   });
 }
@@ -141,39 +141,39 @@ void Resources::UnloadUnused() {
 void Resources::SceneLoaded(World&) {
   UnloadUnused();
   // Kept through this change only: what the new scene has not taken by the next one goes then.
-  keptForComingScene_.clear();
+  _keptForComingScene.clear();
 }
 
 const std::set<std::string>& Resources::picturesUsedBy(std::string_view sceneName) const {
   static const std::set<std::string> none;
-  const auto used = usedByScene_.find(sceneName);
-  return used == usedByScene_.end() ? none : used->second;
+  const auto used = _usedByScene.find(sceneName);
+  return used == _usedByScene.end() ? none : used->second;
 }
 
 void Resources::BeginFrame(World&) {
-  for (auto it = inFlight_.begin(); it != inFlight_.end();) {
+  for (auto it = _inFlight.begin(); it != _inFlight.end();) {
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++it;
       continue;
     }
     TexturePtr texture = it->second.get();
     const std::string path = it->first;
-    it = inFlight_.erase(it);
+    it = _inFlight.erase(it);
     if (!texture) continue;  // asked for, it is looked for again and reported then
     Name(*texture, path);
-    textures_.emplace(path, texture);
-    if (onPrefetched_) onPrefetched_(texture);
+    _textures.emplace(path, texture);
+    if (_onPrefetched) _onPrefetched(texture);
   }
 }
 
 void Resources::DeclareScenePictures(std::string sceneName, std::vector<std::string> folders) {
-  declaredFolders_[std::move(sceneName)] = std::move(folders);
+  _declaredFolders[std::move(sceneName)] = std::move(folders);
 }
 
 std::vector<std::string> Resources::PicturesOfFolder(const std::string& folder) const {
   std::vector<std::string> out;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(root_ / folder, error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(_root / folder, error)) {
     const std::filesystem::path& file = entry.path();
     if (file.extension() == ".png" || file.extension() == ".jpg")
       out.push_back(folder + "/" + file.stem().string());
@@ -183,16 +183,16 @@ std::vector<std::string> Resources::PicturesOfFolder(const std::string& folder) 
 
 void Resources::SceneComing(World&, const std::string& sceneName) {
   std::vector<std::string> paths;
-  if (auto used = usedByScene_.find(sceneName); used != usedByScene_.end())
+  if (auto used = _usedByScene.find(sceneName); used != _usedByScene.end())
     paths.assign(used->second.begin(), used->second.end());
-  if (auto declared = declaredFolders_.find(sceneName); declared != declaredFolders_.end())
+  if (auto declared = _declaredFolders.find(sceneName); declared != _declaredFolders.end())
     for (const std::string& folder : declared->second)
       for (std::string& path : PicturesOfFolder(folder)) paths.push_back(std::move(path));
   Prefetch(paths);
 }
 
 void Resources::Prefetch(const std::vector<std::string>& paths) {
-  if (!codec_) return;
+  if (!_codec) return;
   // The files are found here; the worker only reads and decodes, with promises it alone keeps.
   struct Job {
     std::filesystem::path file;
@@ -201,16 +201,16 @@ void Resources::Prefetch(const std::vector<std::string>& paths) {
   auto jobs = std::make_shared<std::vector<Job>>();
   for (const std::string& path : paths) {
     if (path.empty()) continue;
-    keptForComingScene_.insert(path);
-    if (textures_.contains(path) || inFlight_.contains(path)) continue;
+    _keptForComingScene.insert(path);
+    if (_textures.contains(path) || _inFlight.contains(path)) continue;
     std::filesystem::path file = FileFor(path);
     if (file.empty()) continue;  // GetTexture reports it when it is asked for
     Job& job = jobs->emplace_back();
     job.file = std::move(file);
-    inFlight_.emplace(path, job.done.get_future().share());
+    _inFlight.emplace(path, job.done.get_future().share());
   }
   if (jobs->empty()) return;
-  std::erase_if(workers_, [](Worker& w) {
+  std::erase_if(_workers, [](Worker& w) {
     if (w.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     w.join();
     return true;
@@ -218,17 +218,17 @@ void Resources::Prefetch(const std::vector<std::string>& paths) {
   auto finished = std::make_shared<std::promise<void>>();
   Worker worker{finished->get_future().share(), {}};
   // The jobs go with the work: once done, nothing but the futures holds a decoded picture.
-  worker.join = codec_->StartWorker([jobs = std::move(jobs), finished, codec = codec_]() mutable {
+  worker.join = _codec->StartWorker([jobs = std::move(jobs), finished, codec = _codec]() mutable {
     for (Job& job : *jobs) job.done.set_value(ReadPicture(*codec, job.file));
     jobs.reset();
     finished->set_value();
   });
-  workers_.push_back(std::move(worker));
+  _workers.push_back(std::move(worker));
 }
 
 std::size_t Resources::cachedTextureCount() const {
   return static_cast<std::size_t>(
-      std::count_if(textures_.begin(), textures_.end(), [](const auto& e) { return e.second; }));
+      std::count_if(_textures.begin(), _textures.end(), [](const auto& e) { return e.second; }));
 }
 
 SpritePtr Resources::LoadSprite(const World& world, std::string_view path) {

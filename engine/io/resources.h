@@ -53,7 +53,7 @@ class Resources : public System {
   /// The same, on the world's resources; false when there are none.
   static bool Exists(const World& world, std::string_view path);
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return _root; }
   /// Reads from another folder from now on; forgets everything cached.
   void SetRoot(std::filesystem::path root);
   /// Drops cached pictures that nothing else holds, except those asked for ahead since the last
@@ -75,10 +75,10 @@ class Resources : public System {
   /// Every picture asked for while the scene was the active one, in this run (diagnostics).
   const std::set<std::string>& picturesUsedBy(std::string_view sceneName) const;
   /// Pictures asked for ahead whose decoding has not been collected yet.
-  std::size_t prefetching() const { return inFlight_.size(); }
+  std::size_t prefetching() const { return _inFlight.size(); }
   /// Hears each picture decoded ahead as it is collected (the renderer warms it).
   void OnPrefetched(std::function<void(const TexturePtr&)> listener) {
-    onPrefetched_ = std::move(listener);
+    _onPrefetched = std::move(listener);
   }
   /// Collects the pictures decoded ahead that are ready.
   void BeginFrame(World& world) override;
@@ -89,22 +89,22 @@ class Resources : public System {
   void WarnMissing(std::string_view path);
   void ReadSliceBorder(std::string_view path, Sprite& sprite) const;
 
-  std::filesystem::path root_;
-  const ImageCodec* codec_;
+  std::filesystem::path _root;
+  const ImageCodec* _codec;
   // A missing picture stays in the cache as nullptr, so it is looked for (and logged) once.
-  std::map<std::string, TexturePtr, std::less<>> textures_;
-  std::map<std::string, SpritePtr, std::less<>> sprites_;
-  std::map<std::string, std::shared_future<TexturePtr>, std::less<>> inFlight_;
+  std::map<std::string, TexturePtr, std::less<>> _textures;
+  std::map<std::string, SpritePtr, std::less<>> _sprites;
+  std::map<std::string, std::shared_future<TexturePtr>, std::less<>> _inFlight;
   struct Worker {
     std::shared_future<void> done;
     std::function<void()> join;
   };
-  std::vector<Worker> workers_;
-  std::map<std::string, std::vector<std::string>, std::less<>> declaredFolders_;
-  std::map<std::string, std::set<std::string>, std::less<>> usedByScene_;
-  std::set<std::string, std::less<>> keptForComingScene_;
-  std::function<void(const TexturePtr&)> onPrefetched_;
-  bool rootMissingLogged_ = false;
+  std::vector<Worker> _workers;
+  std::map<std::string, std::vector<std::string>, std::less<>> _declaredFolders;
+  std::map<std::string, std::set<std::string>, std::less<>> _usedByScene;
+  std::set<std::string, std::less<>> _keptForComingScene;
+  std::function<void(const TexturePtr&)> _onPrefetched;
+  bool _rootMissingLogged = false;
 };
 
 }  // namespace engine

@@ -48,20 +48,20 @@ ParsedSettings Parse(const FileRead& read) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path folder)
-    : folder_(std::move(folder)),
-      file_(folder_ / kFileName),
-      lastGood_(folder_ / kLastGoodName),
-      writer_(std::make_unique<SettingsWriter>(file_, lastGood_)) {
+    : _folder(std::move(folder)),
+      _file(_folder / kFileName),
+      _lastGood(_folder / kLastGoodName),
+      _writer(std::make_unique<SettingsWriter>(_file, _lastGood)) {
   // No other copy of the game writes here (the data folder is locked), so a temporary file is
   // what a killed write left behind.
-  if (const int removed = RemoveStaleTemporaries(folder_, kFileName))
+  if (const int removed = RemoveStaleTemporaries(_folder, kFileName))
     Log::Info("settings: removed " + std::to_string(removed) +
               " temporary file(s) left by an interrupted write");
-  const FileRead read = ReadRegularFile(file_, kMaxFileBytes);
+  const FileRead read = ReadRegularFile(_file, kMaxFileBytes);
   if (read.outcome == FileRead::Outcome::Missing) return;
   ParsedSettings parsed = Parse(read);
   if (parsed.problem.empty()) {
-    values_ = std::move(parsed.values);
+    _values = std::move(parsed.values);
     for (const std::string& key : parsed.foreignKeys)
       Log::Warning("settings: value of \"" + key + "\" is not a text and is left out");
     // Only texts are ever written, so the next write would lose the others: keep a copy first.
@@ -74,7 +74,7 @@ SettingsStore::SettingsStore(std::filesystem::path folder)
 
 SettingsStore::~SettingsStore() {
   Flush();
-  if (unsaved_) {
+  if (_unsaved) {
     Commit();
     Flush();
   }
@@ -83,23 +83,23 @@ SettingsStore::~SettingsStore() {
 void SettingsStore::SetAside(std::string_view reason, AsideMode mode, std::string_view bytes) {
   std::string error;
   const std::optional<std::filesystem::path> aside =
-      mode == AsideMode::Move ? KeptCopies::Move(file_, kAsideKind, &error)
-                              : KeptCopies::Write(file_, kAsideKind, bytes, &error);
+      mode == AsideMode::Move ? KeptCopies::Move(_file, kAsideKind, &error)
+                              : KeptCopies::Write(_file, kAsideKind, bytes, &error);
   const std::string what =
-      "settings: " + file_.string() + " is unusable (" + std::string(reason) + ")";
+      "settings: " + _file.string() + " is unusable (" + std::string(reason) + ")";
   if (!aside) {
     // Writing now would destroy the only copy: keep the settings in memory only.
-    writable_ = false;
+    _writable = false;
     Log::Error(what + " and cannot be kept aside (" + error + "); changes will not be saved");
     return;
   }
   std::string outcome;
   if (mode == AsideMode::Move) {
     // A damaged file costs at most the last change: the copy of the last good write is read.
-    ParsedSettings fallback = Parse(ReadRegularFile(lastGood_, kMaxFileBytes));
+    ParsedSettings fallback = Parse(ReadRegularFile(_lastGood, kMaxFileBytes));
     if (fallback.problem.empty() && !fallback.values.empty()) {
-      values_ = std::move(fallback.values);
-      outcome = ", using the last good copy " + lastGood_.filename().string();
+      _values = std::move(fallback.values);
+      outcome = ", using the last good copy " + _lastGood.filename().string();
       Commit();  // the settings file again, so the next start finds it
     } else {
       outcome = ", starting with empty settings";
@@ -109,18 +109,18 @@ void SettingsStore::SetAside(std::string_view reason, AsideMode mode, std::strin
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? std::string(defaultValue) : found->second;
+  const auto found = _values.find(key);
+  return found == _values.end() ? std::string(defaultValue) : found->second;
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-  return values_.find(key) != values_.end();
+  return _values.find(key) != _values.end();
 }
 
 std::vector<std::string> SettingsStore::KeysStartingWith(std::string_view prefix) const {
   std::vector<std::string> keys;
-  for (auto it = values_.lower_bound(prefix);
-       it != values_.end() && std::string_view(it->first).substr(0, prefix.size()) == prefix; ++it)
+  for (auto it = _values.lower_bound(prefix);
+       it != _values.end() && std::string_view(it->first).substr(0, prefix.size()) == prefix; ++it)
     keys.push_back(it->first);
   return keys;
 }
@@ -131,79 +131,79 @@ std::optional<std::filesystem::path> SettingsStore::KeepCopy(std::string_view ki
     if (error) *error = "the settings file does not hold the newest settings";
     return std::nullopt;
   }
-  const FileRead read = ReadRegularFile(file_, kMaxFileBytes);
+  const FileRead read = ReadRegularFile(_file, kMaxFileBytes);
   if (read.outcome != FileRead::Outcome::Read) {
     if (error)
       *error =
           read.outcome == FileRead::Outcome::Missing ? "there is no settings file" : read.reason;
     return std::nullopt;
   }
-  return KeptCopies::Write(file_, kind, read.bytes, error);
+  return KeptCopies::Write(_file, kind, read.bytes, error);
 }
 
 std::optional<std::string> SettingsStore::GetLastGoodString(std::string_view key) const {
-  ParsedSettings copy = Parse(ReadRegularFile(lastGood_, kMaxFileBytes));
+  ParsedSettings copy = Parse(ReadRegularFile(_lastGood, kMaxFileBytes));
   const auto found = copy.values.find(key);
   if (!copy.problem.empty() || found == copy.values.end()) return std::nullopt;
   return std::move(found->second);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-  const auto found = values_.find(key);
-  if (found == values_.end()) {
-    values_.emplace(std::string(key), std::string(value));
+  const auto found = _values.find(key);
+  if (found == _values.end()) {
+    _values.emplace(std::string(key), std::string(value));
   } else if (found->second != value) {
     found->second.assign(value);
-  } else if (!unsaved_) {
+  } else if (!_unsaved) {
     return;  // nothing to write
   }
   Commit();
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
-  const auto found = values_.find(key);
-  if (found != values_.end()) {
-    values_.erase(found);
-  } else if (!unsaved_) {
+  const auto found = _values.find(key);
+  if (found != _values.end()) {
+    _values.erase(found);
+  } else if (!_unsaved) {
     return;
   }
   Commit();
 }
 
 void SettingsStore::Commit() {
-  if (!writable_) {
+  if (!_writable) {
     // Said once: the line at the start already told why nothing is saved.
-    if (!unsaved_)
-      Log::Error("settings: not saved, " + file_.string() + " could not be moved aside");
-    unsaved_ = true;
+    if (!_unsaved)
+      Log::Error("settings: not saved, " + _file.string() + " could not be moved aside");
+    _unsaved = true;
     return;
   }
-  unsaved_ = false;  // until the writer says otherwise
-  writer_->Write(values_);
-  ++writeCount_;
+  _unsaved = false;  // until the writer says otherwise
+  _writer->Write(_values);
+  ++_writeCount;
 }
 
 bool SettingsStore::Flush() {
-  writer_->WaitIdle();
+  _writer->WaitIdle();
   Report();
-  return !unsaved_ && writable_;
+  return !_unsaved && _writable;
 }
 
 void SettingsStore::Report() {
-  SettingsWriter::Report report = writer_->TakeReport();
+  SettingsWriter::Report report = _writer->TakeReport();
   for (const std::string& warning : report.warnings) Log::Warning(warning);
   // A failure that repeats (a full disk, a read-only folder) is logged once, until a write
   // succeeds again.
   for (const std::string& error : report.errors) {
-    if (error == lastError_) continue;
+    if (error == _lastError) continue;
     Log::Error("settings: " + error + "; the game plays on and tries again with the next change");
-    lastError_ = error;
+    _lastError = error;
   }
-  if (report.filesWritten > 0 && !report.lastFailed && !lastError_.empty()) {
+  if (report.filesWritten > 0 && !report.lastFailed && !_lastError.empty()) {
     Log::Info("settings: saved again");
-    lastError_.clear();
+    _lastError.clear();
   }
-  if (!report.errors.empty() || report.filesWritten > 0) unsaved_ = report.lastFailed;
+  if (!report.errors.empty() || report.filesWritten > 0) _unsaved = report.lastFailed;
 }
 
 }  // namespace engine

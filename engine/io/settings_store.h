@@ -71,9 +71,9 @@ class SettingsStore : public System {
   /// The value the last-good copy holds for `key`, if that copy can be read and has the key.
   std::optional<std::string> GetLastGoodString(std::string_view key) const;
 
-  const std::filesystem::path& filePath() const { return file_; }
+  const std::filesystem::path& filePath() const { return _file; }
   /// Writes handed to the writer so far (a change of an unchanged value hands over none).
-  int writeCount() const { return writeCount_; }
+  int writeCount() const { return _writeCount; }
 
   void BeginFrame(World&) override { Report(); }
 
@@ -87,15 +87,15 @@ class SettingsStore : public System {
 
   using Values = std::map<std::string, std::string, std::less<>>;
 
-  std::filesystem::path folder_;
-  std::filesystem::path file_;
-  std::filesystem::path lastGood_;
-  Values values_;
-  bool unsaved_ = false;  // the values differ from the file: a write failed
-  bool writable_ = true;  // false when an unreadable file could not be moved out of the way
-  int writeCount_ = 0;
-  std::string lastError_;  // the failure last logged, while writes keep failing
-  std::unique_ptr<SettingsWriter> writer_;
+  std::filesystem::path _folder;
+  std::filesystem::path _file;
+  std::filesystem::path _lastGood;
+  Values _values;
+  bool _unsaved = false;  // the values differ from the file: a write failed
+  bool _writable = true;  // false when an unreadable file could not be moved out of the way
+  int _writeCount = 0;
+  std::string _lastError;  // the failure last logged, while writes keep failing
+  std::unique_ptr<SettingsWriter> _writer;
 };
 
 }  // namespace engine

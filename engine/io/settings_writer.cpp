@@ -8,36 +8,36 @@
 namespace engine {
 
 SettingsWriter::SettingsWriter(std::filesystem::path file, std::filesystem::path lastGood)
-    : file_(std::move(file)), lastGood_(std::move(lastGood)), thread_([this] { Run(); }) {}
+    : _file(std::move(file)), _lastGood(std::move(lastGood)), _thread([this] { Run(); }) {}
 
 SettingsWriter::~SettingsWriter() {
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
+    std::lock_guard lock(_mutex);
+    _stopping = true;
   }
-  wake_.notify_one();
-  thread_.join();
+  _wake.notify_one();
+  _thread.join();
 }
 
 void SettingsWriter::Write(const Values& values) {
   {
-    std::lock_guard lock(mutex_);
-    pending_ = values;  // assigns into the nodes and strings of the set it replaces
-    hasPending_ = true;
+    std::lock_guard lock(_mutex);
+    _pending = values;  // assigns into the nodes and strings of the set it replaces
+    _hasPending = true;
   }
-  wake_.notify_one();
+  _wake.notify_one();
 }
 
 void SettingsWriter::WaitIdle() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return !hasPending_ && !writing_; });
+  std::unique_lock lock(_mutex);
+  _idle.wait(lock, [this] { return !_hasPending && !_writing; });
 }
 
 SettingsWriter::Report SettingsWriter::TakeReport() {
-  std::lock_guard lock(mutex_);
-  Report taken = std::move(report_);
-  report_ = Report{};
-  report_.lastFailed = taken.lastFailed;  // stays true until a write succeeds
+  std::lock_guard lock(_mutex);
+  Report taken = std::move(_report);
+  _report = Report{};
+  _report.lastFailed = taken.lastFailed;  // stays true until a write succeeds
   return taken;
 }
 
@@ -51,45 +51,45 @@ std::string SettingsWriter::Text(const Values& values) {
 }
 
 bool SettingsWriter::NewerTextWaiting() {
-  std::lock_guard lock(mutex_);
-  return hasPending_;
+  std::lock_guard lock(_mutex);
+  return _hasPending;
 }
 
 void SettingsWriter::Run() {
   Values working;
-  std::unique_lock lock(mutex_);
+  std::unique_lock lock(_mutex);
   for (;;) {
-    wake_.wait(lock, [this] { return hasPending_ || stopping_; });
-    if (!hasPending_) return;  // stopping with nothing left to write
-    std::swap(working, pending_);
-    hasPending_ = false;
-    writing_ = true;
+    _wake.wait(lock, [this] { return _hasPending || _stopping; });
+    if (!_hasPending) return;  // stopping with nothing left to write
+    std::swap(working, _pending);
+    _hasPending = false;
+    _writing = true;
     lock.unlock();
 
     std::string error;
     std::string warning;
     bool written = false;
-    if (DataFolder::Ensure(file_.parent_path(), &error)) {
+    if (DataFolder::Ensure(_file.parent_path(), &error)) {
       const std::string text = Text(working);
-      written = WriteFileAtomically(file_, text, &error);
+      written = WriteFileAtomically(_file, text, &error);
       // The copy the next start falls back to if this file is damaged later on. While changes
       // come faster than the disk takes them, it waits for the last of them: the newest text
       // reaches the settings file twice as soon, and the copy left meanwhile is an older good
       // one.
-      if (written && !NewerTextWaiting() && !WriteFileAtomically(lastGood_, text, &warning))
+      if (written && !NewerTextWaiting() && !WriteFileAtomically(_lastGood, text, &warning))
         warning = "settings: no last-good copy: " + warning;
     }
 
     lock.lock();
-    writing_ = false;
+    _writing = false;
     if (written) {
-      ++report_.filesWritten;
+      ++_report.filesWritten;
     } else {
-      report_.errors.push_back(error);
+      _report.errors.push_back(error);
     }
-    if (!warning.empty()) report_.warnings.push_back(warning);
-    report_.lastFailed = !written;
-    if (!hasPending_) idle_.notify_all();
+    if (!warning.empty()) _report.warnings.push_back(warning);
+    _report.lastFailed = !written;
+    if (!_hasPending) _idle.notify_all();
   }
 }
 

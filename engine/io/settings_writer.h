@@ -47,17 +47,17 @@ class SettingsWriter {
   /// A newer text was handed over while the current one was being written.
   bool NewerTextWaiting();
 
-  std::filesystem::path file_;
-  std::filesystem::path lastGood_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  Values pending_;
-  bool hasPending_ = false;
-  bool writing_ = false;
-  bool stopping_ = false;
-  Report report_;
-  std::thread thread_;  // last: starts once everything above exists
+  std::filesystem::path _file;
+  std::filesystem::path _lastGood;
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::condition_variable _idle;
+  Values _pending;
+  bool _hasPending = false;
+  bool _writing = false;
+  bool _stopping = false;
+  Report _report;
+  std::thread _thread;  // last: starts once everything above exists
 };
 
 }  // namespace engine

@@ -111,15 +111,15 @@ bool StoredJson::Parse(std::string_view text) {
     text.remove_prefix(kByteOrderMark.size());
   // A NUL byte can stand nowhere inside a JSON value, so the text ends at the first one.
   text = text.substr(0, text.find('\0'));
-  simdjson::error_code error = parser_.parse(text.data(), text.size()).get(root_);
+  simdjson::error_code error = _parser.parse(text.data(), text.size()).get(_root);
   // The parser's own nesting limit (1,024) would refuse deep files a strict parser reads: such
   // a file is read again with room for every bracket to nest.
   if (error == simdjson::DEPTH_ERROR) {
-    if (parser_.allocate(text.size(), text.size() / 2 + 2) != simdjson::SUCCESS) return false;
-    error = parser_.parse(text.data(), text.size()).get(root_);
+    if (_parser.allocate(text.size(), text.size() / 2 + 2) != simdjson::SUCCESS) return false;
+    error = _parser.parse(text.data(), text.size()).get(_root);
   }
-  if (IsNumberError(error) && MendNumbers(text, mended_))
-    error = parser_.parse(mended_.data(), mended_.size()).get(root_);
+  if (IsNumberError(error) && MendNumbers(text, _mended))
+    error = _parser.parse(_mended.data(), _mended.size()).get(_root);
   return error == simdjson::SUCCESS;
 }
 

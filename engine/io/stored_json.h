@@ -25,7 +25,7 @@ class StoredJson {
   /// until the next Parse.
   bool Parse(std::string_view text);
   /// The value the text holds; only meaningful after a Parse that succeeded.
-  Element root() const { return root_; }
+  Element root() const { return _root; }
 
   /// The member of an object with that key, the last one when the key repeats (as the general
   /// parser the writers use keeps it), or nothing.
@@ -34,9 +34,9 @@ class StoredJson {
   static const char* TypeName(Element value);
 
  private:
-  simdjson::dom::parser parser_;
-  std::string mended_;  // the text with its out-of-range numbers rewritten, when it had any
-  Element root_;
+  simdjson::dom::parser _parser;
+  std::string _mended;  // the text with its out-of-range numbers rewritten, when it had any
+  Element _root;
 };
 
 }  // namespace engine

@@ -80,12 +80,12 @@ Rect ShapeCollider2D::OpaqueLocalRect() const {
   const Rect covered = CoveredRect();
   if (!sprite || !sprite->texture) return {covered.center().x, covered.center().y, 0, 0};
   const Texture& tex = *sprite->texture;
-  if (cachedTexture_ != tex.id || cachedVersion_ != tex.version ||
-      !(cachedRegion_ == sprite->rect) || cachedAlpha_ != minAlpha) {
-    cachedTexture_ = tex.id;
-    cachedVersion_ = tex.version;
-    cachedRegion_ = sprite->rect;
-    cachedAlpha_ = minAlpha;
+  if (_cachedTexture != tex.id || _cachedVersion != tex.version ||
+      !(_cachedRegion == sprite->rect) || _cachedAlpha != minAlpha) {
+    _cachedTexture = tex.id;
+    _cachedVersion = tex.version;
+    _cachedRegion = sprite->rect;
+    _cachedAlpha = minAlpha;
     const int x0 = static_cast<int>(sprite->rect.x), y0 = static_cast<int>(sprite->rect.y);
     const int w = static_cast<int>(sprite->rect.width), h = static_cast<int>(sprite->rect.height);
     int minX = w, minY = h, maxX = -1, maxY = -1;  // pixel rows run downwards
@@ -99,16 +99,16 @@ Rect ShapeCollider2D::OpaqueLocalRect() const {
           maxY = std::max(maxY, y);
         }
     if (maxX < 0 || w <= 0 || h <= 0) {
-      cachedOpaque_ = {0.5f, 0.5f, 0, 0};
+      _cachedOpaque = {0.5f, 0.5f, 0, 0};
     } else {
       const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-      cachedOpaque_ = {static_cast<float>(minX) / fw, 1.0f - static_cast<float>(maxY + 1) / fh,
+      _cachedOpaque = {static_cast<float>(minX) / fw, 1.0f - static_cast<float>(maxY + 1) / fh,
                        static_cast<float>(maxX + 1 - minX) / fw,
                        static_cast<float>(maxY + 1 - minY) / fh};
     }
   }
-  return {covered.x + cachedOpaque_.x * covered.width, covered.y + cachedOpaque_.y * covered.height,
-          cachedOpaque_.width * covered.width, cachedOpaque_.height * covered.height};
+  return {covered.x + _cachedOpaque.x * covered.width, covered.y + _cachedOpaque.y * covered.height,
+          _cachedOpaque.width * covered.width, _cachedOpaque.height * covered.height};
 }
 
 Quad2 ShapeCollider2D::WorldQuad() const {

@@ -68,11 +68,11 @@ class ShapeCollider2D : public Collider2D {
   /// The local box of the opaque pixels (cached per sprite and texture version).
   Rect OpaqueLocalRect() const;
 
-  mutable Rect cachedRegion_;  // sprite region the cache was made for
-  mutable std::uint64_t cachedTexture_ = 0;
-  mutable std::uint32_t cachedVersion_ = 0;
-  mutable std::uint8_t cachedAlpha_ = 0;
-  mutable Rect cachedOpaque_;  // fractions of the sprite's bounds, origin bottom-left
+  mutable Rect _cachedRegion;  // sprite region the cache was made for
+  mutable std::uint64_t _cachedTexture = 0;
+  mutable std::uint32_t _cachedVersion = 0;
+  mutable std::uint8_t _cachedAlpha = 0;
+  mutable Rect _cachedOpaque;  // fractions of the sprite's bounds, origin bottom-left
 };
 
 /// The colliders that take part now, in the order they were enabled. A run-state of the World.

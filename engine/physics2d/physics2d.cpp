@@ -66,13 +66,13 @@ void Physics2D::Step(World& world) {
   }
 
   std::unordered_set<PairKey, PairKeyHash> previousKeys;
-  for (const Contact& c : contacts_) previousKeys.insert({c.keyA, c.keyB});
+  for (const Contact& c : _contacts) previousKeys.insert({c.keyA, c.keyB});
   std::vector<Report> reports;
-  for (const Contact& c : contacts_)
+  for (const Contact& c : _contacts)
     if (!currentKeys.contains({c.keyA, c.keyB})) reports.push_back({false, c.a, c.b});
   for (const Contact& c : current)
     if (!previousKeys.contains({c.keyA, c.keyB})) reports.push_back({true, c.a, c.b});
-  contacts_ = std::move(current);
+  _contacts = std::move(current);
   Dispatch(reports);
 }
 

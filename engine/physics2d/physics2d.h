@@ -21,7 +21,7 @@ class Physics2D : public System {
   void AfterLateUpdate(World& world) override { Step(world); }
   /// Finds contacts and hands out this frame's enter and exit reports.
   void Step(World& world);
-  std::size_t contactCount() const { return contacts_.size(); }
+  std::size_t contactCount() const { return _contacts.size(); }
 
   /// Every collider under the world point, topmost first: by the sorting order of the object's
   /// renderer or canvas, then nearest z, then the most recently enabled.
@@ -42,7 +42,7 @@ class Physics2D : public System {
   };
   void Dispatch(const std::vector<Report>& reports);
 
-  std::vector<Contact> contacts_;
+  std::vector<Contact> _contacts;
 };
 
 }  // namespace engine

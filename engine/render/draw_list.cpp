@@ -5,10 +5,10 @@
 namespace engine {
 
 DrawCommand& DrawList::Next(DrawCommand::Kind kind) {
-  DrawCommand& c = commands_.emplace_back();
+  DrawCommand& c = _commands.emplace_back();
   c.kind = kind;
-  c.clipped = !clips_.empty();
-  if (c.clipped) c.clip = clips_.back();
+  c.clipped = !_clips.empty();
+  if (c.clipped) c.clip = _clips.back();
   return c;
 }
 
@@ -40,23 +40,23 @@ void DrawList::AddText(TextRun run, Color color) {
 }
 
 void DrawList::PushClip(Rect clip) {
-  if (!clips_.empty()) {
+  if (!_clips.empty()) {
     // Nested clips intersect.
-    const Rect& o = clips_.back();
+    const Rect& o = _clips.back();
     const float x0 = std::max(o.x, clip.x), y0 = std::max(o.y, clip.y);
     const float x1 = std::min(o.xMax(), clip.xMax()), y1 = std::min(o.yMax(), clip.yMax());
     clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
-  clips_.push_back(clip);
+  _clips.push_back(clip);
 }
 
 void DrawList::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
+  if (!_clips.empty()) _clips.pop_back();
 }
 
 void DrawList::Clear() {
-  commands_.clear();
-  clips_.clear();
+  _commands.clear();
+  _clips.clear();
 }
 
 namespace {
@@ -90,8 +90,8 @@ bool SameDrawCommand(const DrawCommand& a, const DrawCommand& b) {
 }
 
 bool DrawList::SameAs(const DrawList& other) const {
-  return std::equal(commands_.begin(), commands_.end(), other.commands_.begin(),
-                    other.commands_.end(), SameDrawCommand);
+  return std::equal(_commands.begin(), _commands.end(), other._commands.begin(),
+                    other._commands.end(), SameDrawCommand);
 }
 
 }  // namespace engine

@@ -77,15 +77,15 @@ class DrawList {
   /// texts, clips). A changed picture keeps its texture but bumps its version.
   bool SameAs(const DrawList& other) const;
 
-  const std::vector<DrawCommand>& commands() const { return commands_; }
-  std::vector<DrawCommand>& commands() { return commands_; }
+  const std::vector<DrawCommand>& commands() const { return _commands; }
+  std::vector<DrawCommand>& commands() { return _commands; }
   void Clear();
-  std::size_t size() const { return commands_.size(); }
+  std::size_t size() const { return _commands.size(); }
 
  private:
   DrawCommand& Next(DrawCommand::Kind kind);
-  std::vector<DrawCommand> commands_;
-  std::vector<Rect> clips_;
+  std::vector<DrawCommand> _commands;
+  std::vector<Rect> _clips;
 };
 
 }  // namespace engine

@@ -9,28 +9,28 @@ namespace engine {
 
 void FrameTimeReadout::Tick() {
   const auto now = std::chrono::steady_clock::now();
-  if (last_ != std::chrono::steady_clock::time_point{}) {
-    milliseconds_[next_] = std::chrono::duration<float, std::milli>(now - last_).count();
-    next_ = (next_ + 1) % kFrames;
-    filled_ = std::min(filled_ + 1, kFrames);
+  if (_last != std::chrono::steady_clock::time_point{}) {
+    _milliseconds[_next] = std::chrono::duration<float, std::milli>(now - _last).count();
+    _next = (_next + 1) % kFrames;
+    _filled = std::min(_filled + 1, kFrames);
   }
-  last_ = now;
+  _last = now;
 }
 
 float FrameTimeReadout::AverageMs() const {
-  if (filled_ == 0) return 0;
+  if (_filled == 0) return 0;
   float sum = 0;
-  for (std::size_t i = 0; i < filled_; ++i) sum += milliseconds_[i];
-  return sum / static_cast<float>(filled_);
+  for (std::size_t i = 0; i < _filled; ++i) sum += _milliseconds[i];
+  return sum / static_cast<float>(_filled);
 }
 
 float FrameTimeReadout::WorstMs() const {
-  return filled_ == 0 ? 0
-                      : *std::max_element(milliseconds_.begin(), milliseconds_.begin() + filled_);
+  return _filled == 0 ? 0
+                      : *std::max_element(_milliseconds.begin(), _milliseconds.begin() + _filled);
 }
 
 void FrameTimeReadout::Paint(DrawList& list) const {
-  if (!visible_) return;
+  if (!_visible) return;
   const Vec2 panel[4] = {{8, 8}, {300, 8}, {300, 44}, {8, 44}};
   list.AddQuad(nullptr, panel, {0, 0, 1, 1}, {0, 0, 0, 0.6f});
   const float average = AverageMs();

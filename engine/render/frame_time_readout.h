@@ -13,8 +13,8 @@ class DrawList;
 /// the top-left corner while shown. F3 toggles it in the window.
 class FrameTimeReadout {
  public:
-  void Toggle() { visible_ = !visible_; }
-  bool visible() const { return visible_; }
+  void Toggle() { _visible = !_visible; }
+  bool visible() const { return _visible; }
   /// Notes that a frame is being rendered now.
   void Tick();
   /// Average and worst of the last frames, in milliseconds.
@@ -24,11 +24,11 @@ class FrameTimeReadout {
 
  private:
   static constexpr std::size_t kFrames = 60;
-  std::array<float, kFrames> milliseconds_{};
-  std::size_t next_ = 0;
-  std::size_t filled_ = 0;
-  std::chrono::steady_clock::time_point last_{};
-  bool visible_ = false;
+  std::array<float, kFrames> _milliseconds{};
+  std::size_t _next = 0;
+  std::size_t _filled = 0;
+  std::chrono::steady_clock::time_point _last{};
+  bool _visible = false;
 };
 
 }  // namespace engine

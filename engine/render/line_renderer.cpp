@@ -5,18 +5,18 @@
 namespace engine {
 
 void LineRenderer::SetPositionCount(int count) {
-  positions_.resize(static_cast<std::size_t>(std::max(count, 0)));
-  ++positionsVersion_;
+  _positions.resize(static_cast<std::size_t>(std::max(count, 0)));
+  ++_positionsVersion;
 }
 
 void LineRenderer::SetPosition(int index, Vec3 position) {
   if (index < 0 || index >= positionCount()) return;
-  positions_[static_cast<std::size_t>(index)] = position;
-  ++positionsVersion_;
+  _positions[static_cast<std::size_t>(index)] = position;
+  ++_positionsVersion;
 }
 
 Vec3 LineRenderer::GetPosition(int index) const {
-  return index >= 0 && index < positionCount() ? positions_[static_cast<std::size_t>(index)]
+  return index >= 0 && index < positionCount() ? _positions[static_cast<std::size_t>(index)]
                                                : Vec3{};
 }
 
@@ -32,12 +32,12 @@ void LineRenderer::BuildTriangles(const Affine& worldToTarget, std::vector<DrawV
   const Affine toTarget = ToTarget(worldToTarget);
   thread_local std::vector<Vec2> pixels;
   pixels.clear();
-  for (const Vec3& p : positions_) pixels.push_back(toTarget.Apply(p).xy());
+  for (const Vec3& p : _positions) pixels.push_back(toTarget.Apply(p).xy());
   BuildRibbon(pixels, Look().ToPixels(worldToTarget), out);
 }
 
 LineRenderer::BuildKey LineRenderer::KeyFor(const Affine& worldToTarget) const {
-  return {positionsVersion_,
+  return {_positionsVersion,
           worldToTarget,
           ToTarget(worldToTarget),
           startWidth,
@@ -51,13 +51,13 @@ LineRenderer::BuildKey LineRenderer::KeyFor(const Affine& worldToTarget) const {
 
 void LineRenderer::Draw(DrawContext& context) const {
   const BuildKey key = KeyFor(context.worldToTarget);
-  if (!(built_.key == key && built_.gradient == colorGradient)) {
-    built_.vertices.clear();
-    BuildTriangles(context.worldToTarget, built_.vertices);
-    built_.key = key;
-    built_.gradient = colorGradient;
+  if (!(_built.key == key && _built.gradient == colorGradient)) {
+    _built.vertices.clear();
+    BuildTriangles(context.worldToTarget, _built.vertices);
+    _built.key = key;
+    _built.gradient = colorGradient;
   }
-  Look().Emit(context.list, built_.vertices);
+  Look().Emit(context.list, _built.vertices);
 }
 
 }  // namespace engine

@@ -24,17 +24,17 @@ class LineRenderer : public Renderer {
   LineTextureMode textureMode = LineTextureMode::Stretch;
   MaterialPtr material;  // none: plain colour
 
-  int positionCount() const { return static_cast<int>(positions_.size()); }
+  int positionCount() const { return static_cast<int>(_positions.size()); }
   /// Grows (with copies of the origin) or shrinks the point list.
   void SetPositionCount(int count);
   /// Out-of-range indices are ignored (and read as the origin).
   void SetPosition(int index, Vec3 position);
   Vec3 GetPosition(int index) const;
   void SetPositions(std::vector<Vec3> positions) {
-    positions_ = std::move(positions);
-    ++positionsVersion_;
+    _positions = std::move(positions);
+    ++_positionsVersion;
   }
-  const std::vector<Vec3>& positions() const { return positions_; }
+  const std::vector<Vec3>& positions() const { return _positions; }
   void SetWidth(float start, float end) {
     startWidth = start;
     endWidth = end;
@@ -68,9 +68,9 @@ class LineRenderer : public Renderer {
   WorldRibbon Look() const;
   Affine ToTarget(const Affine& worldToTarget) const;
   BuildKey KeyFor(const Affine& worldToTarget) const;
-  std::vector<Vec3> positions_;
-  std::uint64_t positionsVersion_ = 1;  // changes with every change of the points
-  mutable Built built_;
+  std::vector<Vec3> _positions;
+  std::uint64_t _positionsVersion = 1;  // changes with every change of the points
+  mutable Built _built;
 };
 
 }  // namespace engine

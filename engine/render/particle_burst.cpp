@@ -10,39 +10,39 @@
 namespace engine {
 
 float ParticleBurst::Uniform(float min, float max) {
-  return min + (max - min) * std::uniform_real_distribution<float>(0, 1)(generator_);
+  return min + (max - min) * std::uniform_real_distribution<float>(0, 1)(_generator);
 }
 
 void ParticleBurst::Awake() {
   // Each burst scatters differently, yet a run replays the same way.
   static std::uint32_t bursts = 0;
-  generator_.seed(0x9E3779B9u * ++bursts);
+  _generator.seed(0x9E3779B9u * ++bursts);
   if (playOnAwake) Play();
 }
 
 void ParticleBurst::Play() {
   world().frames().RequestFrame();
-  particles_.clear();
+  _particles.clear();
   const Vec2 origin = transform().position().xy();
   for (int i = 0; i < count; ++i) {
     const float direction = Uniform(0, 2 * kPi);
     const float speed = Uniform(minSpeed, maxSpeed);
-    particles_.push_back({origin, Vec2{std::cos(direction), std::sin(direction)} * speed,
+    _particles.push_back({origin, Vec2{std::cos(direction), std::sin(direction)} * speed,
                           Uniform(-maxStartAngle, maxStartAngle), Uniform(-maxSpin, maxSpin), 0,
                           lifetime * Uniform(0.75f, 1.25f)});
   }
 }
 
 void ParticleBurst::Update() {
-  if (particles_.empty()) return;
+  if (_particles.empty()) return;
   const float dt = world().clock().deltaTime;
-  for (Particle& p : particles_) {
+  for (Particle& p : _particles) {
     p.age += dt;
     p.velocity.y -= gravity * dt;
     p.position += p.velocity * dt;
     p.angle += p.spin * dt;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+  std::erase_if(_particles, [](const Particle& p) { return p.age >= p.life; });
   // Flying particles move every frame; the frame after the last one died draws it gone.
   world().frames().RequestFrame();
 }
@@ -59,8 +59,8 @@ void ParticleBurst::Draw(DrawContext& context) const {
   }
   const Affine& m = context.worldToTarget;
   std::vector<DrawVertex> vertices;
-  vertices.reserve(particles_.size() * 6);
-  for (const Particle& p : particles_) {
+  vertices.reserve(_particles.size() * 6);
+  for (const Particle& p : _particles) {
     const float t = p.age / p.life;
     const Color c = colorOverLife.Evaluate(t);
     if (c.a <= 0) continue;

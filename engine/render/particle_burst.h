@@ -34,9 +34,9 @@ class ParticleBurst : public Renderer {
   /// Starts a new burst (a burst still flying is replaced).
   void Play();
   /// Ends the burst at once.
-  void Stop() { particles_.clear(); }
-  bool isPlaying() const { return !particles_.empty(); }
-  int aliveCount() const { return static_cast<int>(particles_.size()); }
+  void Stop() { _particles.clear(); }
+  bool isPlaying() const { return !_particles.empty(); }
+  int aliveCount() const { return static_cast<int>(_particles.size()); }
 
   void Awake() override;
   void Update() override;
@@ -49,8 +49,8 @@ class ParticleBurst : public Renderer {
     float age, life;    // seconds
   };
   float Uniform(float min, float max);
-  std::vector<Particle> particles_;
-  std::minstd_rand generator_;
+  std::vector<Particle> _particles;
+  std::minstd_rand _generator;
 };
 
 }  // namespace engine

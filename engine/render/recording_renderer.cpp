@@ -5,12 +5,12 @@
 namespace engine {
 
 void RecordingRenderer::DrawView(const RenderView& view) {
-  if (!frameOpen_) {
-    used_ = 0;
-    frameOpen_ = true;
+  if (!_frameOpen) {
+    _used = 0;
+    _frameOpen = true;
   }
-  if (used_ == views_.size()) views_.emplace_back();
-  View& slot = views_[used_++];
+  if (_used == _views.size()) _views.emplace_back();
+  View& slot = _views[_used++];
   slot.target = view.target;
   slot.clear = view.clear;
   slot.clearColor = view.clearColor;
@@ -18,13 +18,13 @@ void RecordingRenderer::DrawView(const RenderView& view) {
 }
 
 void RecordingRenderer::Present() {
-  frameOpen_ = false;
-  ++presented_;
+  _frameOpen = false;
+  ++_presented;
 }
 
 const RecordingRenderer::View* RecordingRenderer::screenView() const {
-  for (std::size_t i = used_; i-- > 0;)
-    if (!views_[i].target) return &views_[i];
+  for (std::size_t i = _used; i-- > 0;)
+    if (!_views[i].target) return &_views[i];
   return nullptr;
 }
 

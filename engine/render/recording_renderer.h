@@ -26,16 +26,16 @@ class RecordingRenderer : public RenderBackend {
   void RequestScreenshot(std::string path, ScreenshotDone done) override;
 
   /// The views of the frame presented last (or being drawn now), in drawing order.
-  std::span<const View> lastFrame() const { return {views_.data(), used_}; }
+  std::span<const View> lastFrame() const { return {_views.data(), _used}; }
   /// The view drawn to the screen in the last frame, if any.
   const View* screenView() const;
-  int presentedFrames() const { return presented_; }
+  int presentedFrames() const { return _presented; }
 
  private:
-  std::vector<View> views_;  // slots are reused so a frame's copy costs no allocations
-  std::size_t used_ = 0;
-  bool frameOpen_ = false;
-  int presented_ = 0;
+  std::vector<View> _views;  // slots are reused so a frame's copy costs no allocations
+  std::size_t _used = 0;
+  bool _frameOpen = false;
+  int _presented = 0;
 };
 
 }  // namespace engine

@@ -11,23 +11,23 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {}
 
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem::Role RenderSystem::RoleOf(const Component& component) {
   const std::type_info* type = &typeid(component);
-  if (const auto found = roles_.find(type); found != roles_.end()) return found->second;
+  if (const auto found = _roles.find(type); found != _roles.end()) return found->second;
   const Role role = dynamic_cast<const Drawable*>(&component) ? Role::Drawable
                     : dynamic_cast<const Camera*>(&component) ? Role::Camera
                                                               : Role::None;
-  roles_.emplace(type, role);
+  _roles.emplace(type, role);
   return role;
 }
 
 void RenderSystem::Collect(World& world) {
-  cameras_.clear();
-  entries_.clear();
+  _cameras.clear();
+  _entries.clear();
   int index = 0;
   // Depth first, parents before children: the hierarchy order that breaks every tie.
   std::vector<const GameObject*> stack;
@@ -43,17 +43,17 @@ void RenderSystem::Collect(World& world) {
       if (role == Role::Drawable) {
         const auto* d = dynamic_cast<const Drawable*>(c.get());
         const DrawOrder order = d->Order();
-        entries_.push_back({d, order.layer, order.order, order.depth, index++});
+        _entries.push_back({d, order.layer, order.order, order.depth, index++});
       } else if (role == Role::Camera) {
-        cameras_.push_back(dynamic_cast<const Camera*>(c.get()));
+        _cameras.push_back(dynamic_cast<const Camera*>(c.get()));
       }
     }
     const auto& kids = o->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
   }
-  std::stable_sort(cameras_.begin(), cameras_.end(),
+  std::stable_sort(_cameras.begin(), _cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+  std::sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
@@ -63,7 +63,7 @@ void RenderSystem::Collect(World& world) {
 
 template <class Visit>
 void RenderSystem::ForEachInView(const Camera& camera, bool overlay, Visit&& visit) const {
-  for (const Entry& e : entries_) {
+  for (const Entry& e : _entries) {
     if ((e.layer >= DrawOrder::kScreenOverlay) != overlay) continue;
     if (!overlay && (e.drawable->layerMask & camera.cullingMask) == 0) continue;
     visit(*e.drawable);
@@ -80,18 +80,18 @@ void RenderSystem::DrawCamera(const Camera& camera, DrawList& list, bool overlay
 
 const Camera* RenderSystem::LastOnScreen() const {
   const Camera* last = nullptr;
-  for (const Camera* camera : cameras_)
+  for (const Camera* camera : _cameras)
     if (!camera->targetTexture) last = camera;
   return last;
 }
 
 void RenderSystem::AfterNextFrame(std::function<void()> listener) {
-  afterFrame_.push_back(std::move(listener));
+  _afterFrame.push_back(std::move(listener));
 }
 
 void RenderSystem::ForEachDrawnOnScreen(
     const std::function<void(const Drawable&, const Camera&)>& visit) const {
-  for (const Camera* camera : cameras_)
+  for (const Camera* camera : _cameras)
     if (!camera->targetTexture)
       ForEachInView(*camera, false, [&](const Drawable& d) { visit(d, *camera); });
   if (const Camera* last = LastOnScreen())
@@ -99,63 +99,63 @@ void RenderSystem::ForEachDrawnOnScreen(
 }
 
 void RenderSystem::Render(World& world) {
-  readout_.Tick();
+  _readout.Tick();
   // A few textures per frame: each costs an upload, and the frame must stay short.
   constexpr std::size_t kWarmPerFrame = 4;
-  const std::size_t warm = std::min(kWarmPerFrame, toWarm_.size());
-  for (std::size_t i = 0; i < warm; ++i) backend_->Prepare(toWarm_[i]);
-  toWarm_.erase(toWarm_.begin(), toWarm_.begin() + static_cast<std::ptrdiff_t>(warm));
+  const std::size_t warm = std::min(kWarmPerFrame, _toWarm.size());
+  for (std::size_t i = 0; i < warm; ++i) _backend->Prepare(_toWarm[i]);
+  _toWarm.erase(_toWarm.begin(), _toWarm.begin() + static_cast<std::ptrdiff_t>(warm));
   Collect(world);
   // One list per view, plus the overlay; lists keep their storage from frame to frame.
-  lists_.resize(cameras_.size() + 1);
-  for (DrawList& l : lists_) l.Clear();
-  views_.clear();
+  _lists.resize(_cameras.size() + 1);
+  for (DrawList& l : _lists) l.Clear();
+  _views.clear();
 
-  for (std::size_t i = 0; i < cameras_.size(); ++i) {
-    const Camera& camera = *cameras_[i];
-    DrawCamera(camera, lists_[i], false);
-    views_.push_back({camera.targetTexture, camera.clearBackground, camera.backgroundColor, i});
+  for (std::size_t i = 0; i < _cameras.size(); ++i) {
+    const Camera& camera = *_cameras[i];
+    DrawCamera(camera, _lists[i], false);
+    _views.push_back({camera.targetTexture, camera.clearBackground, camera.backgroundColor, i});
   }
   const Camera* lastOnScreen = LastOnScreen();
 
-  DrawList& overlay = lists_.back();
+  DrawList& overlay = _lists.back();
   if (lastOnScreen) DrawCamera(*lastOnScreen, overlay, true);
-  readout_.Paint(overlay);
+  _readout.Paint(overlay);
   // Without any camera on the screen the frame is cleared to black rather than left stale.
   if (!lastOnScreen || overlay.size() > 0)
-    views_.push_back({nullptr, lastOnScreen == nullptr, Color::Black(), lists_.size() - 1});
+    _views.push_back({nullptr, lastOnScreen == nullptr, Color::Black(), _lists.size() - 1});
 
   if (!world.frames().screenShown()) {
     // Nothing of the screen is seen: only pictures drawn for the game's own use (a saved page)
     // are drawn. What waits for a frame on the screen waits for the first one shown.
-    for (const View& v : views_)
-      if (v.target) backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
-    ++hiddenFrames_;
+    for (const View& v : _views)
+      if (v.target) _backend->DrawView({v.target, v.clear, v.clearColor, _lists[v.list]});
+    ++_hiddenFrames;
     return;
   }
-  if (skipUnchanged_)
+  if (_skipUnchanged)
     DrawWhatChanged(world);
   else
     DrawAll(world);
   // Listeners may ask for the next frame again: they are taken out before they run.
   std::vector<std::function<void()>> listeners;
-  listeners.swap(afterFrame_);
+  listeners.swap(_afterFrame);
   for (const auto& listener : listeners) listener();
 }
 
 void RenderSystem::DrawAll(World& world) {
-  for (const View& v : views_)
-    backend_->DrawView({v.target, v.clear, v.clearColor, lists_[v.list]});
-  backend_->Present();
+  for (const View& v : _views)
+    _backend->DrawView({v.target, v.clear, v.clearColor, _lists[v.list]});
+  _backend->Present();
   world.frames().ClearDirty();
 }
 
 bool RenderSystem::SameViewsAsPresented() const {
-  if (views_.size() != presentedViews_.size() || lists_.size() != presentedLists_.size())
+  if (_views.size() != _presentedViews.size() || _lists.size() != _presentedLists.size())
     return false;
-  for (std::size_t i = 0; i < views_.size(); ++i) {
-    const View& a = views_[i];
-    const View& b = presentedViews_[i];
+  for (std::size_t i = 0; i < _views.size(); ++i) {
+    const View& a = _views[i];
+    const View& b = _presentedViews[i];
     if (a.target != b.target || a.clear != b.clear || !(a.clearColor == b.clearColor) ||
         a.list != b.list)
       return false;
@@ -164,24 +164,24 @@ bool RenderSystem::SameViewsAsPresented() const {
 }
 
 void RenderSystem::FindDamage(World& world) {
-  damage_.Reset();
+  _damage.Reset();
   if (world.frames().dirty() || !SameViewsAsPresented()) {
-    damage_.MarkFull();
+    _damage.MarkFull();
     return;
   }
   // Pictures drawn into by a view that changed show something new wherever they are shown.
-  changedTargets_.clear();
-  for (const View& v : views_)
-    if (v.target && !lists_[v.list].SameAs(presentedLists_[v.list]))
-      changedTargets_.push_back(v.target.get());
-  if (!backend_->KeepsScreen()) {
-    for (const View& v : views_)
-      if (!v.target && !lists_[v.list].SameAs(presentedLists_[v.list])) damage_.MarkFull();
-    if (!changedTargets_.empty()) damage_.MarkFull();
+  _changedTargets.clear();
+  for (const View& v : _views)
+    if (v.target && !_lists[v.list].SameAs(_presentedLists[v.list]))
+      _changedTargets.push_back(v.target.get());
+  if (!_backend->KeepsScreen()) {
+    for (const View& v : _views)
+      if (!v.target && !_lists[v.list].SameAs(_presentedLists[v.list])) _damage.MarkFull();
+    if (!_changedTargets.empty()) _damage.MarkFull();
     return;
   }
   const auto bounds = [this](const DrawCommand& c) {
-    Rect r = backend_->Bounds(c);
+    Rect r = _backend->Bounds(c);
     if (!c.clipped) return r;
     const float x0 = std::max(r.x, c.clip.x), y0 = std::max(r.y, c.clip.y);
     const float x1 = std::min(r.xMax(), c.clip.xMax()), y1 = std::min(r.yMax(), c.clip.yMax());
@@ -189,40 +189,40 @@ void RenderSystem::FindDamage(World& world) {
   };
   const auto changed = [this](const DrawCommand& c) {
     return c.texture && c.texture->renderTarget &&
-           std::ranges::find(changedTargets_, c.texture.get()) != changedTargets_.end();
+           std::ranges::find(_changedTargets, c.texture.get()) != _changedTargets.end();
   };
-  for (const View& v : views_)
-    if (!v.target) damage_.Compare(presentedLists_[v.list], lists_[v.list], bounds, changed);
+  for (const View& v : _views)
+    if (!v.target) _damage.Compare(_presentedLists[v.list], _lists[v.list], bounds, changed);
   int width = 0, height = 0;
   if (const Screen* screen = world.Get<Screen>()) {
     width = screen->width;
     height = screen->height;
   }
-  damage_.Finish(width, height, backend_->WholeFrameShare());
+  _damage.Finish(width, height, _backend->WholeFrameShare());
   // Only pictures drawn for the game's own use changed: they are drawn, the screen is not.
-  if (damage_.empty() && !changedTargets_.empty()) damage_.MarkFull();
+  if (_damage.empty() && !_changedTargets.empty()) _damage.MarkFull();
 }
 
 void RenderSystem::DrawWhatChanged(World& world) {
   FindDamage(world);
-  if (damage_.empty()) {
-    ++skippedFrames_;
+  if (_damage.empty()) {
+    ++_skippedFrames;
     return;
   }
-  if (damage_.full())
-    ++fullFrames_;
+  if (_damage.full())
+    ++_fullFrames;
   else
-    ++partialFrames_;
-  backend_->LimitScreenTo(damage_.rects());
+    ++_partialFrames;
+  _backend->LimitScreenTo(_damage.rects());
   DrawAll(world);
   // Swapped, not copied: the next frame clears and refills the older lists in place.
-  std::swap(lists_, presentedLists_);
-  presentedViews_ = views_;
+  std::swap(_lists, _presentedLists);
+  _presentedViews = _views;
 }
 
 void RenderSystem::ReportPending(const World&, FrameSchedule& schedule) const {
   // A listener waits for the next frame, so one must come.
-  if (readout_.visible() || !toWarm_.empty() || !afterFrame_.empty()) schedule.RequestFrame();
+  if (_readout.visible() || !_toWarm.empty() || !_afterFrame.empty()) schedule.RequestFrame();
 }
 
 bool ReadPixels(Texture& target) {

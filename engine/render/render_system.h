@@ -40,22 +40,22 @@ class RenderSystem : public System {
   /// The frame-time readout, while shown, changes every frame.
   void ReportPending(const World& world, FrameSchedule& schedule) const override;
 
-  void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
   /// Puts the texture on the GPU in one of the next frames, a few at a time, before it is first
   /// drawn (pictures decoded ahead for a coming scene).
-  void Warm(TexturePtr texture) { toWarm_.push_back(std::move(texture)); }
+  void Warm(TexturePtr texture) { _toWarm.push_back(std::move(texture)); }
   /// Frames drawn but not presented because nothing had changed (diagnostics and tests).
-  int skippedFrames() const { return skippedFrames_; }
+  int skippedFrames() const { return _skippedFrames; }
   /// Frames presented whole, and frames that drew only the parts of the screen that changed.
-  int fullFrames() const { return fullFrames_; }
-  int partialFrames() const { return partialFrames_; }
+  int fullFrames() const { return _fullFrames; }
+  int partialFrames() const { return _partialFrames; }
   /// What the last frame presented drew again (tests).
-  const ScreenDamage& lastDamage() const { return damage_; }
+  const ScreenDamage& lastDamage() const { return _damage; }
   /// Frames stepped while the screen was not shown, drawing nothing on it (tests).
-  int hiddenFrames() const { return hiddenFrames_; }
+  int hiddenFrames() const { return _hiddenFrames; }
 
-  RenderBackend& backend() const { return *backend_; }
-  FrameTimeReadout& frameTimeReadout() { return readout_; }
+  RenderBackend& backend() const { return *_backend; }
+  FrameTimeReadout& frameTimeReadout() { return _readout; }
 
   /// Runs once, right after the next frame is drawn and presented (or found to show exactly what
   /// the screen shows, and so not presented again), while everything it drew is still alive
@@ -94,28 +94,28 @@ class RenderSystem : public System {
   void ForEachInView(const Camera& camera, bool overlay, Visit&& visit) const;
   const Camera* LastOnScreen() const;
 
-  std::unique_ptr<RenderBackend> backend_;
-  FrameTimeReadout readout_;
-  std::vector<const Camera*> cameras_;
-  std::vector<Entry> entries_;
-  std::vector<DrawList> lists_;
-  std::vector<View> views_;
-  std::vector<TexturePtr> toWarm_;
-  bool skipUnchanged_ = false;
-  int skippedFrames_ = 0;
-  int hiddenFrames_ = 0;
+  std::unique_ptr<RenderBackend> _backend;
+  FrameTimeReadout _readout;
+  std::vector<const Camera*> _cameras;
+  std::vector<Entry> _entries;
+  std::vector<DrawList> _lists;
+  std::vector<View> _views;
+  std::vector<TexturePtr> _toWarm;
+  bool _skipUnchanged = false;
+  int _skippedFrames = 0;
+  int _hiddenFrames = 0;
   // What the screen shows now, when skipping unchanged frames: the views and lists last
   // presented.
-  std::vector<DrawList> presentedLists_;
-  std::vector<View> presentedViews_;
-  ScreenDamage damage_;
-  std::vector<const Texture*> changedTargets_;
-  int fullFrames_ = 0;
-  int partialFrames_ = 0;
-  std::vector<std::function<void()>> afterFrame_;
+  std::vector<DrawList> _presentedLists;
+  std::vector<View> _presentedViews;
+  ScreenDamage _damage;
+  std::vector<const Texture*> _changedTargets;
+  int _fullFrames = 0;
+  int _partialFrames = 0;
+  std::vector<std::function<void()>> _afterFrame;
   /// Found once per type: a dynamic_cast that fails, on every component of every frame, cost
   /// more than the collecting itself in a scene of hundreds of pictures.
-  std::unordered_map<const std::type_info*, Role> roles_;
+  std::unordered_map<const std::type_info*, Role> _roles;
 };
 
 /// Reads a render target back into its pixels on the running world's renderer (see

@@ -31,26 +31,26 @@ bool SceneFade::IsFading(const World& world) {
 void SceneFadeCover::Update() {
   world().frames().RequestFrame();
   const float step = speed * world().clock().frameDeltaTime;
-  if (!loaded_) {
-    cover_ = std::min(1.0f, cover_ + step);
+  if (!_loaded) {
+    _cover = std::min(1.0f, _cover + step);
     // Fully covered: this frame still shows the old scene under full cover; the new scene
     // arrives at the end of the frame.
-    if (cover_ >= 1) {
+    if (_cover >= 1) {
       world().LoadScene(sceneName);
-      loaded_ = true;
+      _loaded = true;
     }
     return;
   }
-  cover_ = std::max(0.0f, cover_ - step);
-  if (cover_ <= 0) world().Destroy(gameObject());
+  _cover = std::max(0.0f, _cover - step);
+  if (_cover <= 0) world().Destroy(gameObject());
 }
 
 void SceneFadeCover::Draw(DrawContext& context) const {
-  if (cover_ <= 0) return;
+  if (_cover <= 0) return;
   const Vec2 s = context.targetSize;
   const Vec2 corners[4] = {{0, 0}, {s.x, 0}, {s.x, s.y}, {0, s.y}};
   context.list.AddQuad(nullptr, corners, {0, 0, 1, 1},
-                       {color.r, color.g, color.b, color.a * cover_});
+                       {color.r, color.g, color.b, color.a * _cover});
 }
 
 }  // namespace engine

@@ -28,16 +28,16 @@ class SceneFadeCover : public Drawable {
   Color color = Color::Black();
   float speed = 1;
 
-  float cover() const { return cover_; }
-  bool sceneLoaded() const { return loaded_; }
+  float cover() const { return _cover; }
+  bool sceneLoaded() const { return _loaded; }
 
   DrawOrder Order() const override { return {DrawOrder::kScreenOverlay + 1000, 0, 0}; }
   void Draw(DrawContext& context) const override;
   void Update() override;
 
  private:
-  float cover_ = 0;  // 0 clear .. 1 fully covered
-  bool loaded_ = false;
+  float _cover = 0;  // 0 clear .. 1 fully covered
+  bool _loaded = false;
 };
 
 }  // namespace engine

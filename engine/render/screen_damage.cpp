@@ -30,13 +30,13 @@ bool Meet(const Rect& a, const Rect& b) {
 }  // namespace
 
 void ScreenDamage::Reset() {
-  rects_.clear();
-  full_ = false;
+  _rects.clear();
+  _full = false;
 }
 
 void ScreenDamage::Add(Rect area) {
-  if (full_ || !(area.width > 0) || !(area.height > 0)) return;
-  rects_.push_back(area);
+  if (_full || !(area.width > 0) || !(area.height > 0)) return;
+  _rects.push_back(area);
 }
 
 void ScreenDamage::Compare(const DrawList& before, const DrawList& after, const Bounds& bounds,
@@ -55,7 +55,7 @@ void ScreenDamage::Compare(const DrawList& before, const DrawList& after, const 
     return list.size();
   };
   std::size_t i = 0, j = 0;
-  while (i < old.size() && j < now.size() && !full_) {
+  while (i < old.size() && j < now.size() && !_full) {
     if (same(old[i], now[j])) {
       ++i;
       ++j;
@@ -117,11 +117,11 @@ void ScreenDamage::Merge() {
   // Overlapping (or touching) rectangles become one, until none meet.
   for (bool merged = true; merged;) {
     merged = false;
-    for (std::size_t a = 0; a < rects_.size() && !merged; ++a)
-      for (std::size_t b = a + 1; b < rects_.size(); ++b)
-        if (Meet(rects_[a], rects_[b])) {
-          rects_[a] = Union(rects_[a], rects_[b]);
-          rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(b));
+    for (std::size_t a = 0; a < _rects.size() && !merged; ++a)
+      for (std::size_t b = a + 1; b < _rects.size(); ++b)
+        if (Meet(_rects[a], _rects[b])) {
+          _rects[a] = Union(_rects[a], _rects[b]);
+          _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(b));
           merged = true;
           break;
         }
@@ -129,42 +129,42 @@ void ScreenDamage::Merge() {
 }
 
 void ScreenDamage::Finish(int width, int height, float wholeShare) {
-  if (full_) {
-    rects_.clear();
+  if (_full) {
+    _rects.clear();
     return;
   }
   const auto w = static_cast<float>(width), h = static_cast<float>(height);
-  for (Rect& r : rects_) {
+  for (Rect& r : _rects) {
     const float x0 = std::clamp(std::floor(r.x) - 1, 0.0f, w);
     const float y0 = std::clamp(std::floor(r.y) - 1, 0.0f, h);
     const float x1 = std::clamp(std::ceil(r.xMax()) + 1, 0.0f, w);
     const float y1 = std::clamp(std::ceil(r.yMax()) + 1, 0.0f, h);
     r = {x0, y0, x1 - x0, y1 - y0};
   }
-  std::erase_if(rects_, [](const Rect& r) { return r.width <= 0 || r.height <= 0; });
+  std::erase_if(_rects, [](const Rect& r) { return r.width <= 0 || r.height <= 0; });
   Merge();
-  while (rects_.size() > kMaxRects) {
+  while (_rects.size() > kMaxRects) {
     // The pair whose union adds the least area.
     std::size_t bestA = 0, bestB = 1;
     float bestGrowth = std::numeric_limits<float>::max();
-    for (std::size_t a = 0; a < rects_.size(); ++a)
-      for (std::size_t b = a + 1; b < rects_.size(); ++b) {
-        const float growth = Area(Union(rects_[a], rects_[b])) - Area(rects_[a]) - Area(rects_[b]);
+    for (std::size_t a = 0; a < _rects.size(); ++a)
+      for (std::size_t b = a + 1; b < _rects.size(); ++b) {
+        const float growth = Area(Union(_rects[a], _rects[b])) - Area(_rects[a]) - Area(_rects[b]);
         if (growth < bestGrowth) {
           bestGrowth = growth;
           bestA = a;
           bestB = b;
         }
       }
-    rects_[bestA] = Union(rects_[bestA], rects_[bestB]);
-    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bestB));
+    _rects[bestA] = Union(_rects[bestA], _rects[bestB]);
+    _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(bestB));
     Merge();
   }
   float covered = 0;
-  for (const Rect& r : rects_) covered += Area(r);
+  for (const Rect& r : _rects) covered += Area(r);
   if (covered > wholeShare * w * h) {
-    full_ = true;
-    rects_.clear();
+    _full = true;
+    _rects.clear();
   }
 }
 

@@ -27,7 +27,7 @@ class ScreenDamage {
   static constexpr std::size_t kMaxRects = 6;
 
   void Reset();
-  void MarkFull() { full_ = true; }
+  void MarkFull() { _full = true; }
   /// Adds what differs between the list drawn last and the one drawn now.
   void Compare(const DrawList& before, const DrawList& after, const Bounds& bounds,
                const Changed& changed);
@@ -37,16 +37,16 @@ class ScreenDamage {
   /// when they cover more than `wholeShare` of the screen, the frame is drawn whole.
   void Finish(int width, int height, float wholeShare);
 
-  bool full() const { return full_; }
-  bool empty() const { return !full_ && rects_.empty(); }
-  std::span<const Rect> rects() const { return rects_; }
+  bool full() const { return _full; }
+  bool empty() const { return !_full && _rects.empty(); }
+  std::span<const Rect> rects() const { return _rects; }
 
  private:
   /// Two commands at the same place in both frames that differ.
   void AddChanged(const DrawCommand& before, const DrawCommand& after, const Bounds& bounds);
   void Merge();
-  std::vector<Rect> rects_;
-  bool full_ = false;
+  std::vector<Rect> _rects;
+  bool _full = false;
 };
 
 }  // namespace engine

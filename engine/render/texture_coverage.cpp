@@ -32,21 +32,21 @@ BlockScan Scan(const Texture& t, int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
-TextureCoverage::TextureCoverage(const Texture& texture) : version_(texture.version) {
+TextureCoverage::TextureCoverage(const Texture& texture) : _version(texture.version) {
   const std::size_t need =
       static_cast<std::size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0) * 4;
   if (texture.width <= 0 || texture.height <= 0 || texture.pixels.size() < need) return;
-  columns_ = (texture.width + CELL - 1) / CELL;
-  rows_ = (texture.height + CELL - 1) / CELL;
-  cells_.resize(static_cast<std::size_t>(columns_) * rows_);
-  for (int cy = 0; cy < rows_; ++cy)
-    for (int cx = 0; cx < columns_; ++cx) {
+  _columns = (texture.width + CELL - 1) / CELL;
+  _rows = (texture.height + CELL - 1) / CELL;
+  _cells.resize(static_cast<std::size_t>(_columns) * _rows);
+  for (int cy = 0; cy < _rows; ++cy)
+    for (int cx = 0; cx < _columns; ++cx) {
       // The cell grown by one texel each way, within the picture (its edge texels repeat).
       const int x0 = std::max(cx * CELL - 1, 0), y0 = std::max(cy * CELL - 1, 0);
       const int x1 = std::min((cx + 1) * CELL + 1, texture.width);
       const int y1 = std::min((cy + 1) * CELL + 1, texture.height);
       const BlockScan scan = Scan(texture, x0, y0, x1, y1);
-      Cell& cell = cells_[Index(cx, cy)];
+      Cell& cell = _cells[Index(cx, cy)];
       if (!scan.anyVisible)
         cell.fill = CellFill::Empty;
       else if (scan.oneColour)
@@ -54,7 +54,7 @@ TextureCoverage::TextureCoverage(const Texture& texture) : version_(texture.vers
       else
         cell.fill = scan.allOpaque ? CellFill::Opaque : CellFill::Mixed;
     }
-  GatherBlocks(0, columns_, 0, rows_, wholeBlocks_);
+  GatherBlocks(0, _columns, 0, _rows, _wholeBlocks);
 }
 
 void TextureCoverage::GatherBlocks(int cx0, int cx1, int cy0, int cy1,
@@ -91,7 +91,7 @@ void TextureCoverage::GatherBlocks(int cx0, int cx1, int cy0, int cy1,
 
 Color TextureCoverage::SolidColor(int x, int y) const {
   std::uint8_t bytes[4];
-  std::memcpy(bytes, &cells_[Index(x, y)].rgba, 4);
+  std::memcpy(bytes, &_cells[Index(x, y)].rgba, 4);
   return {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
 }
 

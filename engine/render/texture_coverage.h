@@ -33,33 +33,33 @@ class TextureCoverage {
 
   explicit TextureCoverage(const Texture& texture);
 
-  int columns() const { return columns_; }
-  int rows() const { return rows_; }
+  int columns() const { return _columns; }
+  int rows() const { return _rows; }
   /// The cell at column `x`, row `y` (row 0 at the top of the picture).
-  CellFill Fill(int x, int y) const { return cells_[Index(x, y)].fill; }
+  CellFill Fill(int x, int y) const { return _cells[Index(x, y)].fill; }
   /// The colour of a Solid cell (straight RGBA).
   Color SolidColor(int x, int y) const;
   /// The texture version the map was made from.
-  std::uint32_t version() const { return version_; }
+  std::uint32_t version() const { return _version; }
 
   /// The cells of columns [cx0, cx1) and rows [cy0, cy1) joined into blocks of alike cells:
   /// per row, runs of alike cells; a run exactly below an alike run of the row above extends it.
   void GatherBlocks(int cx0, int cx1, int cy0, int cy1, std::vector<CellBlock>& blocks) const;
   /// Those blocks for the whole picture, gathered once with the map: a quad of the whole
   /// picture is cut every frame it is drawn.
-  const std::vector<CellBlock>& wholeBlocks() const { return wholeBlocks_; }
+  const std::vector<CellBlock>& wholeBlocks() const { return _wholeBlocks; }
 
  private:
   struct Cell {
     CellFill fill = CellFill::Mixed;
     std::uint32_t rgba = 0;  // a Solid cell's colour, bytes in memory order
   };
-  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * columns_ + x; }
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _columns + x; }
 
-  int columns_ = 0, rows_ = 0;
-  std::uint32_t version_ = 0;
-  std::vector<Cell> cells_;
-  std::vector<CellBlock> wholeBlocks_;
+  int _columns = 0, _rows = 0;
+  std::uint32_t _version = 0;
+  std::vector<Cell> _cells;
+  std::vector<CellBlock> _wholeBlocks;
 };
 
 }  // namespace engine

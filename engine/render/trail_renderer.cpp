@@ -7,25 +7,25 @@
 namespace engine {
 
 Vec3 TrailRenderer::GetPosition(int index) const {
-  return index >= 0 && index < positionCount() ? points_[static_cast<std::size_t>(index)].position
+  return index >= 0 && index < positionCount() ? _points[static_cast<std::size_t>(index)].position
                                                : Vec3{};
 }
 
 void TrailRenderer::DropExpired(double now) {
-  while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
+  while (!_points.empty() && now - _points.front().time > time) _points.pop_front();
 }
 
 void TrailRenderer::LateUpdate() {
   const double now = world().clock().time;
   DropExpired(now);
   // A trail fades point by point until its last point expired.
-  if (!points_.empty()) world().frames().RequestFrame();
+  if (!_points.empty()) world().frames().RequestFrame();
   if (!emitting) return;
   const Vec3 here = transform().position();
-  if (recorded_ && Vec3::Distance(lastRecorded_, here) < minVertexDistance) return;
-  points_.push_back({here, now});
-  lastRecorded_ = here;
-  recorded_ = true;
+  if (_recorded && Vec3::Distance(_lastRecorded, here) < minVertexDistance) return;
+  _points.push_back({here, now});
+  _lastRecorded = here;
+  _recorded = true;
 }
 
 WorldRibbon TrailRenderer::Look() const {
@@ -38,7 +38,7 @@ void TrailRenderer::BuildTriangles(const Affine& worldToTarget,
   pixels.clear();
   // Newest first: the head at the object, then back in time.
   if (emitting) pixels.push_back(worldToTarget.Apply(transform().position()).xy());
-  for (auto it = points_.rbegin(); it != points_.rend(); ++it)
+  for (auto it = _points.rbegin(); it != _points.rend(); ++it)
     pixels.push_back(worldToTarget.Apply(it->position).xy());
   BuildRibbon(pixels, Look().ToPixels(worldToTarget), out);
 }

@@ -29,11 +29,11 @@ class TrailRenderer : public Renderer {
 
   /// Forgets every point, so no streak joins the old place to the next one.
   void Clear() {
-    points_.clear();
-    recorded_ = false;
+    _points.clear();
+    _recorded = false;
   }
   /// Recorded points, oldest first.
-  int positionCount() const { return static_cast<int>(points_.size()); }
+  int positionCount() const { return static_cast<int>(_points.size()); }
   Vec3 GetPosition(int index) const;
 
   void LateUpdate() override;
@@ -47,11 +47,11 @@ class TrailRenderer : public Renderer {
   };
   void DropExpired(double now);
   WorldRibbon Look() const;
-  std::deque<Point> points_;
+  std::deque<Point> _points;
   // Where the last point was recorded, even after it aged out: an object that stands still adds
   // nothing.
-  Vec3 lastRecorded_;
-  bool recorded_ = false;
+  Vec3 _lastRecorded;
+  bool _recorded = false;
 };
 
 }  // namespace engine

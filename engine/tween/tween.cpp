@@ -7,7 +7,7 @@ namespace engine {
 // --- builder --------------------------------------------------------------------------------
 
 TweenSystem::Settings TweenBuilder::Settings() const {
-  return system_ ? system_->SettingsOf(handle_) : TweenSystem::Settings{};
+  return _system ? _system->SettingsOf(_handle) : TweenSystem::Settings{};
 }
 
 TweenBuilder& TweenBuilder::Ease(engine::Ease ease) {

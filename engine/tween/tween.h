@@ -23,7 +23,7 @@ struct TweenTarget {
 /// Converts to the tween's handle. On a world without tweens every call does nothing.
 class TweenBuilder {
  public:
-  TweenBuilder(TweenSystem* system, TweenHandle handle) : system_(system), handle_(handle) {}
+  TweenBuilder(TweenSystem* system, TweenHandle handle) : _system(system), _handle(handle) {}
 
   TweenBuilder& Ease(engine::Ease ease);
   TweenBuilder& Ease(EaseFunction ease);
@@ -39,13 +39,13 @@ class TweenBuilder {
   /// Runs after every update of the animated value.
   TweenBuilder& OnUpdate(Action action);
 
-  TweenHandle handle() const { return handle_; }
-  operator TweenHandle() const { return handle_; }  // NOLINT: keep the handle of a started tween
+  TweenHandle handle() const { return _handle; }
+  operator TweenHandle() const { return _handle; }  // NOLINT: keep the handle of a started tween
 
  private:
   TweenSystem::Settings Settings() const;
-  TweenSystem* system_;
-  TweenHandle handle_;
+  TweenSystem* _system;
+  TweenHandle _handle;
 };
 
 /// The tweening library, on the running world's TweenSystem. Durations are seconds of game time;

@@ -20,28 +20,28 @@ float TweenClock::Shown(int leg, double legFraction) const {
 
 TweenStep TweenClock::Step(double dt) {
   TweenStep step;
-  if (finished_) return step;
-  if (!begun_) {
-    waited_ += dt;
-    if (waited_ + kTolerance < delay) return step;
-    dt = std::max(0.0, waited_ - delay);
-    begun_ = step.begins = true;
+  if (_finished) return step;
+  if (!_begun) {
+    _waited += dt;
+    if (_waited + kTolerance < delay) return step;
+    dt = std::max(0.0, _waited - delay);
+    _begun = step.begins = true;
   }
   step.shows = true;
-  legTime_ += dt;
+  _legTime += dt;
   const int totalLegs = legs < 0 ? REPEAT_FOREVER : std::max(legs, 1);
-  while (legTime_ + kTolerance >= duration) {
-    ++legsDone_;
-    if (totalLegs != REPEAT_FOREVER && legsDone_ >= totalLegs) {
-      finished_ = step.finished = true;
-      step.progress = Shown(legsDone_ - 1, 1);
+  while (_legTime + kTolerance >= duration) {
+    ++_legsDone;
+    if (totalLegs != REPEAT_FOREVER && _legsDone >= totalLegs) {
+      _finished = step.finished = true;
+      step.progress = Shown(_legsDone - 1, 1);
       return step;
     }
-    legTime_ = std::max(0.0, legTime_ - duration);
+    _legTime = std::max(0.0, _legTime - duration);
     // A leg of no length ends once per step, so an endless one cannot hold up the frame.
     if (duration <= 0) break;
   }
-  step.progress = Shown(legsDone_, duration > 0 ? legTime_ / duration : 0);
+  step.progress = Shown(_legsDone, duration > 0 ? _legTime / duration : 0);
   return step;
 }
 

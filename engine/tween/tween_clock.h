@@ -34,20 +34,20 @@ class TweenClock {
 
   /// Advances the clock by dt seconds.
   TweenStep Step(double dt);
-  bool begun() const { return begun_; }
+  bool begun() const { return _begun; }
   /// Seconds of the delay still to wait (0 once begun).
-  double delayLeft() const { return begun_ ? 0.0 : std::max(0.0, delay - waited_); }
-  bool finished() const { return finished_; }
-  int legsDone() const { return legsDone_; }
+  double delayLeft() const { return _begun ? 0.0 : std::max(0.0, delay - _waited); }
+  bool finished() const { return _finished; }
+  int legsDone() const { return _legsDone; }
 
  private:
   float Shown(int leg, double legFraction) const;
 
-  double waited_ = 0;
-  double legTime_ = 0;
-  int legsDone_ = 0;
-  bool begun_ = false;
-  bool finished_ = false;
+  double _waited = 0;
+  double _legTime = 0;
+  int _legsDone = 0;
+  bool _begun = false;
+  bool _finished = false;
 };
 
 }  // namespace engine

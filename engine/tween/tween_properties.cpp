@@ -7,46 +7,46 @@ namespace engine {
 
 void MoveProperty::Begin(GameObject& target) {
   const Transform& t = target.transform();
-  from_ = space_ == Space::World ? t.position() : t.localPosition;
+  _from = _space == Space::World ? t.position() : t.localPosition;
 }
 
 void MoveProperty::Apply(GameObject& target, float p) {
   Transform& t = target.transform();
-  Vec3 now = space_ == Space::World ? t.position() : t.localPosition;
-  if (axes_.x) now.x = TweenLerp(from_.x, to_.x, p);
-  if (axes_.y) now.y = TweenLerp(from_.y, to_.y, p);
-  if (axes_.z) now.z = TweenLerp(from_.z, to_.z, p);
-  if (space_ == Space::World)
+  Vec3 now = _space == Space::World ? t.position() : t.localPosition;
+  if (_axes.x) now.x = TweenLerp(_from.x, _to.x, p);
+  if (_axes.y) now.y = TweenLerp(_from.y, _to.y, p);
+  if (_axes.z) now.z = TweenLerp(_from.z, _to.z, p);
+  if (_space == Space::World)
     t.SetPosition(now);
   else
     t.localPosition = now;
 }
 
 void ScaleProperty::Begin(GameObject& target) {
-  from_ = target.transform().localScale;
+  _from = target.transform().localScale;
 }
 
 void ScaleProperty::Apply(GameObject& target, float p) {
-  target.transform().localScale = TweenLerp(from_, to_, p);
+  target.transform().localScale = TweenLerp(_from, _to, p);
 }
 
 void EulerRotationProperty::Begin(GameObject& target) {
-  from_ = target.transform().localEulerAngles;
+  _from = target.transform().localEulerAngles;
 }
 
 void EulerRotationProperty::Apply(GameObject& target, float p) {
-  target.transform().localEulerAngles = TweenLerp(from_, to_, p);
+  target.transform().localEulerAngles = TweenLerp(_from, _to, p);
 }
 
 void AxisRotationProperty::Begin(GameObject& target) {
-  fromEuler_ = target.transform().localEulerAngles;
-  fromRotation_ = Affine::Rotation(fromEuler_);
+  _fromEuler = target.transform().localEulerAngles;
+  _fromRotation = Affine::Rotation(_fromEuler);
 }
 
 void AxisRotationProperty::Apply(GameObject& target, float p) {
-  const float angle = degrees_ * p;
+  const float angle = _degrees * p;
   target.transform().localEulerAngles =
-      angle == 0 ? fromEuler_ : EulerAnglesOf(AxisAngleRotation(axis_, angle) * fromRotation_);
+      angle == 0 ? _fromEuler : EulerAnglesOf(AxisAngleRotation(_axis, angle) * _fromRotation);
 }
 
 }  // namespace engine

@@ -35,37 +35,37 @@ class MoveProperty final : public TweenProperty {
   struct Axes {
     bool x = true, y = true, z = true;
   };
-  MoveProperty(Space space, Vec3 to, Axes axes) : space_(space), to_(to), axes_(axes) {}
+  MoveProperty(Space space, Vec3 to, Axes axes) : _space(space), _to(to), _axes(axes) {}
   void Begin(GameObject& target) override;
   void Apply(GameObject& target, float p) override;
 
  private:
-  Space space_;
-  Vec3 to_, from_;
-  Axes axes_;
+  Space _space;
+  Vec3 _to, _from;
+  Axes _axes;
 };
 
 /// The local scale.
 class ScaleProperty final : public TweenProperty {
  public:
-  explicit ScaleProperty(Vec3 to) : to_(to) {}
+  explicit ScaleProperty(Vec3 to) : _to(to) {}
   void Begin(GameObject& target) override;
   void Apply(GameObject& target, float p) override;
 
  private:
-  Vec3 to_, from_;
+  Vec3 _to, _from;
 };
 
 /// The local Euler angles, each angle straight from its start value to its end value (no
 /// shortest-way wrapping: from 0 to 270 turns three quarters).
 class EulerRotationProperty final : public TweenProperty {
  public:
-  explicit EulerRotationProperty(Vec3 toDegrees) : to_(toDegrees) {}
+  explicit EulerRotationProperty(Vec3 toDegrees) : _to(toDegrees) {}
   void Begin(GameObject& target) override;
   void Apply(GameObject& target, float p) override;
 
  private:
-  Vec3 to_, from_;
+  Vec3 _to, _from;
 };
 
 /// A turn by an angle about an axis of the parent's space, on top of the start rotation. The
@@ -73,15 +73,15 @@ class EulerRotationProperty final : public TweenProperty {
 /// progress 0 the start angles come back exactly.
 class AxisRotationProperty final : public TweenProperty {
  public:
-  AxisRotationProperty(Vec3 axis, float degrees) : axis_(axis), degrees_(degrees) {}
+  AxisRotationProperty(Vec3 axis, float degrees) : _axis(axis), _degrees(degrees) {}
   void Begin(GameObject& target) override;
   void Apply(GameObject& target, float p) override;
 
  private:
-  Vec3 axis_;
-  float degrees_;
-  Vec3 fromEuler_;
-  Affine fromRotation_;
+  Vec3 _axis;
+  float _degrees;
+  Vec3 _fromEuler;
+  Affine _fromRotation;
 };
 
 /// A value from `from` to `to`, handed to a callback on every update; the object only owns the
@@ -90,15 +90,15 @@ template <class T>
 class ValueProperty final : public TweenProperty {
  public:
   ValueProperty(T from, T to, std::function<void(T)> onValue)
-      : from_(from), to_(to), onValue_(std::move(onValue)) {}
+      : _from(from), _to(to), _onValue(std::move(onValue)) {}
   void Begin(GameObject&) override {}
   void Apply(GameObject&, float p) override {
-    if (onValue_) onValue_(TweenLerp(from_, to_, p));
+    if (_onValue) _onValue(TweenLerp(_from, _to, p));
   }
 
  private:
-  T from_, to_;
-  std::function<void(T)> onValue_;
+  T _from, _to;
+  std::function<void(T)> _onValue;
 };
 
 /// Animates nothing: a tween that only waits for its completion action.

@@ -26,7 +26,7 @@ auto* FindIn(List& list, std::uint64_t id) {
 }
 }  // namespace
 
-TweenSystem::TweenSystem(const Clock& clock) : clock_(clock) {}
+TweenSystem::TweenSystem(const Clock& clock) : _clock(clock) {}
 
 TweenSystem::~TweenSystem() = default;
 
@@ -47,23 +47,23 @@ TweenHandle TweenSystem::Start(GameObject& target, std::unique_ptr<TweenProperty
                                float duration) {
   // A length that is no number of seconds at all (NaN, negative) makes an instant tween.
   const float seconds = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
-  Entry& entry = started_.emplace_back();
-  entry.id = nextId_++;
+  Entry& entry = _started.emplace_back();
+  entry.id = _nextId++;
   entry.target = Ref<GameObject>(&target);
   entry.property = std::move(property);
   entry.clock = TweenClock(seconds);
-  entry.startFrame = clock_.frameCount;
-  return {started_.back().id};
+  entry.startFrame = _clock.frameCount;
+  return {_started.back().id};
 }
 
 TweenSystem::Entry* TweenSystem::Find(TweenHandle handle) {
-  if (auto* e = FindIn(started_, handle.id)) return e;
-  return FindIn(entries_, handle.id);
+  if (auto* e = FindIn(_started, handle.id)) return e;
+  return FindIn(_entries, handle.id);
 }
 
 const TweenSystem::Entry* TweenSystem::Find(TweenHandle handle) const {
-  if (auto* e = FindIn(started_, handle.id)) return e;
-  return FindIn(entries_, handle.id);
+  if (auto* e = FindIn(_started, handle.id)) return e;
+  return FindIn(_entries, handle.id);
 }
 
 TweenSystem::Settings TweenSystem::SettingsOf(TweenHandle handle) {
@@ -95,7 +95,7 @@ void TweenSystem::EndWhere(Match&& match, bool callComplete) {
   // Every matching tween is ended before any completion runs, so a completion that starts a
   // new tween on the same object keeps it.
   std::vector<Action> completions;
-  for (auto* list : {&entries_, &started_})
+  for (auto* list : {&_entries, &_started})
     for (Entry& e : *list) {
       if (e.ended || !match(e)) continue;
       e.ended = true;
@@ -117,7 +117,7 @@ void TweenSystem::CancelAll(bool callComplete) {
 }
 
 bool TweenSystem::IsTweening(const GameObject& target) const {
-  for (const auto* list : {&entries_, &started_})
+  for (const auto* list : {&_entries, &_started})
     for (const Entry& e : *list)
       if (!e.ended && e.target.Get() == &target) return true;
   return false;
@@ -125,7 +125,7 @@ bool TweenSystem::IsTweening(const GameObject& target) const {
 
 int TweenSystem::Count() const {
   int count = 0;
-  for (const auto* list : {&entries_, &started_})
+  for (const auto* list : {&_entries, &_started})
     for (const Entry& e : *list)
       if (!e.ended && e.target) ++count;
   return count;
@@ -139,7 +139,7 @@ void TweenSystem::Advance(Entry& entry, float deltaTime) {
   }
   if (entry.paused || !target->activeInHierarchy()) return;
   // The frame a tween was started in does not count towards it.
-  const double dt = entry.startFrame == clock_.frameCount ? 0.0 : deltaTime;
+  const double dt = entry.startFrame == _clock.frameCount ? 0.0 : deltaTime;
   const TweenStep step = entry.clock.Step(dt);
   if (step.begins) entry.property->Begin(*target);
   if (!step.shows) return;
@@ -151,23 +151,23 @@ void TweenSystem::Advance(Entry& entry, float deltaTime) {
 }
 
 void TweenSystem::Animate(World&, float deltaTime) {
-  for (Entry& e : started_) entries_.push_back(std::move(e));
-  started_.clear();
-  // Only started_ grows during the loop, so references into entries_ stay valid.
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (!entries_[i].ended) Advance(entries_[i], deltaTime);
-  std::erase_if(entries_, [](const Entry& e) { return e.ended || !e.target; });
+  for (Entry& e : _started) _entries.push_back(std::move(e));
+  _started.clear();
+  // Only _started grows during the loop, so references into _entries stay valid.
+  for (std::size_t i = 0; i < _entries.size(); ++i)
+    if (!_entries[i].ended) Advance(_entries[i], deltaTime);
+  std::erase_if(_entries, [](const Entry& e) { return e.ended || !e.target; });
 }
 
 void TweenSystem::ReportPending(const World&, FrameSchedule& schedule) const {
-  for (const auto* list : {&entries_, &started_}) {
+  for (const auto* list : {&_entries, &_started}) {
     for (const Entry& e : *list) {
       const GameObject* target = e.target.Get();
       if (e.ended || e.paused || !target || !target->activeInHierarchy()) continue;
       // A tween started in this frame counts its time from the next one.
       const double waitLeft = e.clock.delayLeft();
-      if (waitLeft > 0 && e.startFrame != clock_.frameCount) {
-        schedule.WakeAt(clock_.time + waitLeft);
+      if (waitLeft > 0 && e.startFrame != _clock.frameCount) {
+        schedule.WakeAt(_clock.time + waitLeft);
       } else {
         schedule.RequestFrame();
         return;

@@ -97,10 +97,10 @@ class TweenSystem : public System {
   void EndWhere(Match&& match, bool callComplete);
   void Advance(Entry& entry, float deltaTime);
 
-  const Clock& clock_;
-  std::vector<Entry> entries_;
-  std::vector<Entry> started_;  // started since the last step began; joined when the next begins
-  std::uint64_t nextId_ = 1;
+  const Clock& _clock;
+  std::vector<Entry> _entries;
+  std::vector<Entry> _started;  // started since the last step began; joined when the next begins
+  std::uint64_t _nextId = 1;
 };
 
 /// Adds the tween system to a world that has none and returns it.

@@ -26,8 +26,8 @@ class Animator : public Component {
   bool ConsumeTrigger(std::string_view name);
 
  private:
-  std::map<std::string, bool, std::less<>> bools_;
-  std::map<std::string, bool, std::less<>> triggers_;
+  std::map<std::string, bool, std::less<>> _bools;
+  std::map<std::string, bool, std::less<>> _triggers;
 };
 
 }  // namespace engine

@@ -72,13 +72,13 @@ EventSystem* EventSystem::current() {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it != pointers_.end() && it->second.overUi;
+  auto it = _pointers.find(pointerId);
+  return it != _pointers.end() && it->second.overUi;
 }
 
 const PointerEventData* EventSystem::PointerData(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it == pointers_.end() ? nullptr : &it->second.data;
+  auto it = _pointers.find(pointerId);
+  return it == _pointers.end() ? nullptr : &it->second.data;
 }
 
 void EventSystem::BeginFrame(World& world) {
@@ -90,7 +90,7 @@ void EventSystem::BeginFrame(World& world) {
 void EventSystem::Process(World& world, const std::vector<PointerSample>& pointers) {
   Canvas::RefreshAll(world);
   for (const PointerSample& sample : pointers) {
-    auto [it, added] = pointers_.try_emplace(sample.pointerId);
+    auto [it, added] = _pointers.try_emplace(sample.pointerId);
     PointerState& state = it->second;
     if (added) {
       state.data.pointerId = sample.pointerId;
@@ -99,7 +99,7 @@ void EventSystem::Process(World& world, const std::vector<PointerSample>& pointe
     ProcessPointer(world, state, sample);
   }
   // A finger is gone once lifted; a pointer that vanished without a release leaves its objects.
-  for (auto it = pointers_.begin(); it != pointers_.end();) {
+  for (auto it = _pointers.begin(); it != _pointers.end();) {
     const bool seen = std::any_of(pointers.begin(), pointers.end(), [&](const PointerSample& s) {
       return s.pointerId == it->first && !(s.isTouch && s.released);
     });
@@ -108,7 +108,7 @@ void EventSystem::Process(World& world, const std::vector<PointerSample>& pointe
       continue;
     }
     HandleEnterExit(it->second.data, nullptr);
-    it = pointers_.erase(it);
+    it = _pointers.erase(it);
   }
 }
 

@@ -45,7 +45,7 @@ class EventSystem : public System {
   void Drag(PointerState& state);
   void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
 
-  std::map<int, PointerState> pointers_;
+  std::map<int, PointerState> _pointers;
 };
 
 }  // namespace engine

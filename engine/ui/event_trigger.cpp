@@ -3,11 +3,11 @@
 namespace engine {
 
 int EventTrigger::AddListener(EventTriggerType type, Listener listener) {
-  return events_[static_cast<int>(type)].AddListener(std::move(listener));
+  return _events[static_cast<int>(type)].AddListener(std::move(listener));
 }
 
 void EventTrigger::RemoveAllListeners() {
-  for (auto& e : events_) e.RemoveAllListeners();
+  for (auto& e : _events) e.RemoveAllListeners();
 }
 
 }  // namespace engine

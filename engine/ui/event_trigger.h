@@ -54,9 +54,9 @@ class EventTrigger : public Component,
  private:
   static constexpr int kTypes = 8;
   void Fire(EventTriggerType type, const PointerEventData& e) const {
-    events_[static_cast<int>(type)].Invoke(e);
+    _events[static_cast<int>(type)].Invoke(e);
   }
-  UiEvent<const PointerEventData&> events_[kTypes];
+  UiEvent<const PointerEventData&> _events[kTypes];
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ class Graphic : public Component {
   Canvas* canvas() const;
 
   /// A colour multiplied into `color` by a button's pressed or disabled state.
-  Color tint() const { return tint_; }
-  void SetTint(Color tint) { tint_ = tint; }
+  Color tint() const { return _tint; }
+  void SetTint(Color tint) { _tint = tint; }
 
   /// Adds the graphic's geometry; `localToTarget` maps the object's local units to target pixels.
   virtual void Populate(DrawList& list, const Affine& localToTarget) const = 0;
@@ -33,7 +33,7 @@ class Graphic : public Component {
   virtual bool HitsLocalPoint(Vec2 localPoint) const;
 
  protected:
-  Color DrawColor() const { return color * tint_; }
+  Color DrawColor() const { return color * _tint; }
   /// Adds one quad covering `local` with the texture region `uv` (v = 0 at the texture's top).
   static void AddLocalQuad(DrawList& list, const Affine& localToTarget, const TexturePtr& texture,
                            const Rect& local, const Rect& uv, Color color);
@@ -41,7 +41,7 @@ class Graphic : public Component {
   static Rect SubUv(const Rect& whole, const Rect& uv, const Rect& part);
 
  private:
-  Color tint_ = Color::White();
+  Color _tint = Color::White();
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ Rect SpriteUv(const Sprite& s) {
 }  // namespace
 
 void Image::SetFillAmount(float amount) {
-  fillAmount_ = std::isnan(amount) ? 0.0f : Clamp01(amount);
+  _fillAmount = std::isnan(amount) ? 0.0f : Clamp01(amount);
 }
 
 float Image::ScreenWidth() const {
@@ -84,9 +84,9 @@ void Image::Populate(DrawList& list, const Affine& m) const {
   }
   switch (type) {
     case Type::Filled: {
-      if (fillAmount_ <= 0) return;
+      if (_fillAmount <= 0) return;
       Rect part = r;
-      part.width = r.width * fillAmount_;
+      part.width = r.width * _fillAmount;
       if (fillOrigin == FillOrigin::Right) part.x = r.xMax() - part.width;
       AddLocalQuad(list, m, texture, part, SubUv(r, uv, part), DrawColor());
       return;

@@ -27,7 +27,7 @@ class Image : public Graphic {
   /// the top middle.
   Vec2 cropAnchor{0.5f, 0.5f};
 
-  float fillAmount() const { return fillAmount_; }
+  float fillAmount() const { return _fillAmount; }
   /// Kept within 0..1 (not-a-number counts as 0).
   void SetFillAmount(float amount);
   /// Screen pixels across the whole width of the rect, so a fill that moves can tell when its
@@ -44,7 +44,7 @@ class Image : public Graphic {
  private:
   void PopulateSliced(DrawList& list, const Affine& m, const Rect& r, const Rect& uv) const;
 
-  float fillAmount_ = 1;
+  float _fillAmount = 1;
 };
 
 }  // namespace engine

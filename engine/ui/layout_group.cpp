@@ -22,7 +22,7 @@ void LayoutGroup::Hasher::Add(const void* data, std::size_t size) {
 }
 
 void LayoutGroup::OnEnable() {
-  built_ = false;
+  _built = false;
   world().RunState<LayoutRegistry>().live.push_back(this);
 }
 
@@ -72,8 +72,8 @@ void LayoutGroup::Rebuild() {
       own->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferred.y);
   }
   SetLayout(LayoutChildren());
-  signature_ = Signature();
-  built_ = true;
+  _signature = Signature();
+  _built = true;
 }
 
 float LayoutGroup::StartOffset(int axis, float required) const {

@@ -33,7 +33,7 @@ class LayoutGroup : public Component {
   /// Positions (and sizes) the children now.
   void Rebuild();
   /// Whether anything the layout depends on changed since it last ran.
-  bool IsDirty() const { return !built_ || Signature() != signature_; }
+  bool IsDirty() const { return !_built || Signature() != _signature; }
   /// The size the children need with padding and spacing.
   virtual Vec2 PreferredSize() const = 0;
 
@@ -63,8 +63,8 @@ class LayoutGroup : public Component {
 
  private:
   std::uint64_t Signature() const;
-  std::uint64_t signature_ = 0;
-  bool built_ = false;
+  std::uint64_t _signature = 0;
+  bool _built = false;
 };
 
 /// Children in a grid of equal cells, row by row (or column by column) from a start corner.

@@ -10,7 +10,7 @@ namespace engine {
 void OrientationLayout::Lay(const Entry& entry) const {
   RectTransform* rect = entry.box ? RectOf(*entry.box) : nullptr;
   if (!rect) return;
-  const Placement& p = tall_ ? entry.tall : entry.wide;
+  const Placement& p = _tall ? entry.tall : entry.wide;
   rect->SetSizeDelta(p.size);
   rect->SetAnchoredPosition(p.at);
 }
@@ -21,7 +21,7 @@ void OrientationLayout::Place(GameObject& box, Placement wide, Placement tall) {
 }
 
 void OrientationLayout::Apply(bool tall) {
-  tall_ = tall;
+  _tall = tall;
   if (canvas) {
     canvas->referenceResolution = tall ? tallReference : wideReference;
     canvas->narrowestAspect = tall ? 0 : Screen::kNarrowestLayoutAspect;
@@ -35,7 +35,7 @@ void OrientationLayout::Awake() {
 }
 
 void OrientationLayout::Update() {
-  if (IsTall(Screen::Size()) != tall_) Apply(!tall_);
+  if (IsTall(Screen::Size()) != _tall) Apply(!_tall);
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ class OrientationLayout : public Component {
   void Place(GameObject& box, Placement wide, Placement tall);
   /// A screen taller than it is wide gets the tall layout.
   static bool IsTall(Vec2 screen) { return screen.y > screen.x; }
-  bool tall() const { return tall_; }
+  bool tall() const { return _tall; }
   /// Lays every box out for the given shape now.
   void Apply(bool tall);
 
@@ -44,7 +44,7 @@ class OrientationLayout : public Component {
 
  private:
   void Lay(const Entry& entry) const;
-  bool tall_ = false;
+  bool _tall = false;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ Rect RectTransform::ParentRect() const {
 
 Vec2 RectTransform::AnchorReference() const {
   const Rect pr = ParentRect();
-  const Vec2 fraction = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
+  const Vec2 fraction = _anchorMin + Mul(_anchorMax - _anchorMin, _pivot);
   return {pr.x + pr.width * fraction.x, pr.y + pr.height * fraction.y};
 }
 
@@ -37,8 +37,8 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
 
 Rect RectTransform::rect() const {
   const Rect pr = ParentRect();
-  const Vec2 size = Mul({pr.width, pr.height}, anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  const Vec2 size = Mul({pr.width, pr.height}, _anchorMax - _anchorMin) + _sizeDelta;
+  return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::CollectChildrenAnchored(std::vector<Anchored>& out) const {
@@ -47,7 +47,7 @@ void RectTransform::CollectChildrenAnchored(std::vector<Anchored>& out) const {
     if (!r) continue;
     out.push_back({r, r->anchoredPosition()});
     // Only a child stretched between anchors changes size with us, and so moves its own children.
-    if (!(r->anchorMin_ == r->anchorMax_)) r->CollectChildrenAnchored(out);
+    if (!(r->_anchorMin == r->_anchorMax)) r->CollectChildrenAnchored(out);
   }
 }
 
@@ -60,35 +60,35 @@ void RectTransform::Reshape(F&& change) {
 }
 
 void RectTransform::SetAnchorMin(Vec2 value) {
-  SetAnchors(value, anchorMax_);
+  SetAnchors(value, _anchorMax);
 }
 
 void RectTransform::SetAnchorMax(Vec2 value) {
-  SetAnchors(anchorMin_, value);
+  SetAnchors(_anchorMin, value);
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-  if (min == anchorMin_ && max == anchorMax_) return;
+  if (min == _anchorMin && max == _anchorMax) return;
   const Vec2 anchored = anchoredPosition();
   Reshape([&] {
-    anchorMin_ = min;
-    anchorMax_ = max;
+    _anchorMin = min;
+    _anchorMax = max;
     SetAnchoredPosition(anchored);
   });
 }
 
 void RectTransform::SetPivot(Vec2 value) {
-  if (value == pivot_) return;
+  if (value == _pivot) return;
   const Vec2 anchored = anchoredPosition();
   Reshape([&] {
-    pivot_ = value;
+    _pivot = value;
     SetAnchoredPosition(anchored);
   });
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
-  if (value == sizeDelta_) return;
-  Reshape([&] { sizeDelta_ = value; });
+  if (value == _sizeDelta) return;
+  Reshape([&] { _sizeDelta = value; });
 }
 
 void RectTransform::Stretch(Vec2 offsetMinValue, Vec2 offsetMaxValue) {
@@ -98,34 +98,34 @@ void RectTransform::Stretch(Vec2 offsetMinValue, Vec2 offsetMaxValue) {
 }
 
 Vec2 RectTransform::offsetMin() const {
-  return anchoredPosition() - Mul(sizeDelta_, pivot_);
+  return anchoredPosition() - Mul(_sizeDelta, _pivot);
 }
 
 Vec2 RectTransform::offsetMax() const {
-  return anchoredPosition() + Mul(sizeDelta_, Vec2{1, 1} - pivot_);
+  return anchoredPosition() + Mul(_sizeDelta, Vec2{1, 1} - _pivot);
 }
 
 void RectTransform::SetOffsetMin(Vec2 value) {
   const Vec2 shift = value - offsetMin();
-  const Vec2 anchored = anchoredPosition() + Mul(shift, Vec2{1, 1} - pivot_);
-  SetSizeDelta(sizeDelta_ - shift);
+  const Vec2 anchored = anchoredPosition() + Mul(shift, Vec2{1, 1} - _pivot);
+  SetSizeDelta(_sizeDelta - shift);
   SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetOffsetMax(Vec2 value) {
   const Vec2 shift = value - offsetMax();
-  const Vec2 anchored = anchoredPosition() + Mul(shift, pivot_);
-  SetSizeDelta(sizeDelta_ + shift);
+  const Vec2 anchored = anchoredPosition() + Mul(shift, _pivot);
+  SetSizeDelta(_sizeDelta + shift);
   SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const Rect pr = ParentRect();
-  Vec2 delta = sizeDelta_;
+  Vec2 delta = _sizeDelta;
   if (axis == Axis::Horizontal) {
-    delta.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+    delta.x = size - pr.width * (_anchorMax.x - _anchorMin.x);
   } else {
-    delta.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    delta.y = size - pr.height * (_anchorMax.y - _anchorMin.y);
   }
   SetSizeDelta(delta);
 }

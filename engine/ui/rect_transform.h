@@ -25,10 +25,10 @@ class RectTransform : public Transform {
  public:
   enum class Axis { Horizontal, Vertical };
 
-  Vec2 anchorMin() const { return anchorMin_; }
-  Vec2 anchorMax() const { return anchorMax_; }
-  Vec2 pivot() const { return pivot_; }
-  Vec2 sizeDelta() const { return sizeDelta_; }
+  Vec2 anchorMin() const { return _anchorMin; }
+  Vec2 anchorMax() const { return _anchorMax; }
+  Vec2 pivot() const { return _pivot; }
+  Vec2 sizeDelta() const { return _sizeDelta; }
   Vec2 anchoredPosition() const;
   void SetAnchorMin(Vec2 value);
   void SetAnchorMax(Vec2 value);
@@ -67,10 +67,10 @@ class RectTransform : public Transform {
   };
   void CollectChildrenAnchored(std::vector<Anchored>& out) const;
 
-  Vec2 anchorMin_{0.5f, 0.5f};
-  Vec2 anchorMax_{0.5f, 0.5f};
-  Vec2 pivot_{0.5f, 0.5f};
-  Vec2 sizeDelta_{100, 100};
+  Vec2 _anchorMin{0.5f, 0.5f};
+  Vec2 _anchorMax{0.5f, 0.5f};
+  Vec2 _pivot{0.5f, 0.5f};
+  Vec2 _sizeDelta{100, 100};
 };
 
 /// Creates an object with a rect transform, under the parent (or as a root).

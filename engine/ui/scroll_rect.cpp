@@ -142,21 +142,21 @@ bool ScrollRect::PointerInView(const PointerEventData& e, Vec2& local) const {
 }
 
 void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) {
-  velocity_ = {};
+  _velocity = {};
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
   if (!IsActiveAndEnabled() || !content) return;
-  if (!PointerInView(e, pointerStart_)) return;
-  contentStart_ = content->anchoredPosition();
-  dragging_ = true;
+  if (!PointerInView(e, _pointerStart)) return;
+  _contentStart = content->anchoredPosition();
+  _dragging = true;
 }
 
 void ScrollRect::OnDrag(const PointerEventData& e) {
-  if (!dragging_ || !content) return;
+  if (!_dragging || !content) return;
   Vec2 local;
   if (!PointerInView(e, local)) return;
-  Vec2 position = contentStart_ + (local - pointerStart_);
+  Vec2 position = _contentStart + (local - _pointerStart);
   const Vec2 offset = EdgeOffset(position - content->anchoredPosition());
   position += offset;
   if (movementType == MovementType::Elastic) {
@@ -169,13 +169,13 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData&) {
-  dragging_ = false;
+  _dragging = false;
 }
 
 void ScrollRect::OnDisable() {
-  dragging_ = false;
-  velocity_ = {};
-  hasPrevious_ = false;
+  _dragging = false;
+  _velocity = {};
+  _hasPrevious = false;
 }
 
 void ScrollRect::LateUpdate() {
@@ -184,10 +184,10 @@ void ScrollRect::LateUpdate() {
   const float dt = Time::deltaTime();
   if (dt <= 0) return;
   const Vec2 offset = EdgeOffset({});
-  if (!dragging_ && (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
+  if (!_dragging && (offset.x != 0 || offset.y != 0 || _velocity.x != 0 || _velocity.y != 0)) {
     Vec2 position = c->anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
-      float v = Component2(velocity_, axis);
+      float v = Component2(_velocity, axis);
       float p = Component2(position, axis);
       const float off = Component2(offset, axis);
       if (movementType == MovementType::Elastic && off != 0) {
@@ -200,26 +200,26 @@ void ScrollRect::LateUpdate() {
       } else {
         v = 0;
       }
-      SetComponent(velocity_, axis, v);
+      SetComponent(_velocity, axis, v);
       SetComponent(position, axis, p);
     }
     if (movementType == MovementType::Clamped)
       position += EdgeOffset(position - c->anchoredPosition());
     SetContentAnchoredPosition(position);
   }
-  if (dragging_ && inertia && hasPrevious_) {
-    const Vec2 measured = (c->anchoredPosition() - previousPosition_) / dt;
-    velocity_ = Lerp(velocity_, measured, std::min(1.0f, dt * 10));
+  if (_dragging && inertia && _hasPrevious) {
+    const Vec2 measured = (c->anchoredPosition() - _previousPosition) / dt;
+    _velocity = Lerp(_velocity, measured, std::min(1.0f, dt * 10));
   }
-  if (!horizontal) velocity_.x = 0;
-  if (!vertical) velocity_.y = 0;
-  previousPosition_ = c->anchoredPosition();
-  hasPrevious_ = true;
+  if (!horizontal) _velocity.x = 0;
+  if (!vertical) _velocity.y = 0;
+  _previousPosition = c->anchoredPosition();
+  _hasPrevious = true;
   // A glide or a spring back moves the content every frame until it rests; the spring's last
   // fraction of a pixel is not worth a frame.
   constexpr float kRestingOffset = 0.5f;
   const Vec2 rest = EdgeOffset({});
-  if (velocity_.x != 0 || velocity_.y != 0 || std::fabs(rest.x) > kRestingOffset ||
+  if (_velocity.x != 0 || _velocity.y != 0 || std::fabs(rest.x) > kRestingOffset ||
       std::fabs(rest.y) > kRestingOffset)
     world().frames().RequestFrame();
 }

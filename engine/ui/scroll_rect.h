@@ -33,11 +33,11 @@ class ScrollRect : public Component,
   float decelerationRate = 0.135f;
   UiEvent<Vec2> onValueChanged;  // the normalized position
 
-  Vec2 velocity() const { return velocity_; }
-  void SetVelocity(Vec2 v) { velocity_ = v; }
+  Vec2 velocity() const { return _velocity; }
+  void SetVelocity(Vec2 v) { _velocity = v; }
   /// Stops the glide (and any spring back) where the content is now.
-  void StopMovement() { velocity_ = {}; }
-  bool isDragging() const { return dragging_; }
+  void StopMovement() { _velocity = {}; }
+  bool isDragging() const { return _dragging; }
   /// 0 when the content's left edge is at the viewport's left, 1 when its right edges meet.
   float horizontalNormalizedPosition() const;
   void SetHorizontalNormalizedPosition(float value);
@@ -58,12 +58,12 @@ class ScrollRect : public Component,
   void SetContentAnchoredPosition(Vec2 position);
   bool PointerInView(const PointerEventData& eventData, Vec2& local) const;
 
-  Vec2 velocity_;
-  bool dragging_ = false;
-  Vec2 pointerStart_;
-  Vec2 contentStart_;
-  Vec2 previousPosition_;
-  bool hasPrevious_ = false;
+  Vec2 _velocity;
+  bool _dragging = false;
+  Vec2 _pointerStart;
+  Vec2 _contentStart;
+  Vec2 _previousPosition;
+  bool _hasPrevious = false;
 };
 
 }  // namespace engine

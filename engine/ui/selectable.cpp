@@ -10,8 +10,8 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnDisable() {
-  pressed_ = false;
-  inside_ = false;
+  _pressed = false;
+  _inside = false;
   if (Graphic* g = targetGraphic.Get()) g->SetTint(normalColor);
 }
 
@@ -27,23 +27,23 @@ void Selectable::ApplyTint() {
 
 void Selectable::OnPointerDown(const PointerEventData&) {
   if (!IsInteractable()) return;
-  pressed_ = true;
-  inside_ = true;
+  _pressed = true;
+  _inside = true;
   ApplyTint();
 }
 
 void Selectable::OnPointerUp(const PointerEventData&) {
-  pressed_ = false;
+  _pressed = false;
   ApplyTint();
 }
 
 void Selectable::OnPointerEnter(const PointerEventData&) {
-  inside_ = true;
+  _inside = true;
   ApplyTint();
 }
 
 void Selectable::OnPointerExit(const PointerEventData&) {
-  inside_ = false;
+  _inside = false;
   ApplyTint();
 }
 

@@ -23,7 +23,7 @@ class Selectable : public Component,
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
   bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
-  bool isPressed() const { return pressed_ && inside_; }
+  bool isPressed() const { return _pressed && _inside; }
 
   void Awake() override;
   void Update() override { ApplyTint(); }
@@ -37,8 +37,8 @@ class Selectable : public Component,
   void ApplyTint();
 
  private:
-  bool pressed_ = false;
-  bool inside_ = false;
+  bool _pressed = false;
+  bool _inside = false;
 };
 
 }  // namespace engine

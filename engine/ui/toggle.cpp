@@ -8,22 +8,22 @@ void Toggle::Awake() {
 }
 
 void Toggle::SetIsOn(bool value) {
-  if (value == isOn_) return;
+  if (value == _isOn) return;
   SetIsOnWithoutNotify(value);
-  onValueChanged.Invoke(isOn_);
+  onValueChanged.Invoke(_isOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool value) {
-  isOn_ = value;
+  _isOn = value;
   ShowGraphic();
 }
 
 void Toggle::ShowGraphic() {
-  if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
+  if (Graphic* g = graphic.Get()) g->SetEnabled(_isOn);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
-  if (IsInteractable()) SetIsOn(!isOn_);
+  if (IsInteractable()) SetIsOn(!_isOn);
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Ref<Graphic> graphic;
   UiEvent<bool> onValueChanged;
 
-  bool isOn() const { return isOn_; }
+  bool isOn() const { return _isOn; }
   /// Tells the listeners when the value changes.
   void SetIsOn(bool value);
   void SetIsOnWithoutNotify(bool value);
@@ -22,7 +22,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
  private:
   void ShowGraphic();
-  bool isOn_ = true;
+  bool _isOn = true;
 };
 
 }  // namespace engine

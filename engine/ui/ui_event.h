@@ -16,17 +16,17 @@ class UiEvent {
 
   /// Returns an id for RemoveListener.
   int AddListener(Listener listener) {
-    listeners_.push_back({nextId_, std::move(listener)});
-    return nextId_++;
+    _listeners.push_back({_nextId, std::move(listener)});
+    return _nextId++;
   }
   void RemoveListener(int id) {
-    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
   }
-  void RemoveAllListeners() { listeners_.clear(); }
-  std::size_t listenerCount() const { return listeners_.size(); }
+  void RemoveAllListeners() { _listeners.clear(); }
+  std::size_t listenerCount() const { return _listeners.size(); }
 
   void Invoke(Args... args) const {
-    const std::vector<Entry> snapshot = listeners_;
+    const std::vector<Entry> snapshot = _listeners;
     for (const Entry& e : snapshot)
       if (e.listener) e.listener(args...);
   }
@@ -36,8 +36,8 @@ class UiEvent {
     int id;
     Listener listener;
   };
-  std::vector<Entry> listeners_;
-  int nextId_ = 1;
+  std::vector<Entry> _listeners;
+  int _nextId = 1;
 };
 
 }  // namespace engine

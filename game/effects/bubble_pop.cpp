@@ -21,8 +21,8 @@ void BubblePop::Awake() {
 }
 
 void BubblePop::Pop() {
-  if (popping_) return;
-  popping_ = true;
+  if (_popping) return;
+  _popping = true;
   engine::Tween::Cancel(gameObject());
   const engine::Vec3 s = transform().localScale;
   engine::Tween::Scale(*this, {s.x * POP_GROWTH, s.y * POP_GROWTH, s.z}, POP_SECONDS);

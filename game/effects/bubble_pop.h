@@ -15,7 +15,7 @@ class BubblePop : public engine::Component {
   void Pop();
 
  private:
-  bool popping_ = false;
+  bool _popping = false;
 };
 
 }  // namespace game

@@ -23,14 +23,14 @@ namespace {
 class DevVariable {
  public:
   explicit DevVariable(const char* value) {
-    if (const char* old = std::getenv(kName)) old_ = old;
+    if (const char* old = std::getenv(kName)) _old = old;
     value ? setenv(kName, value, 1) : unsetenv(kName);
   }
-  ~DevVariable() { old_ ? setenv(kName, old_->c_str(), 1) : unsetenv(kName); }
+  ~DevVariable() { _old ? setenv(kName, _old->c_str(), 1) : unsetenv(kName); }
 
  private:
   static constexpr const char* kName = "PUZZLE_GARDEN_DEV";
-  std::optional<std::string> old_;
+  std::optional<std::string> _old;
 };
 
 }  // namespace

@@ -19,13 +19,13 @@ class ServiceSettingsFile : public ::testing::Test {
   void SetUp() override { Log::SetEchoToStderr(false); }
   void TearDown() override {
     Log::SetEchoToStderr(true);
-    std::filesystem::remove(file_);
+    std::filesystem::remove(_file);
   }
   const std::filesystem::path& Write(const std::string& text) {
-    std::ofstream(file_) << text;
-    return file_;
+    std::ofstream(_file) << text;
+    return _file;
   }
-  std::filesystem::path file_ = std::filesystem::temp_directory_path() /
+  std::filesystem::path _file = std::filesystem::temp_directory_path() /
                                 ("pg_services_" + std::to_string(::getpid()) + ".json");
 };
 

@@ -797,13 +797,13 @@ TEST_F(DrawingAds, OnlyTheFirstEntryOfAMomentCountsAndDisabledPackagesAreSkipped
              {"evt": "ON_LOAD_GAME_SCENE", "type": "BANNER", "isEnabled": true}]},
            {"package": "MOBILE_ADS", "isEnabled": false, "adEvents": [
              {"evt": "ON_SHOW_TRASH_DIALOG", "type": "BANNER", "isEnabled": true}]}])");
-  manager->ShowAdvertisment(Event::ON_LOAD_ALBUM_SCENE);
+  manager->ShowAdvertisement(Event::ON_LOAD_ALBUM_SCENE);
   EXPECT_FALSE(BannerRequested());
-  manager->ShowAdvertisment(Event::ON_SHOW_TRASH_DIALOG);
+  manager->ShowAdvertisement(Event::ON_SHOW_TRASH_DIALOG);
   EXPECT_FALSE(BannerRequested());
-  manager->ShowAdvertisment(Event::ON_LOAD_GAME_SCENE);
+  manager->ShowAdvertisement(Event::ON_LOAD_GAME_SCENE);
   EXPECT_TRUE(BannerRequested());
-  manager->HideAdvertisment();
+  manager->HideAdvertisement();
   EXPECT_FALSE(BannerRequested());
 }
 
@@ -812,7 +812,7 @@ TEST_F(DrawingAds, OnlyIOSBannerIdsPassTheCheckButRequestNothing) {
              {"evt": "ON_LOAD_ALBUM_SCENE", "type": "BANNER", "isEnabled": true}]}])",
         R"({"IOSBannerAdUnitID": "ios-only"})");
   engine::LogCapture log;
-  manager->ShowAdvertisment(Event::ON_LOAD_ALBUM_SCENE);
+  manager->ShowAdvertisement(Event::ON_LOAD_ALBUM_SCENE);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "not defined"), 0);
   EXPECT_FALSE(BannerRequested());
 }
@@ -821,7 +821,7 @@ TEST_F(DrawingAds, AnAdKindWithoutIdentifiersIsOnlyAWarning) {
   Build(R"([{"package": "MOBILE_ADS", "isEnabled": true, "adEvents": [
              {"evt": "ON_LOAD_ALBUM_SCENE", "type": "INTERSTITIAL", "isEnabled": true}]}])");
   engine::LogCapture log;
-  manager->ShowAdvertisment(Event::ON_LOAD_ALBUM_SCENE);
+  manager->ShowAdvertisement(Event::ON_LOAD_ALBUM_SCENE);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "interstitial ad unit is not defined"), 1);
 }
 
@@ -833,7 +833,7 @@ TEST_F(DrawingAds, AnInterstitialShownAtTheTrashIsReplacedByAFreshOneOnceClosed)
   ASSERT_TRUE(
       run->h.RunUntil([&] { return ads.interstitialAd && ads.interstitialAd->IsLoaded(); }, 5));
   int shown = 0;
-  manager->ShowAdvertisment(Event::ON_SHOW_TRASH_DIALOG, [&] { ++shown; });
+  manager->ShowAdvertisement(Event::ON_SHOW_TRASH_DIALOG, [&] { ++shown; });
   EXPECT_EQ(shown, 1);
   const auto first = ads.interstitialAd;
   auto* network = run->world().Get<platform::AdNetwork>();

@@ -25,7 +25,7 @@
 #include "game/core/play/win_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/music_control.h"
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 #include "platform/platform_services.h"
 #include "platform/review_service.h"
 #include "scenes/activity_menu_scene.h"
@@ -157,14 +157,14 @@ TEST(GameRun, TitleToTwoWonLevelsAndBackSurvivesARestart) {
     ASSERT_EQ(diff.levelsData.levelsData.size(), 2u);
     const int earned = diff.starCollected;
     EXPECT_GT(earned, 0);
-    EXPECT_FALSE(run.data().isActiveActivityGainedStras);
+    EXPECT_FALSE(run.data().isActiveActivityGainedStars);
     EXPECT_EQ(run.Named("StarCount").GetComponent<Text>()->text, std::to_string(earned));
 
     // A star spent on the counter starts a stream of bubbles.
     run.h.Tap(run.Named("StarCounter"));
     run.h.StepSeconds(1);
     EXPECT_EQ(run.data().GetTotalStars(), earned - 1);
-    auto* bubbles = run.world().FindObjectOfType<game::BubblesEmittor>();
+    auto* bubbles = run.world().FindObjectOfType<game::BubblesEmitter>();
     ASSERT_NE(bubbles, nullptr);
     EXPECT_FALSE(bubbles->Bubbles().empty());
   }

@@ -171,7 +171,7 @@ TEST_F(ParentPageTest, AFingerPlaysThePageAsAMouseDoes) {
   r().h.Tap(r().Named("AdsSwitch"));
   EXPECT_FALSE(r().page().settings().adsOn);
   r().h.Tap(r().Named("Show_MEMMORY"));
-  EXPECT_FALSE(r().page().settings().Shows(game::ActivityID::MEMMORY));
+  EXPECT_FALSE(r().page().settings().Shows(game::ActivityID::MEMORY));
   r().h.Tap(r().Named("PageCloseButton"));
   EXPECT_FALSE(r().page().IsOpen());
 }

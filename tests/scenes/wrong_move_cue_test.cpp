@@ -77,7 +77,7 @@ class WrongMoveCue : public ::testing::TestWithParam<testing_support::LevelPlay>
 
   // The screen as the next frame draws it.
   engine::TexturePtr Shot() {
-    const std::filesystem::path path = folder.path() / ("shot" + std::to_string(shots_++) + ".png");
+    const std::filesystem::path path = folder.path() / ("shot" + std::to_string(_shots++) + ".png");
     std::string failure = "not drawn";
     platform.sdl->RequestScreenshot(path.string(), [&](const std::string& why) { failure = why; });
     h.world().frames().RequestFrame();
@@ -107,7 +107,7 @@ class WrongMoveCue : public ::testing::TestWithParam<testing_support::LevelPlay>
   testing_support::TempFolder folder;
   engine::SdlImageCodec codec;
   engine::Platform platform;
-  int shots_ = 0;
+  int _shots = 0;
 };
 
 TEST_P(WrongMoveCue, ShowsAroundTheMoveForAtLeastAThirdOfASecondAndLooksNothingLikePraise) {

@@ -149,20 +149,20 @@ bool IsStretched(const Canvas& canvas, const engine::Image& image) {
 class Audit {
  public:
   Audit(engine::World& world, const GameObject* root, const FramedPicture* framed = nullptr)
-      : world_(world), root_(root), framed_(framed), screen_(engine::Screen::Size()) {}
+      : _world(world), _root(root), _framed(framed), _screen(engine::Screen::Size()) {}
 
   std::vector<std::string> Run() {
-    engine::Canvas::ForceUpdateCanvases(world_);
-    for (const Canvas* canvas : world_.RunState<engine::CanvasRegistry>().live)
+    engine::Canvas::ForceUpdateCanvases(_world);
+    for (const Canvas* canvas : _world.RunState<engine::CanvasRegistry>().live)
       if (canvas->sortsItself()) WalkCanvas(*canvas);
-    if (!root_) {
+    if (!_root) {
       CollectColliders();
       CheckWorldSprites();
     }
     CheckControls();
-    if (framed_) CheckFramedPicture();
+    if (_framed) CheckFramedPicture();
     CheckHintHand();
-    return std::move(faults_);
+    return std::move(_faults);
   }
 
  private:
@@ -176,27 +176,27 @@ class Audit {
     visitor.exitMask = [&] { clips.pop_back(); };
     visitor.graphic = [&](const engine::Graphic& g) {
       const GameObject& object = g.gameObject();
-      if (root_ && !IsUnder(object, *root_)) return;
+      if (_root && !IsUnder(object, *_root)) return;
       const Rect visible = Intersection(clips.back(), ScreenRect(canvas, object));
       if (IsEmpty(visible)) return;
-      graphics_.push_back({&object, visible});
+      _graphics.push_back({&object, visible});
       if (const auto* image = dynamic_cast<const engine::Image*>(&g); image && image->sprite) {
         if (IsStretched(canvas, *image))
-          faults_.push_back("the picture " + Describe(object) + " is stretched out of its shape");
+          _faults.push_back("the picture " + Describe(object) + " is stretched out of its shape");
         // A background may reach past the edges it is cropped at, and a picture on its way
         // somewhere (a hint hand gliding) may pass one; any other picture is cut.
-        if (!image->cropToFill && !InMotion(object) && !Inside(visible, screen_))
-          faults_.push_back("the picture " + Describe(object) + " runs off the screen at " +
+        if (!image->cropToFill && !InMotion(object) && !Inside(visible, _screen))
+          _faults.push_back("the picture " + Describe(object) + " runs off the screen at " +
                             Describe(visible));
       }
       if (const auto* text = dynamic_cast<const engine::Text*>(&g); text && !text->text.empty())
-        if (!Inside(visible, screen_))
-          faults_.push_back("the text " + Describe(object) + " runs off the screen at " +
+        if (!Inside(visible, _screen))
+          _faults.push_back("the text " + Describe(object) + " runs off the screen at " +
                             Describe(visible));
       if (g.raycastTarget && IsControl(object) &&
-          std::none_of(controls_.begin(), controls_.end(),
+          std::none_of(_controls.begin(), _controls.end(),
                        [&](const Shown& s) { return s.object == &object; }))
-        controls_.push_back({&object, visible});
+        _controls.push_back({&object, visible});
     };
     canvas.Walk(visitor);
   }
@@ -205,7 +205,7 @@ class Audit {
   void CollectColliders() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    world_.ForEachObject([&](GameObject& object) {
+    _world.ForEachObject([&](GameObject& object) {
       if (!object.activeInHierarchy()) return;
       const auto* collider = object.GetComponent<engine::Collider2D>();
       if (!collider || !collider->enabled()) return;
@@ -218,7 +218,7 @@ class Audit {
       const engine::Affine toScreen = camera->WorldToTarget();
       const Vec2 corners[2] = {toScreen.Apply({b.x, b.y, 0}).xy(),
                                toScreen.Apply({b.xMax(), b.yMax(), 0}).xy()};
-      colliders_.push_back({&object, Bounds(corners, 2)});
+      _colliders.push_back({&object, Bounds(corners, 2)});
     });
   }
 
@@ -228,7 +228,7 @@ class Audit {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     const engine::Affine toScreen = camera->WorldToTarget();
-    world_.ForEachObject([&](GameObject& object) {
+    _world.ForEachObject([&](GameObject& object) {
       if (!object.activeInHierarchy() || InMotion(object)) return;
       const auto* renderer = object.GetComponent<engine::SpriteRenderer>();
       if (!renderer || !renderer->enabled() || !renderer->sprite) return;
@@ -239,7 +239,7 @@ class Audit {
       const float width = Length(corners[1] - corners[0]), height = Length(corners[3] - corners[0]);
       if (width < 1 || height < 1) return;
       if (std::abs(width / height / (spriteRect.width / spriteRect.height) - 1) > kAspectTolerance)
-        faults_.push_back("the world picture " + Describe(object) +
+        _faults.push_back("the world picture " + Describe(object) +
                           " is stretched out of its shape");
     });
   }
@@ -253,11 +253,11 @@ class Audit {
   }
 
   void CheckControls() {
-    std::vector<Shown> all = controls_;
-    all.insert(all.end(), colliders_.begin(), colliders_.end());
+    std::vector<Shown> all = _controls;
+    all.insert(all.end(), _colliders.begin(), _colliders.end());
     for (const Shown& c : all)
-      if (!Inside(c.visible, screen_))
-        faults_.push_back(Describe(*c.object) + " reaches off the screen at " +
+      if (!Inside(c.visible, _screen))
+        _faults.push_back(Describe(*c.object) + " reaches off the screen at " +
                           Describe(c.visible));
     for (std::size_t i = 0; i < all.size(); ++i)
       for (std::size_t j = i + 1; j < all.size(); ++j) {
@@ -269,28 +269,28 @@ class Audit {
           continue;
         const Rect both = Intersection(all[i].visible, all[j].visible);
         if (!IsEmpty(both))
-          faults_.push_back(Describe(a) + " and " + Describe(b) + " overlap at " + Describe(both));
+          _faults.push_back(Describe(a) + " and " + Describe(b) + " overlap at " + Describe(both));
       }
-    for (const Shown& c : controls_) {
-      const std::vector<engine::RaycastResult> hits = engine::RaycastUi(world_, c.visible.center());
+    for (const Shown& c : _controls) {
+      const std::vector<engine::RaycastResult> hits = engine::RaycastUi(_world, c.visible.center());
       const GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
       if (!top || !IsUnder(*top, *c.object))
-        faults_.push_back("a tap on " + Describe(*c.object) + " lands on " +
+        _faults.push_back("a tap on " + Describe(*c.object) + " lands on " +
                           (top ? Describe(*top) : std::string("nothing")));
     }
   }
 
   void CheckFramedPicture() {
-    const GameObject& area = *framed_->area;
+    const GameObject& area = *_framed->area;
     const Canvas* canvas = area.GetComponentInParent<Canvas>();
     if (!canvas) {
-      faults_.push_back("the picture's area " + Describe(area) + " is on no canvas");
+      _faults.push_back("the picture's area " + Describe(area) + " is on no canvas");
       return;
     }
     const Rect inside = ScreenRect(*canvas, area);
-    const engine::Camera& camera = *framed_->camera;
+    const engine::Camera& camera = *_framed->camera;
     const engine::Affine toScreen = camera.WorldToTarget();
-    world_.ForEachObject([&](GameObject& object) {
+    _world.ForEachObject([&](GameObject& object) {
       if (!object.activeInHierarchy()) return;
       const auto* renderer = object.GetComponent<engine::SpriteRenderer>();
       if (!renderer || !renderer->enabled() || !renderer->sprite) return;
@@ -299,30 +299,30 @@ class Audit {
       renderer->Corners(toScreen, corners);
       const Rect drawn = Bounds(corners, 4);
       if (!Contains(inside, drawn))
-        faults_.push_back("the world picture " + Describe(object) + " at " + Describe(drawn) +
+        _faults.push_back("the world picture " + Describe(object) + " at " + Describe(drawn) +
                           " reaches past its area " + Describe(inside));
     });
-    for (const Shown& g : graphics_)
+    for (const Shown& g : _graphics)
       if (!IsUnder(*g.object, area) && !IsEmpty(Intersection(g.visible, inside)))
-        faults_.push_back(Describe(*g.object) + " lies over the picture's area at " +
+        _faults.push_back(Describe(*g.object) + " lies over the picture's area at " +
                           Describe(Intersection(g.visible, inside)));
-    for (const Shown& c : controls_)
-      if (c.visible.width + kPixelSlack < framed_->minControlPixels ||
-          c.visible.height + kPixelSlack < framed_->minControlPixels)
-        faults_.push_back(Describe(*c.object) + " is only " + Describe(c.visible) +
+    for (const Shown& c : _controls)
+      if (c.visible.width + kPixelSlack < _framed->minControlPixels ||
+          c.visible.height + kPixelSlack < _framed->minControlPixels)
+        _faults.push_back(Describe(*c.object) + " is only " + Describe(c.visible) +
                           " on the screen");
   }
 
   // The hint hand on show, whole on the screen all along its way: it glides on a straight line,
   // so at both ends of its glide (or where it pulses), at its full size.
   void CheckHintHand() {
-    const auto* hint = world_.FindObjectOfType<game::HintManager>();
+    const auto* hint = _world.FindObjectOfType<game::HintManager>();
     const engine::Image* hand = hint ? hint->handImage.Get() : nullptr;
     const Canvas* canvas = hint ? hint->canvas.Get() : nullptr;
     const std::optional<game::HintManager::Target> target = hint ? hint->target() : std::nullopt;
     if (!hand || !canvas || !target || canvas->sortingOrder < 0) return;
     const GameObject& object = hand->gameObject();
-    if (root_ && !IsUnder(object, *root_)) return;
+    if (_root && !IsUnder(object, *_root)) return;
     const float scale = object.transform().localScale.x;
     if (scale <= 0) return;
     const Vec3 at = object.transform().position();
@@ -334,20 +334,20 @@ class Audit {
       const Vec2 there = canvas->WorldToScreenPoint({end.x, end.y, at.z});
       const Rect drawn{full.x + there.x - pivot.x, full.y + there.y - pivot.y, full.width,
                        full.height};
-      if (!Inside(drawn, screen_))
-        faults_.push_back("the hint hand " + Describe(object) + " reaches off the screen at " +
+      if (!Inside(drawn, _screen))
+        _faults.push_back("the hint hand " + Describe(object) + " reaches off the screen at " +
                           Describe(drawn));
     }
   }
 
-  engine::World& world_;
-  const GameObject* root_;
-  const FramedPicture* framed_;
-  Vec2 screen_;
-  std::vector<Shown> graphics_;
-  std::vector<Shown> controls_;
-  std::vector<Shown> colliders_;
-  std::vector<std::string> faults_;
+  engine::World& _world;
+  const GameObject* _root;
+  const FramedPicture* _framed;
+  Vec2 _screen;
+  std::vector<Shown> _graphics;
+  std::vector<Shown> _controls;
+  std::vector<Shown> _colliders;
+  std::vector<std::string> _faults;
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ const LevelPlay* Find(game::ActivityID id) {
 
 }  // namespace
 
-LevelPlayRegistration::LevelPlayRegistration(const LevelPlay& play) : id_(play.id) {
+LevelPlayRegistration::LevelPlayRegistration(const LevelPlay& play) : _id(play.id) {
   if (Find(play.id))
     throw std::logic_error("a level play for activity " +
                            std::to_string(static_cast<int>(play.id)) + " is already registered");
@@ -27,7 +27,7 @@ LevelPlayRegistration::LevelPlayRegistration(const LevelPlay& play) : id_(play.i
 }
 
 LevelPlayRegistration::~LevelPlayRegistration() {
-  std::erase_if(Registered(), [this](const LevelPlay& play) { return play.id == id_; });
+  std::erase_if(Registered(), [this](const LevelPlay& play) { return play.id == _id; });
 }
 
 std::vector<LevelPlay> RegisteredLevelPlays() {

@@ -52,7 +52,7 @@ class LevelPlayRegistration {
   LevelPlayRegistration& operator=(const LevelPlayRegistration&) = delete;
 
  private:
-  game::ActivityID id_;
+  game::ActivityID _id;
 };
 
 /// The level plays registered, in the order they were.

@@ -11,25 +11,25 @@
 
 namespace testing_support {
 
-SceneHarness::SceneHarness(engine::InputMode mode) : world_(std::make_unique<engine::World>()) {
-  world_->Add(std::make_unique<engine::Screen>());
-  engine::InstallInteraction(*world_, mode);
-  input_ = world_->Get<engine::InputState>();
+SceneHarness::SceneHarness(engine::InputMode mode) : _world(std::make_unique<engine::World>()) {
+  _world->Add(std::make_unique<engine::Screen>());
+  engine::InstallInteraction(*_world, mode);
+  _input = _world->Get<engine::InputState>();
 }
 
 SceneHarness::~SceneHarness() = default;
 
 void SceneHarness::LoadScene(const std::string& name, engine::SceneBuilder builder) {
-  world_->RegisterScene(name, std::move(builder));
-  world_->LoadSceneNow(name);
+  _world->RegisterScene(name, std::move(builder));
+  _world->LoadSceneNow(name);
 }
 
 void SceneHarness::LoadScene(const std::string& name) {
-  world_->LoadSceneNow(name);
+  _world->LoadSceneNow(name);
 }
 
 void SceneHarness::StepFrames(int frames, float frameSeconds) {
-  for (int i = 0; i < frames; ++i) world_->Step(frameSeconds);
+  for (int i = 0; i < frames; ++i) _world->Step(frameSeconds);
 }
 
 void SceneHarness::StepSeconds(double seconds, float frameSeconds) {
@@ -41,43 +41,43 @@ bool SceneHarness::RunUntil(const std::function<bool()>& condition, double maxSe
   const double end = time() + maxSeconds;
   while (!condition()) {
     if (time() >= end) return false;
-    world_->Step(frameSeconds);
+    _world->Step(frameSeconds);
   }
   return true;
 }
 
 void SceneHarness::PointerDown(engine::Vec2 screen) {
-  if (input_->mode() == engine::InputMode::Touch) {
-    input_->TouchDown(0, screen);
+  if (_input->mode() == engine::InputMode::Touch) {
+    _input->TouchDown(0, screen);
   } else {
-    input_->MouseButton(0, true, screen);
+    _input->MouseButton(0, true, screen);
   }
   StepFrames(1);
 }
 
 void SceneHarness::PointerMove(engine::Vec2 screen) {
-  if (input_->mode() == engine::InputMode::Touch) {
-    input_->TouchMoved(0, screen);
+  if (_input->mode() == engine::InputMode::Touch) {
+    _input->TouchMoved(0, screen);
   } else {
-    input_->MouseMoved(screen);
+    _input->MouseMoved(screen);
   }
   StepFrames(1);
 }
 
 void SceneHarness::PointerUp(engine::Vec2 screen) {
-  if (input_->mode() == engine::InputMode::Touch) {
-    input_->TouchUp(0, screen);
+  if (_input->mode() == engine::InputMode::Touch) {
+    _input->TouchUp(0, screen);
   } else {
-    input_->MouseButton(0, false, screen);
+    _input->MouseButton(0, false, screen);
   }
   StepFrames(1);
 }
 
 engine::Vec2 SceneHarness::ScreenPointOf(const engine::GameObject& object) const {
-  world_->MakeCurrent();
+  _world->MakeCurrent();
   const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
   if (const engine::RectTransform* rect = engine::RectOf(object); rect && canvas) {
-    engine::Canvas::RefreshAll(*world_);
+    engine::Canvas::RefreshAll(*_world);
     return canvas->WorldToScreenPoint(rect->TransformPoint(rect->rect().center()));
   }
   engine::Vec3 world = object.transform().position();

@@ -20,8 +20,8 @@ class SceneHarness {
   explicit SceneHarness(engine::InputMode mode = engine::InputMode::Desktop);
   ~SceneHarness();
 
-  engine::World& world() { return *world_; }
-  engine::InputState& input() { return *input_; }
+  engine::World& world() { return *_world; }
+  engine::InputState& input() { return *_input; }
 
   /// Registers a scene built by the function and loads it now.
   void LoadScene(const std::string& name, engine::SceneBuilder builder);
@@ -34,7 +34,7 @@ class SceneHarness {
   /// Steps until the condition holds; false if it still fails after maxSeconds of game time.
   bool RunUntil(const std::function<bool()>& condition, double maxSeconds,
                 float frameSeconds = kFrame);
-  double time() const { return world_->clock().time; }
+  double time() const { return _world->clock().time; }
 
   // --- pointer input, on the simulated clock -------------------------------------------------
   // The pointer is the mouse on a desktop harness and finger 0 on a touch harness. Each call
@@ -55,8 +55,8 @@ class SceneHarness {
   }
 
  private:
-  std::unique_ptr<engine::World> world_;
-  engine::InputState* input_ = nullptr;
+  std::unique_ptr<engine::World> _world;
+  engine::InputState* _input = nullptr;
 };
 
 }  // namespace testing_support

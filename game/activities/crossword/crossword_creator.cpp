@@ -35,10 +35,10 @@ CrosswordCreator::CrosswordCreator(engine::Random& random, int dim,
     : grid(static_cast<std::size_t>(std::max(dim, 0)),
            std::vector<char>(static_cast<std::size_t>(std::max(dim, 0)), EMPTY)),
       words(callerWords),
-      random_(random),
-      dim_(std::max(dim, 0)),
-      coverage_(static_cast<std::size_t>(dim_ * dim_), 0) {
-  placed_.reserve(words.size());
+      _random(random),
+      _dim(std::max(dim, 0)),
+      _coverage(static_cast<std::size_t>(_dim * _dim), 0) {
+  _placed.reserve(words.size());
   // The result is not needed here: a failed search leaves the grid empty and the unplaced
   // words in the list, which the caller can see for itself.
   SolvePuzzle();
@@ -70,17 +70,17 @@ std::optional<std::string> CrosswordCreator::GetLongestWord() const {
 bool CrosswordCreator::Fits(const std::string& word, int row, int col, bool horizontal) const {
   const int lastRow = horizontal ? row : row + Length(word) - 1;
   const int lastCol = horizontal ? col + Length(word) - 1 : col;
-  return row >= 0 && col >= 0 && lastRow < dim_ && lastCol < dim_;
+  return row >= 0 && col >= 0 && lastRow < _dim && lastCol < _dim;
 }
 
 std::vector<Position> CrosswordCreator::GetAllValidPositions(const std::string& word) const {
   const int length = Length(word);
   std::vector<Position> positions;
-  positions.reserve(static_cast<std::size_t>(2 * dim_ * std::max(dim_ - length + 1, 0)));
+  positions.reserve(static_cast<std::size_t>(2 * _dim * std::max(_dim - length + 1, 0)));
   for (const bool horizontal : {true, false}) {
     // Horizontal: line = row, start = column; vertical: line = column, start = row.
-    for (int line = 0; line < dim_; ++line) {
-      for (int start = 0; start + length <= dim_; ++start) {
+    for (int line = 0; line < _dim; ++line) {
+      for (int start = 0; start + length <= _dim; ++start) {
         bool valid = true;
         bool intersects = false;
         for (int i = 0; i < length && valid; ++i) {
@@ -109,7 +109,7 @@ void CrosswordCreator::Shuffle(std::vector<Position>& positions) const {
   // Each entry is exchanged with one strictly before it (the entry itself is never drawn).
   for (int i = static_cast<int>(positions.size()) - 1; i >= 1; --i) {
     std::swap(positions[static_cast<std::size_t>(i)],
-              positions[static_cast<std::size_t>(random_.Range(0, i))]);
+              positions[static_cast<std::size_t>(_random.Range(0, i))]);
   }
 }
 
@@ -135,7 +135,7 @@ void CrosswordCreator::TunePositions(std::vector<Position>& positions) const {
   const int count = static_cast<int>(positions.size());
   for (int i = 0; i < count; ++i) {
     std::swap(positions[static_cast<std::size_t>(i)],
-              positions[static_cast<std::size_t>(random_.Range(0, count))]);
+              positions[static_cast<std::size_t>(_random.Range(0, count))]);
   }
   // A stable partition: exchanging with a moving end index, as a plain loop would, can carry an
   // unflipped candidate past the flipped ones.
@@ -158,19 +158,19 @@ bool CrosswordCreator::SetWordInPosition(const std::string& word, const Position
     cell(i) = LetterAt(word, i, pos.flipped);
     ++Coverage(horizontal ? pos.row : pos.row + i, horizontal ? pos.col + i : pos.col);
   }
-  placed_.push_back({word, pos});
+  _placed.push_back({word, pos});
   return true;
 }
 
 void CrosswordCreator::RemoveWordFromPosition(const std::string& word, const Position& pos) {
   const bool horizontal = pos.dir == HORIZONTAL;
-  const auto made = std::find_if(placed_.rbegin(), placed_.rend(), [&](const PlacedWord& p) {
+  const auto made = std::find_if(_placed.rbegin(), _placed.rend(), [&](const PlacedWord& p) {
     const Position& at = p.position;
     return p.word == word && at.row == pos.row && at.col == pos.col &&
            (at.dir == HORIZONTAL) == horizontal && at.flipped == pos.flipped;
   });
-  if (made == placed_.rend()) return;
-  placed_.erase(std::next(made).base());
+  if (made == _placed.rend()) return;
+  _placed.erase(std::next(made).base());
 
   for (int i = 0; i < Length(word); ++i) {
     const int row = horizontal ? pos.row : pos.row + i;

@@ -45,7 +45,7 @@ class CrosswordCreator {
 
   const Grid& GetSolution() const { return grid; }
   /// The words in the grid, in the order they were placed.
-  const std::vector<PlacedWord>& GetPlacedWords() const { return placed_; }
+  const std::vector<PlacedWord>& GetPlacedWords() const { return _placed; }
 
   /// Places the longest waiting word on each of its candidates in turn and recurses; true when
   /// every word is placed. On failure the word goes back to the end of `words`.
@@ -74,13 +74,13 @@ class CrosswordCreator {
  private:
   bool Fits(const std::string& word, int row, int col, bool horizontal) const;
   /// How many placed words use each cell, so an undo clears only cells no other word needs.
-  int& Coverage(int row, int col) { return coverage_[static_cast<std::size_t>(row * dim_ + col)]; }
+  int& Coverage(int row, int col) { return _coverage[static_cast<std::size_t>(row * _dim + col)]; }
   void Shuffle(std::vector<Position>& positions) const;
 
-  engine::Random& random_;  // the search's draws
-  int dim_;
-  std::vector<int> coverage_;
-  std::vector<PlacedWord> placed_;
+  engine::Random& _random;  // the search's draws
+  int _dim;
+  std::vector<int> _coverage;
+  std::vector<PlacedWord> _placed;
 };
 
 }  // namespace game

@@ -59,11 +59,11 @@ std::string CrosswordManager::WordPicturePath(std::string_view word) {
   return WORD_PICTURES_FOLDER + Lowered(word);
 }
 
-int& CrosswordManager::ColorPaellete::colorIndex(engine::World& world) {
+int& CrosswordManager::ColorPalette::colorIndex(engine::World& world) {
   return world.RunState<PaletteCursor>().colorIndex;
 }
 
-std::string_view CrosswordManager::ColorPaellete::GetNextColor(engine::World& world) {
+std::string_view CrosswordManager::ColorPalette::GetNextColor(engine::World& world) {
   int& index = colorIndex(world);
   const std::string_view color = colors[static_cast<std::size_t>(index) % colors.size()];
   index = (index + 1) % static_cast<int>(colors.size());
@@ -153,7 +153,7 @@ void CrosswordManager::AddWordLabel(const std::string& word) {
   if (!_spokenWords.count(word))
     _spokenWords[word] = engine::AudioSystem::LoadClip(SpokenWordPath(word));
   engine::Color color = engine::Color::White();
-  TryParseHtmlColor(ColorPaellete::GetNextColor(world()), color);
+  TryParseHtmlColor(ColorPalette::GetNextColor(world()), color);
   _wordObjectToColor[word] = color;
   engine::GameObject* panel = wordsPanel.Get();
   if (!panel || !wordPanelTemplate) return;

@@ -53,7 +53,7 @@ class CrosswordManager : public ActivityManager,
 
   /// The label colours, handed out in turn. The turn runs on across levels and replays for the
   /// whole run of the game.
-  struct ColorPaellete {
+  struct ColorPalette {
     static constexpr std::string_view color_0 = "#ee4035";
     static constexpr std::string_view color_1 = "#f37736";
     static constexpr std::string_view color_2 = "#EE98FD";

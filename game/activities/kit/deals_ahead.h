@@ -17,18 +17,18 @@ class DealsAhead {
 
   /// The deal the next build of `level` takes, drawn now when there is none yet.
   const Deal& Plan(int level, const std::function<Deal()>& draw) {
-    auto [entry, fresh] = ahead_.try_emplace(level);
+    auto [entry, fresh] = _ahead.try_emplace(level);
     if (fresh) entry->second = draw();
     return entry->second;
   }
   /// The deal drawn ahead for `level`, which is used up, or a fresh one.
   Deal Take(int level, const std::function<Deal()>& draw) {
-    auto node = ahead_.extract(level);
+    auto node = _ahead.extract(level);
     return node ? std::move(node.mapped()) : draw();
   }
 
  private:
-  std::map<int, Deal> ahead_;
+  std::map<int, Deal> _ahead;
 };
 
 }  // namespace game

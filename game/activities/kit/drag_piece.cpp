@@ -28,30 +28,30 @@ DragPiece* DragPiece::Held(engine::World& world) {
 }
 
 void DragPiece::OnBeginDrag(const engine::PointerEventData& eventData) {
-  if (held_ || Held(world())) return;  // one piece, one finger
+  if (_held || Held(world())) return;  // one piece, one finger
   if (canBegin && !canBegin(*this)) return;
-  held_ = true;
-  pointerId_ = eventData.pointerId;
+  _held = true;
+  _pointerId = eventData.pointerId;
   world().RunState<HeldPiece>().piece = this;
   home = transform().position();
   if (engine::Canvas* canvas = gameObject().GetComponent<engine::Canvas>()) {
-    savedOverride_ = canvas->overrideSorting;
-    savedOrder_ = canvas->sortingOrder;
+    _savedOverride = canvas->overrideSorting;
+    _savedOrder = canvas->sortingOrder;
     canvas->overrideSorting = true;
     canvas->sortingOrder = heldSortingOrder;
   }
   if (onBegin) onBegin(*this);
-  if (held_) FollowPointer(eventData.position);
+  if (_held) FollowPointer(eventData.position);
 }
 
 void DragPiece::OnDrag(const engine::PointerEventData& eventData) {
-  if (!held_ || eventData.pointerId != pointerId_) return;
+  if (!_held || eventData.pointerId != _pointerId) return;
   FollowPointer(eventData.position);
   if (onMove) onMove(*this);
 }
 
 void DragPiece::OnEndDrag(const engine::PointerEventData& eventData) {
-  if (!held_ || eventData.pointerId != pointerId_) return;
+  if (!_held || eventData.pointerId != _pointerId) return;
   FollowPointer(eventData.position);
   const bool taken = onDrop && onDrop(*this, ObjectsUnder(eventData.position));
   EndHold(taken);
@@ -59,11 +59,11 @@ void DragPiece::OnEndDrag(const engine::PointerEventData& eventData) {
 }
 
 void DragPiece::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (held_ && onContact) onContact(*this, other.gameObject());
+  if (_held && onContact) onContact(*this, other.gameObject());
 }
 
 void DragPiece::Update() {
-  if (held_ && !PointerStillDown()) Cancel();
+  if (_held && !PointerStillDown()) Cancel();
 }
 
 void DragPiece::OnDisable() {
@@ -71,7 +71,7 @@ void DragPiece::OnDisable() {
 }
 
 void DragPiece::Cancel() {
-  if (held_) EndHold(false);
+  if (_held) EndHold(false);
 }
 
 void DragPiece::FollowPointer(engine::Vec2 screen) {
@@ -97,12 +97,12 @@ std::vector<engine::GameObject*> DragPiece::ObjectsUnder(engine::Vec2 screen) {
 }
 
 void DragPiece::EndHold(bool taken) {
-  held_ = false;
+  _held = false;
   HeldPiece& slot = world().RunState<HeldPiece>();
   if (slot.piece.Get() == this) slot.piece = nullptr;
   if (engine::Canvas* canvas = gameObject().GetComponent<engine::Canvas>()) {
-    canvas->overrideSorting = savedOverride_;
-    canvas->sortingOrder = savedOrder_;
+    canvas->overrideSorting = _savedOverride;
+    canvas->sortingOrder = _savedOrder;
   }
   if (!taken) {
     if (returnSeconds > 0 && gameObject().activeInHierarchy())
@@ -117,7 +117,7 @@ bool DragPiece::PointerStillDown() const {
   const engine::InputState* input = world().Get<engine::InputState>();
   if (!input) return true;
   for (const engine::PointerSample& pointer : input->Pointers())
-    if (pointer.pointerId == pointerId_) return pointer.held || pointer.pressed;
+    if (pointer.pointerId == _pointerId) return pointer.held || pointer.pressed;
   return false;
 }
 

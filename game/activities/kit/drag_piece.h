@@ -53,7 +53,7 @@ class DragPiece : public engine::Component,
   /// Where the piece goes back to: its position when the drag began.
   engine::Vec3 home;
 
-  bool IsHeld() const { return held_; }
+  bool IsHeld() const { return _held; }
   /// Ends the hold now and sends the piece home (nothing when not held).
   void Cancel();
   /// The piece held in this world now, or null.
@@ -72,11 +72,11 @@ class DragPiece : public engine::Component,
   void EndHold(bool taken);
   bool PointerStillDown() const;
 
-  bool held_ = false;
-  int pointerId_ = 0;
+  bool _held = false;
+  int _pointerId = 0;
   // The piece's own canvas sorting before it was raised.
-  bool savedOverride_ = false;
-  int savedOrder_ = 0;
+  bool _savedOverride = false;
+  int _savedOrder = 0;
 };
 
 }  // namespace game

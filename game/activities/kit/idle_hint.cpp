@@ -6,20 +6,20 @@
 namespace game {
 
 void IdleHint::Arm(const engine::World& world) {
-  armed_ = true;
+  _armed = true;
   Touch(world);
 }
 
 void IdleHint::Touch(const engine::World& world) {
-  since_ = SeenTime(world);
+  _since = SeenTime(world);
 }
 
 bool IdleHint::Due(engine::World& world) const {
-  if (!armed_) return false;
-  const double idle = SeenTime(world) - since_;
-  if (idle > idleSeconds_) return true;
+  if (!_armed) return false;
+  const double idle = SeenTime(world) - _since;
+  if (idle > _idleSeconds) return true;
   // Under a card the idle time stands still; the card wakes the screen when it goes.
-  if (!AdCoversScreen(world)) world.frames().WakeAt(world.clock().time + idleSeconds_ - idle);
+  if (!AdCoversScreen(world)) world.frames().WakeAt(world.clock().time + _idleSeconds - idle);
   return false;
 }
 

@@ -12,14 +12,14 @@ namespace game {
 /// disarms and counts as acting; showing a hint usually disarms it or touches it.
 class IdleHint {
  public:
-  explicit IdleHint(double idleSeconds) : idleSeconds_(idleSeconds) {}
+  explicit IdleHint(double idleSeconds) : _idleSeconds(idleSeconds) {}
 
   /// The hint may show again, counting the idle time from now.
   void Arm(const engine::World& world);
   /// The hint may show again, counting the idle time from the child's last act.
-  void Rearm() { armed_ = true; }
+  void Rearm() { _armed = true; }
   /// No hint until armed again.
-  void Disarm() { armed_ = false; }
+  void Disarm() { _armed = false; }
   /// The child acted: the idle time counts from now, armed or not.
   void Touch(const engine::World& world);
   /// Armed and idle for longer than the idle time. Asked every frame while the hint waits: until
@@ -27,13 +27,13 @@ class IdleHint {
   /// sleeps until then and wakes in time to show it.
   bool Due(engine::World& world) const;
 
-  bool armed() const { return armed_; }
-  double idleSeconds() const { return idleSeconds_; }
+  bool armed() const { return _armed; }
+  double idleSeconds() const { return _idleSeconds; }
 
  private:
-  double idleSeconds_;
-  double since_ = 0;
-  bool armed_ = false;
+  double _idleSeconds;
+  double _since = 0;
+  bool _armed = false;
 };
 
 }  // namespace game

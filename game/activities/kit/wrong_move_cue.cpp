@@ -19,8 +19,8 @@ namespace {
 class TapMark : public engine::Component {
  public:
   void Update() override {
-    age_ += world().clock().deltaTime;
-    const float t = std::min(age_ / WrongMoveCue::MARK_SECONDS, 1.0f);
+    _age += world().clock().deltaTime;
+    const float t = std::min(_age / WrongMoveCue::MARK_SECONDS, 1.0f);
     const float scale = 0.7f + 0.3f * std::min(t * 4, 1.0f);
     transform().localScale = {scale, scale, 1};
     if (auto* image = gameObject().GetComponent<engine::Image>()) image->color.a = 1 - t * t;
@@ -31,7 +31,7 @@ class TapMark : public engine::Component {
   }
 
  private:
-  float age_ = 0;
+  float _age = 0;
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ std::vector<std::string> MemoryPictureNames(engine::Random& random, int level) {
     return {table.begin(), table.end()};
   }
   const int pairs = MemoryPairsForLevel(level);
-  // Sets are drawn from set_0 to set_(16 - pairs).
+  // Sets are drawn from set_0 to _set(16 - pairs).
   const std::string folder = "set_" + std::to_string(random.Range(0, MEMORY_PICTURE_SETS - pairs));
   std::vector<std::string> names;
   for (int k = 0; k < pairs; ++k) {

@@ -8,9 +8,9 @@
 #include "engine/ui/ui_builders.h"
 #include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/kit/panel_root.h"
-#include "game/activities/memory/memmory_card_handler.h"
-#include "game/activities/memory/memmory_game_manager.h"
 #include "game/activities/memory/memory_card_grids.h"
+#include "game/activities/memory/memory_card_handler.h"
+#include "game/activities/memory/memory_game_manager.h"
 #include "game/core/play/panel_context.h"
 
 namespace game {
@@ -29,7 +29,7 @@ void BuildCard(engine::World& world, engine::Transform& layout, const MemoryCard
                int index) {
   GameObject& card = Box(world, "Card" + std::to_string(index), layout,
                          MemoryCardPosition(grid, index), {grid.cardSize, grid.cardSize});
-  card.AddComponent<MemmoryCardHandler>();
+  card.AddComponent<MemoryCardHandler>();
 
   Picture(Fill(world, "Front", card.transform()), CARD_BACK, Fit::Stretch);
   GameObject& back = Fill(world, "Back", card.transform());
@@ -55,7 +55,7 @@ GameObject& BuildLayout(engine::World& world, engine::Transform& panel,
 
 GameObject& BuildMemoryPanel(const PanelContext& context) {
   engine::World& world = context.world;
-  auto& manager = BuildPanelRoot<MemmoryGameManager>(context, "MemoryPanel");
+  auto& manager = BuildPanelRoot<MemoryGameManager>(context, "MemoryPanel");
   engine::Transform& panel = manager.transform();
   manager.gamePanel4 = &BuildLayout(world, panel, MEMORY_CARD_GRIDS[0]);
   manager.gamePanel6 = &BuildLayout(world, panel, MEMORY_CARD_GRIDS[1]);

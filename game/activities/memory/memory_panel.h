@@ -15,7 +15,7 @@ struct PanelContext;
 
 /// Builds the memory cards' panel, hidden, under the play scene's canvas: the three card
 /// layouts, the bursts of found and wrong pairs and the panel's star bar, with the
-/// MemmoryGameManager on the panel's root, which it returns.
+/// MemoryGameManager on the panel's root, which it returns.
 engine::GameObject& BuildMemoryPanel(const PanelContext& context);
 
 /// The pictures level `level` of the activity shows (a LevelPictures), worked out from the

@@ -5,24 +5,24 @@
 namespace game {
 
 bool MemoryTurns::IsFound(int pairId) const {
-  return std::find(found_.begin(), found_.end(), pairId) != found_.end();
+  return std::find(_found.begin(), _found.end(), pairId) != _found.end();
 }
 
 MemoryClick MemoryTurns::OnCardClicked(int card, int pairId) {
   // A found pair has shrunk away; a stray click on it must not count the pair twice.
   if (IsFull() || IsFound(pairId)) return MemoryClick::Ignored;
-  if (up_.empty()) {
-    up_.push_back(card);
-    firstPairId_ = pairId;
+  if (_up.empty()) {
+    _up.push_back(card);
+    _firstPairId = pairId;
     return MemoryClick::FirstCardUp;
   }
-  if (up_.front() == card) {
-    up_.clear();
+  if (_up.front() == card) {
+    _up.clear();
     return MemoryClick::TurnedBack;
   }
-  up_.push_back(card);
-  if (pairId != firstPairId_) return MemoryClick::Mismatch;
-  found_.push_back(pairId);
+  _up.push_back(card);
+  if (pairId != _firstPairId) return MemoryClick::Mismatch;
+  _found.push_back(pairId);
   return AllPairsFound() ? MemoryClick::LastPairFound : MemoryClick::PairFound;
 }
 

@@ -18,27 +18,27 @@ enum class MemoryClick {
 /// the same pair id are a pair. Cards are named by their index in the layout.
 class MemoryTurns {
  public:
-  explicit MemoryTurns(int pairs) : pairs_(pairs) {}
+  explicit MemoryTurns(int pairs) : _pairs(pairs) {}
 
   /// A card reports its click here before it turns.
   MemoryClick OnCardClicked(int card, int pairId);
   /// Ends a try once its cards have turned back or shrunk away.
-  void ClearTry() { up_.clear(); }
+  void ClearTry() { _up.clear(); }
 
   /// Two cards are up: further clicks are ignored until the try is cleared.
-  bool IsFull() const { return up_.size() == 2; }
+  bool IsFull() const { return _up.size() == 2; }
   /// The cards up in this try, in click order.
-  const std::vector<int>& CardsUp() const { return up_; }
-  int PairsFound() const { return static_cast<int>(found_.size()); }
-  bool AllPairsFound() const { return PairsFound() >= pairs_; }
+  const std::vector<int>& CardsUp() const { return _up; }
+  int PairsFound() const { return static_cast<int>(_found.size()); }
+  bool AllPairsFound() const { return PairsFound() >= _pairs; }
 
  private:
   bool IsFound(int pairId) const;
 
-  int pairs_;
-  std::vector<int> up_;
-  int firstPairId_ = -1;    // pair id of the first card up
-  std::vector<int> found_;  // pair ids found in this level
+  int _pairs;
+  std::vector<int> _up;
+  int _firstPairId = -1;    // pair id of the first card up
+  std::vector<int> _found;  // pair ids found in this level
 };
 
 }  // namespace game

@@ -25,13 +25,13 @@ std::function<void()> Bound(DiffCanvasManager& manager, void (DiffCanvasManager:
 }  // namespace
 
 DiffActivityManager* DiffCanvasManager::activeManager() const {
-  engine::GameObject* level = activeLevel_.Get();
+  engine::GameObject* level = _activeLevel.Get();
   return level ? level->GetComponent<DiffActivityManager>() : nullptr;
 }
 
 void DiffCanvasManager::ShowCurrentLevel() {
-  if (engine::GameObject* shown = activeLevel_.Get()) shown->SetActive(false);
-  activeLevel_.Reset();
+  if (engine::GameObject* shown = _activeLevel.Get()) shown->SetActive(false);
+  _activeLevel.Reset();
   const ActivityData* record = contract.record();
   if (!record) return;
   const int level = record->currentLevel;
@@ -40,8 +40,8 @@ void DiffCanvasManager::ShowCurrentLevel() {
     engine::Log::Warning("spot the difference has no level " + std::to_string(level) + " to show");
     return;
   }
-  activeLevel_ = levels[static_cast<std::size_t>(level)];
-  activeLevel_->SetActive(true);
+  _activeLevel = levels[static_cast<std::size_t>(level)];
+  _activeLevel->SetActive(true);
 }
 
 void DiffCanvasManager::OnPause() {

@@ -47,7 +47,7 @@ class DiffCanvasManager : public ActivityManager {
   /// Cancels every running tween; for a control of the scene.
   void Exit();
 
-  engine::GameObject* activeLevel() const { return activeLevel_.Get(); }
+  engine::GameObject* activeLevel() const { return _activeLevel.Get(); }
   DiffActivityManager* activeManager() const;
 
  protected:
@@ -58,7 +58,7 @@ class DiffCanvasManager : public ActivityManager {
   /// Hides the level shown and shows the one of the record's currentLevel.
   void ShowCurrentLevel();
 
-  engine::Ref<engine::GameObject> activeLevel_;
+  engine::Ref<engine::GameObject> _activeLevel;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_builders.h"
 #include "game/activities/kit/feedback_bursts.h"
 #include "game/activities/kit/panel_root.h"
-#include "game/activities/sums/sum_activit_manager.h"
+#include "game/activities/sums/sum_activity_manager.h"
 #include "game/core/play/panel_context.h"
 
 namespace game {
@@ -61,7 +61,7 @@ void BuildSign(engine::World& world, engine::Transform& parent, const char* sign
 
 GameObject& BuildSumsPanel(const PanelContext& context) {
   engine::World& world = context.world;
-  auto& manager = BuildPanelRoot<SumActivitManager>(context, "SumsPanel");
+  auto& manager = BuildPanelRoot<SumActivityManager>(context, "SumsPanel");
   engine::Transform& root = manager.transform();
 
   // Its children: the left square, the plus, the right square.
@@ -72,7 +72,7 @@ GameObject& BuildSumsPanel(const PanelContext& context) {
   BuildSquare(world, quiz.transform(), "Right", {QUIZ_GAP, 0}, QUIZ_SQUARE);
   manager.quizPanel = &quiz;
 
-  const int answers = SumActivitManager::ANSWERS;
+  const int answers = SumActivityManager::ANSWERS;
   const float rowWidth = answers * ANSWER_SQUARE + (answers - 1) * ANSWER_GAP;
   GameObject& row = Box(world, "Answers", root, {0, ANSWERS_Y}, {rowWidth, ANSWER_SQUARE});
   for (int i = 0; i < answers; ++i) {
@@ -81,7 +81,7 @@ GameObject& BuildSumsPanel(const PanelContext& context) {
     GameObject& answer =
         BuildSquare(world, row.transform(), "Answer" + std::to_string(i), {x, 0}, ANSWER_SQUARE);
     answer.AddComponent<engine::Button>().onClick.AddListener(
-        [target = engine::Ref<SumActivitManager>(manager),
+        [target = engine::Ref<SumActivityManager>(manager),
          square = engine::Ref<GameObject>(answer)] {
           if (target && square) target->OnAnswerPanelClicked(*square);
         });

@@ -14,7 +14,7 @@ class ActivityData;
 struct PanelContext;
 
 /// The sums panel: the two quiz squares with a plus between them, the answer squares below,
-/// the bursts and the sounds, with the SumActivitManager on its root.
+/// the bursts and the sounds, with the SumActivityManager on its root.
 engine::GameObject& BuildSumsPanel(const PanelContext& context);
 
 /// The pictures level `level` of the activity shows (a LevelPictures), worked out from the

@@ -10,7 +10,7 @@
 #include "game/activities/kit/drag_piece.h"
 #include "game/activities/kit/wrong_move_cue.h"
 #include "game/activities/vertical_puzzle/strip_row_rules.h"
-#include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
+#include "game/activities/vertical_puzzle/vertical_piece_handler.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_data.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_manager.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_names.h"
@@ -24,7 +24,7 @@ void PuzzlePanelManager::SetNextPuzzle() {
   const auto* record = owner ? owner->Record<VerticalPuzzleData>() : nullptr;
   const std::string name = record ? record->GetCurrentPuzzleName() : "";
   // A strip still held goes back without a win test: its row is about to be dealt again.
-  if (VerticalPieceHanlder* held = _draggedObject.Get()) {
+  if (VerticalPieceHandler* held = _draggedObject.Get()) {
     _draggedObject = nullptr;
     if (DragPiece* piece = held->piece()) piece->Cancel();
   }
@@ -40,7 +40,7 @@ void PuzzlePanelManager::SetNextPuzzle() {
   }
   for (int i = 0; i < strips; ++i) {
     engine::GameObject& child = transform().GetChild(i).gameObject();
-    auto* strip = child.GetComponent<VerticalPieceHanlder>();
+    auto* strip = child.GetComponent<VerticalPieceHandler>();
     if (!strip) continue;
     const int k = order[static_cast<size_t>(i)];
     if (auto* image = child.GetComponent<engine::Image>())
@@ -74,14 +74,14 @@ engine::Vec3 PuzzlePanelManager::SlotPosition(int slot) const {
   return transform().TransformPoint(_piecesPositions[static_cast<size_t>(slot)]);
 }
 
-void PuzzlePanelManager::SetDraggedObject(VerticalPieceHanlder& piece) {
+void PuzzlePanelManager::SetDraggedObject(VerticalPieceHandler& piece) {
   _hint.Disarm();
   _draggedObject = &piece;
   if (HintManager* hint = HintHand()) hint->StopHint();
 }
 
 void PuzzlePanelManager::ClearDraggedObject() {
-  VerticalPieceHanlder* held = _draggedObject.Get();
+  VerticalPieceHandler* held = _draggedObject.Get();
   if (!held) return;
   _draggedObject = nullptr;
   held->transform().SetPosition(SlotPosition(held->num));
@@ -103,18 +103,18 @@ void PuzzlePanelManager::Update() {
 }
 
 void PuzzlePanelManager::SlideNeighbours() {
-  const VerticalPieceHanlder* held = _draggedObject.Get();
+  const VerticalPieceHandler* held = _draggedObject.Get();
   std::vector<RowStrip> row;
   size_t heldAt = _pieces.size();
   for (size_t i = 0; i < _pieces.size(); ++i) {
-    VerticalPieceHanlder* strip = _pieces[i].Get();
+    VerticalPieceHandler* strip = _pieces[i].Get();
     if (!strip) return;
     if (strip == held) heldAt = i;
     row.push_back({strip->num, strip->transform().position().x,
                    engine::Tween::IsTweening(strip->gameObject())});
   }
   for (size_t moved : MakeRoom(row, heldAt, SLIDE_MARGIN)) {
-    VerticalPieceHanlder& strip = *_pieces[moved];
+    VerticalPieceHandler& strip = *_pieces[moved];
     strip.num = row[moved].num;
     engine::Tween::MoveLocal(strip.gameObject(), _piecesPositions[static_cast<size_t>(strip.num)],
                              SLIDE_SECONDS);

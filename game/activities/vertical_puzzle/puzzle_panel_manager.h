@@ -10,7 +10,7 @@
 namespace game {
 
 class HintManager;
-class VerticalPieceHanlder;
+class VerticalPieceHandler;
 class VerticalPuzzleManager;
 
 /// The row of strips of the vertical puzzle: its children are the strips, child i standing in
@@ -34,7 +34,7 @@ class PuzzlePanelManager : public engine::Component {
 
   /// Sets up the level `currentLevel`: its picture's strips in a fresh shuffle.
   void SetNextPuzzle();
-  void SetDraggedObject(VerticalPieceHanlder& piece);
+  void SetDraggedObject(VerticalPieceHandler& piece);
   /// The held strip has been let go: it stands in its drop slot at once, then the win test.
   void ClearDraggedObject();
   /// Every strip in its own slot: the win.
@@ -43,11 +43,11 @@ class PuzzlePanelManager : public engine::Component {
   void EnablePiecesDrag();
   void DisablePiecesDrag();
 
-  const std::vector<engine::Ref<VerticalPieceHanlder>>& pieces() const { return _pieces; }
+  const std::vector<engine::Ref<VerticalPieceHandler>>& pieces() const { return _pieces; }
   /// Where slot i is, in world space.
   engine::Vec3 SlotPosition(int slot) const;
   bool done() const { return _done; }
-  VerticalPieceHanlder* draggedObject() const { return _draggedObject.Get(); }
+  VerticalPieceHandler* draggedObject() const { return _draggedObject.Get(); }
 
  private:
   void SlideNeighbours();
@@ -55,9 +55,9 @@ class PuzzlePanelManager : public engine::Component {
 
   bool _done = false;
   IdleHint _hint{HINT_IDLE_SECONDS};
-  std::vector<engine::Ref<VerticalPieceHanlder>> _pieces;
+  std::vector<engine::Ref<VerticalPieceHandler>> _pieces;
   std::vector<engine::Vec3> _piecesPositions;  // local to the row, recorded once
-  engine::Ref<VerticalPieceHanlder> _draggedObject;
+  engine::Ref<VerticalPieceHandler> _draggedObject;
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "game/activities/kit/panel_root.h"
 #include "game/activities/vertical_puzzle/puzzle_panel_manager.h"
 #include "game/activities/vertical_puzzle/strip_row_rules.h"
-#include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
+#include "game/activities/vertical_puzzle/vertical_piece_handler.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_manager.h"
 
 namespace game {
@@ -54,7 +54,7 @@ GameObject& BuildVerticalPuzzlePanel(const PanelContext& context) {
     Picture(Fill(world, "Edge", strip.transform()), EDGE_PICTURE, Fit::Stretch).raycastTarget =
         false;
     strip.AddComponent<DragPiece>();
-    strip.AddComponent<VerticalPieceHanlder>();
+    strip.AddComponent<VerticalPieceHandler>();
   }
   return manager.gameObject();
 }

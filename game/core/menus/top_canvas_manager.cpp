@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/sound/sounds_player.h"
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 #include "game/services/analytics/analytics.h"
 
 namespace game {
@@ -192,7 +192,7 @@ void TopCanvasManager::OnStarCountClicked() {
   if (!data || data->GetTotalStars() <= 0) {
     if (sounds) sounds->PlayClickHeavy();
   } else {
-    if (BubblesEmittor* bubbles = bubblesEmittor.Get()) bubbles->EmitBubbles(true);
+    if (BubblesEmitter* bubbles = bubblesEmitter.Get()) bubbles->EmitBubbles(true);
     data->DecreaseStarCount(1);
     if (sounds) sounds->PlayLoseStarSound();
     ShowTotalStars();

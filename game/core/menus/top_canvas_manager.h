@@ -17,7 +17,7 @@ class Text;
 namespace game {
 
 class ActivityData;
-class BubblesEmittor;
+class BubblesEmitter;
 class DataManager;
 class SoundsPlayer;
 
@@ -42,7 +42,7 @@ class TopCanvasManager : public engine::Component {
   engine::Ref<engine::RectTransform> contentPanel;
   engine::Ref<engine::Canvas> selectActivityCanvas;
   engine::Ref<engine::Canvas> selectLevelCanvas;
-  engine::Ref<BubblesEmittor> bubblesEmittor;
+  engine::Ref<BubblesEmitter> bubblesEmitter;
   engine::Ref<SoundsPlayer> soundsPlayer;
   engine::Ref<engine::RectTransform> startMarker;
   engine::Ref<engine::RectTransform> endMarker;

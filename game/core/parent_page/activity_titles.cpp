@@ -28,7 +28,7 @@ std::string_view ActivityTitle(ActivityID id) {
       return "Shadow match";
     case ActivityID::MATH_MAZE:
       return "Number maze";
-    case ActivityID::MEMMORY:
+    case ActivityID::MEMORY:
       return "Memory cards";
     case ActivityID::EMPTY:
       break;

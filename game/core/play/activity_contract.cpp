@@ -12,11 +12,11 @@
 namespace game {
 
 ActivityContract::ActivityContract(engine::Component& owner, ActivityID activity, Steps steps)
-    : owner_(owner), activity_(activity), steps_(std::move(steps)) {}
+    : _owner(owner), _activity(activity), _steps(std::move(steps)) {}
 
 void ActivityContract::Start(const engine::World& world) {
-  dataManager_ = DataManager::Find(world);
-  hintManager_ = HintManager::Find(world);
+  _dataManager = DataManager::Find(world);
+  _hintManager = HintManager::Find(world);
   BuildLevel();
   ResetTimer();
 }
@@ -27,7 +27,7 @@ void ActivityContract::ShowWin(float delay) {
 
 void ActivityContract::ShowWin(float delay, WinActions actions) {
   // The level is over: a hand still showing points at nothing left to do.
-  if (HintManager* hint = hintManager_.Get()) hint->StopHint();
+  if (HintManager* hint = _hintManager.Get()) hint->StopHint();
   PauseTimer();
   PrefetchWinChoices();
   if (GameData* d = data()) d->SetActiveActivityGainedStars();
@@ -43,21 +43,21 @@ ActivityContract::WinActions ActivityContract::DefaultActions() {
 
 std::function<void()> ActivityContract::Guarded(void (ActivityContract::*step)()) {
   // The contract lives inside its owner, so a live owner means a live contract.
-  return [owner = owner_, this, step] {
+  return [owner = _owner, this, step] {
     if (owner) (this->*step)();
   };
 }
 
 void ActivityContract::PrefetchWinChoices() {
   const ActivityData* own = record();
-  engine::Component* owner = owner_.Get();
+  engine::Component* owner = _owner.Get();
   if (!own || !owner) return;
   // The win dialog's buttons build the next level or this one again in the frame of the tap:
   // their pictures are decoded while the dialog shows.
   engine::World& world = owner->world();
-  PrefetchLevelPictures(world, activity_, *own, own->currentLevel);
+  PrefetchLevelPictures(world, _activity, *own, own->currentLevel);
   if (own->currentLevel + 1 < own->getNumLevels())
-    PrefetchLevelPictures(world, activity_, *own, own->currentLevel + 1);
+    PrefetchLevelPictures(world, _activity, *own, own->currentLevel + 1);
 }
 
 void ActivityContract::NextLevel() {
@@ -69,8 +69,8 @@ void ActivityContract::NextLevel() {
   ResetTimer();
   // The activity's own name: the play scene shows only the panel of the active activity, so
   // this is the active activity's name, and it stays right even when a test shows another.
-  if (owner_)
-    Analytics::LogLevelEvent(owner_->world(), ActivityIDName(activity_), own->currentLevel);
+  if (_owner)
+    Analytics::LogLevelEvent(_owner->world(), ActivityIDName(_activity), own->currentLevel);
 }
 
 void ActivityContract::Replay() {
@@ -81,8 +81,8 @@ void ActivityContract::Replay() {
 void ActivityContract::BuildLevel() {
   // A hand left from the deal being cleared would point at a piece the new deal may not have
   // there: every build starts without one, and the activity shows its own when due.
-  if (HintManager* hint = hintManager_.Get()) hint->StopHint();
-  if (steps_.buildLevel) steps_.buildLevel();
+  if (HintManager* hint = _hintManager.Get()) hint->StopHint();
+  if (_steps.buildLevel) _steps.buildLevel();
 }
 
 void ActivityContract::AdClosed() {
@@ -93,14 +93,14 @@ void ActivityContract::ResetTimer() {
   StarsManager* timer = starsManager.Get();
   if (!timer) return;
   int64_t millis = 0;
-  if (steps_.timeForLevel) {
-    millis = steps_.timeForLevel();
+  if (_steps.timeForLevel) {
+    millis = _steps.timeForLevel();
   } else if (const ActivityData* own = record()) {
     millis = own->GetTimeForLevel();
   } else {
     millis = ActivityData{}.GetTimeForLevel();  // no record owner: the budget of a first level
   }
-  timer->Reset(millis, steps_.onTimeUp);
+  timer->Reset(millis, _steps.onTimeUp);
 }
 
 void ActivityContract::PauseTimer() {
@@ -112,13 +112,13 @@ void ActivityContract::ResumeTimer() {
 }
 
 GameData* ActivityContract::data() const {
-  DataManager* owner = dataManager_.Get();
+  DataManager* owner = _dataManager.Get();
   return owner ? &owner->data : nullptr;
 }
 
 ActivityData* ActivityContract::record() const {
   GameData* d = data();
-  return d ? &d->GetActivityData(activity_) : nullptr;
+  return d ? &d->GetActivityData(_activity) : nullptr;
 }
 
 int ActivityContract::StarsLeft() const {

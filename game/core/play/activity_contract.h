@@ -77,12 +77,12 @@ class ActivityContract {
   void PauseTimer();
   void ResumeTimer();
 
-  ActivityID activity() const { return activity_; }
-  DataManager* dataManager() const { return dataManager_.Get(); }
+  ActivityID activity() const { return _activity; }
+  DataManager* dataManager() const { return _dataManager.Get(); }
   GameData* data() const;
   /// The activity's own record, or nullptr without a record owner.
   ActivityData* record() const;
-  HintManager* hintManager() const { return hintManager_.Get(); }
+  HintManager* hintManager() const { return _hintManager.Get(); }
   int StarsLeft() const;
 
  private:
@@ -91,11 +91,11 @@ class ActivityContract {
   std::function<void()> Guarded(void (ActivityContract::*step)());
   void PrefetchWinChoices();
 
-  engine::Ref<engine::Component> owner_;
-  ActivityID activity_;
-  Steps steps_;
-  engine::Ref<DataManager> dataManager_;
-  engine::Ref<HintManager> hintManager_;
+  engine::Ref<engine::Component> _owner;
+  ActivityID _activity;
+  Steps _steps;
+  engine::Ref<DataManager> _dataManager;
+  engine::Ref<HintManager> _hintManager;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ engine::Routine DialogManager::WinSequence(int numStars, std::function<void()> o
   if (!win) co_return;
   ShowDialogAux(*win);
   win->Show(numStars, std::move(onNextLevel), std::move(onReplay), std::move(onAdClosed));
-  if (BubblesEmittor* bubbles = bubblesEmittor.Get()) bubbles->EmitBubbles(false);
+  if (BubblesEmitter* bubbles = bubblesEmitter.Get()) bubbles->EmitBubbles(false);
 }
 
 void DialogManager::ShowPauseDialog() {
@@ -59,7 +59,7 @@ void DialogManager::ShowDialogAux(SingleDialogManager& dialog) {
 
 void DialogManager::OnDialogClosed() {
   if (HintManager* hint = hintManager.Get()) hint->ResumeHint();
-  if (BubblesEmittor* bubbles = bubblesEmittor.Get()) bubbles->Clear();
+  if (BubblesEmitter* bubbles = bubblesEmitter.Get()) bubbles->Clear();
 }
 
 }  // namespace game

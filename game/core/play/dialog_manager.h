@@ -8,7 +8,7 @@
 
 namespace game {
 
-class BubblesEmittor;
+class BubblesEmitter;
 class HintManager;
 class PauseDialogManager;
 class SingleDialogManager;
@@ -22,7 +22,7 @@ class DialogManager : public engine::Component {
   engine::Ref<WinDialogManager> winDialog;
   engine::Ref<PauseDialogManager> pauseDialog;
   engine::Ref<HintManager> hintManager;
-  engine::Ref<BubblesEmittor> bubblesEmittor;
+  engine::Ref<BubblesEmitter> bubblesEmitter;
 
   /// Called by an activity that has won a level: the win dialog counts as open at once and
   /// shows after `delay` seconds, and only once the pause dialog is closed.

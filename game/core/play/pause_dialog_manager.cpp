@@ -22,7 +22,7 @@ void PauseDialogManager::OnPlayButtonClicked() {
 
 void PauseDialogManager::OnReplayButtonClicked() {
   ReplayBeforeAd();
-  if (!AdsOff(world())) ShowInterstetialThen(nullptr);
+  if (!AdsOff(world())) ShowInterstitialThen(nullptr);
   Analytics::LogEvent(world(), EventStrings::PAUSE_DIALOG, "replay_clicked");
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
 #include "game/services/ads/ads_off.h"
-#include "game/services/ads/interstetial_ads.h"
+#include "game/services/ads/interstitial_ads.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/analytics/event_strings.h"
 
@@ -19,7 +19,7 @@ void SingleDialogManager::OnMenuButtonClicked() {
     // scene goes, so nothing else opens behind the card.
     gameObject().SetActive(false);
     engine::Ref<SingleDialogManager> self(this);
-    ShowInterstetialThen([self] {
+    ShowInterstitialThen([self] {
       if (self) self->MenuAfterAd();
     });
   }
@@ -31,9 +31,9 @@ void SingleDialogManager::MenuAfterAd() {
   world().LoadScene(MENU_SCENE);
 }
 
-void SingleDialogManager::ShowInterstetialThen(std::function<void()> action) {
-  if (InterstetialAds* ads = interstetialAds.Get()) {
-    ads->ShowInterstetial(std::move(action));
+void SingleDialogManager::ShowInterstitialThen(std::function<void()> action) {
+  if (InterstitialAds* ads = interstitialAds.Get()) {
+    ads->ShowInterstitial(std::move(action));
   } else if (action) {
     // A scene without the ad holder goes on as if no ad was ready.
     action();

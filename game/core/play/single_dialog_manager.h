@@ -7,7 +7,7 @@
 
 namespace game {
 
-class InterstetialAds;
+class InterstitialAds;
 
 /// What the win dialog and the pause dialog share: whether the dialog is open, what to call when
 /// it closes, and the menu button, which leaves the play scene behind an interstitial.
@@ -15,7 +15,7 @@ class SingleDialogManager : public engine::Component {
  public:
   static constexpr const char* MENU_SCENE = "ActivityMenuScene";
 
-  engine::Ref<InterstetialAds> interstetialAds;  // set in the scene
+  engine::Ref<InterstitialAds> interstitialAds;  // set in the scene
 
   bool IsShown() const { return _isShown; }
   void SetIsShown(bool shown) { _isShown = shown; }
@@ -29,7 +29,7 @@ class SingleDialogManager : public engine::Component {
 
  protected:
   /// Runs the action after the visit's interstitial, or at once when there is none to show.
-  void ShowInterstetialThen(std::function<void()> action);
+  void ShowInterstitialThen(std::function<void()> action);
   /// Hides the dialog's object, clears the open flag and tells the coordinator.
   void Close();
 

@@ -69,7 +69,7 @@ void WinDialogManager::OnNextClicked() {
   NextBeforeAd();
   if (!AdsOff(world())) {
     engine::Ref<WinDialogManager> self(this);
-    ShowInterstetialThen([self] {
+    ShowInterstitialThen([self] {
       if (self && self->_onAdClosed) self->_onAdClosed();
     });
   }

@@ -23,7 +23,7 @@ enum class ActivityID : int32_t {
   FIND_ODD = 9,
   SHADOW = 10,
   MATH_MAZE = 11,
-  MEMMORY = 12,
+  MEMORY = 12,
 };
 
 /// The value's name ("DIFF", "MEMMORY", "EMPTY"), as its activity's descriptor gives it; an

@@ -11,15 +11,15 @@ namespace game {
 
 GameData::GameData() {
   for (const ActivityDescriptor& descriptor : PlayableActivities())
-    records_.push_back(
+    _records.push_back(
         {descriptor.id, descriptor.storedKey, &descriptor, descriptor.record.make()});
   // Records before the menu's flags first, each group in id order: the order of the keys of
   // every stored text so far.
-  std::ranges::stable_sort(records_, [](const Stored& a, const Stored& b) {
+  std::ranges::stable_sort(_records, [](const Stored& a, const Stored& b) {
     const auto place = [](const Stored& s) { return s.descriptor->storedPlace; };
     return place(a) != place(b) ? place(a) < place(b) : a.id < b.id;
   });
-  firstAfterFlags_ = static_cast<size_t>(std::ranges::count_if(records_, [](const Stored& s) {
+  _firstAfterFlags = static_cast<size_t>(std::ranges::count_if(_records, [](const Stored& s) {
     return s.descriptor->storedPlace == StoredPlace::BEFORE_MENU_FLAGS;
   }));
   if (!Find(ActivityID::DIFF)) throw std::logic_error("no spot-the-difference activity is listed");
@@ -27,14 +27,14 @@ GameData::GameData() {
 
 GameData::GameData(const GameData& other)
     : activeActivityID(other.activeActivityID),
-      isActiveActivityGainedStras(other.isActiveActivityGainedStras),
+      isActiveActivityGainedStars(other.isActiveActivityGainedStars),
       initialized(other.initialized),
       reviewRequested(other.reviewRequested),
       showNewBadgesv2(other.showNewBadgesv2),
-      firstAfterFlags_(other.firstAfterFlags_) {
-  records_.reserve(other.records_.size());
-  for (const Stored& stored : other.records_)
-    records_.push_back(
+      _firstAfterFlags(other._firstAfterFlags) {
+  _records.reserve(other._records.size());
+  for (const Stored& stored : other._records)
+    _records.push_back(
         {stored.id, stored.key, stored.descriptor, stored.descriptor->record.copy(*stored.record)});
 }
 
@@ -46,20 +46,20 @@ GameData& GameData::operator=(const GameData& other) {
 GameData::~GameData() = default;
 
 const GameData::Stored* GameData::Find(ActivityID activityID) const {
-  for (const Stored& stored : records_)
+  for (const Stored& stored : _records)
     if (stored.id == activityID) return &stored;
   return nullptr;
 }
 
 std::vector<ActivityData*> GameData::Activities() {
   std::vector<ActivityData*> records;
-  for (Stored& stored : records_) records.push_back(stored.record.get());
+  for (Stored& stored : _records) records.push_back(stored.record.get());
   return records;
 }
 
 std::vector<const ActivityData*> GameData::Activities() const {
   std::vector<const ActivityData*> records;
-  for (const Stored& stored : records_) records.push_back(stored.record.get());
+  for (const Stored& stored : _records) records.push_back(stored.record.get());
   return records;
 }
 
@@ -75,7 +75,7 @@ const ActivityData& GameData::GetActivityData(ActivityID activityID) const {
 
 int GameData::GetTotalStars() const {
   int64_t total = 0;
-  for (const Stored& stored : records_) total += stored.record->starCollected;
+  for (const Stored& stored : _records) total += stored.record->starCollected;
   return SaturatingAdd(0, total);
 }
 

@@ -28,7 +28,7 @@ class GameData {
 
   ActivityID activeActivityID = ActivityID::DIFF;  ///< the chosen activity; EMPTY when none
   /// The activity just played won a level the activity menu has not celebrated yet.
-  bool isActiveActivityGainedStras = false;
+  bool isActiveActivityGainedStars = false;
   bool initialized = false;      ///< true once the record has been loaded
   bool reviewRequested = false;  ///< false after every load
   /// The menu's new-activity badges still show; cleared when an activity is first chosen.
@@ -52,9 +52,9 @@ class GameData {
   int GetTotalStars() const;
   /// Spends stars from the square-puzzle count when the total covers them; else nothing.
   void DecreaseStarCount(int count);
-  void SetActiveActivityGainedStars() { isActiveActivityGainedStras = true; }
-  void UnsetActiveActivityGainedStars() { isActiveActivityGainedStras = false; }
-  bool IsActiveActivityGainedStars() const { return isActiveActivityGainedStras; }
+  void SetActiveActivityGainedStars() { isActiveActivityGainedStars = true; }
+  void UnsetActiveActivityGainedStars() { isActiveActivityGainedStars = false; }
+  bool IsActiveActivityGainedStars() const { return isActiveActivityGainedStars; }
 
   /// Every activity's record, in stored order.
   std::vector<ActivityData*> Activities();
@@ -66,13 +66,13 @@ class GameData {
   template <class Self, class Visitor>
   static void VisitFields(Self& self, Visitor& visitor) {
     visitor.Id("activeActivityID", self.activeActivityID);
-    for (size_t i = 0; i < self.firstAfterFlags_; ++i)
-      visitor.Record(self.records_[i].key, *self.records_[i].record);
-    visitor.Bool("isActiveActivityGainedStras", self.isActiveActivityGainedStras);
+    for (size_t i = 0; i < self._firstAfterFlags; ++i)
+      visitor.Record(self._records[i].key, *self._records[i].record);
+    visitor.Bool("isActiveActivityGainedStras", self.isActiveActivityGainedStars);
     visitor.Bool("initialized", self.initialized);
     visitor.Bool("reviewRequested", self.reviewRequested);
-    for (size_t i = self.firstAfterFlags_; i < self.records_.size(); ++i)
-      visitor.Record(self.records_[i].key, *self.records_[i].record);
+    for (size_t i = self._firstAfterFlags; i < self._records.size(); ++i)
+      visitor.Record(self._records[i].key, *self._records[i].record);
     visitor.Bool("showNewBadgesv2", self.showNewBadgesv2);
   }
 
@@ -85,8 +85,8 @@ class GameData {
   };
   const Stored* Find(ActivityID activityID) const;
 
-  std::vector<Stored> records_;  // in stored order
-  size_t firstAfterFlags_ = 0;   // records_ from here on are stored after the menu's flags
+  std::vector<Stored> _records;  // in stored order
+  size_t _firstAfterFlags = 0;   // _records from here on are stored after the menu's flags
 };
 
 }  // namespace game

@@ -24,17 +24,17 @@ namespace {
 class JsonTextWriter final : public RecordWriter {
  public:
   JsonTextWriter(std::string& buffer, GameDataTextWriter::Lists* remembered)
-      : buffer_(buffer), remembered_(remembered) {
-    if (buffer_.size() < kInitialSize) buffer_.resize(kInitialSize);
-    cursor_ = buffer_.data();
-    end_ = cursor_ + buffer_.size();
+      : _buffer(buffer), _remembered(remembered) {
+    if (_buffer.size() < kInitialSize) _buffer.resize(kInitialSize);
+    _cursor = _buffer.data();
+    _end = _cursor + _buffer.size();
   }
 
   std::string_view Root(const GameData& data) {
     Open();
     GameData::VisitFields(data, *this);
     Close();
-    return {buffer_.data(), static_cast<size_t>(cursor_ - buffer_.data())};
+    return {_buffer.data(), static_cast<size_t>(_cursor - _buffer.data())};
   }
 
   [[gnu::always_inline]] void Int(std::string_view key, int32_t value) override {
@@ -48,12 +48,12 @@ class JsonTextWriter final : public RecordWriter {
   void Id(std::string_view key, ActivityID value) { Int(key, static_cast<int32_t>(value)); }
   void Texts(std::string_view key, const std::vector<std::string>& texts) override {
     Key(key, 0);
-    Remembered(remembered_ ? &remembered_->texts : nullptr, textsWritten_++, key, texts,
+    Remembered(_remembered ? &_remembered->texts : nullptr, _textsWritten++, key, texts,
                [&] { WriteTexts(texts); });
   }
   void Levels(std::string_view key, const LevelsData& levels) override {
     Key(key, 0);
-    Remembered(remembered_ ? &remembered_->levels : nullptr, levelsWritten_++, key,
+    Remembered(_remembered ? &_remembered->levels : nullptr, _levelsWritten++, key,
                levels.levelsData, [&] { Fields(levels); });
   }
   void Record(std::string_view key, const ActivityData& record) {
@@ -111,55 +111,55 @@ class JsonTextWriter final : public RecordWriter {
       Put(last.text);
       return;
     }
-    const auto start = static_cast<size_t>(cursor_ - buffer_.data());
+    const auto start = static_cast<size_t>(_cursor - _buffer.data());
     write();
     last.key = key;
     last.items = items;
-    last.text.assign(buffer_.data() + start, cursor_);
+    last.text.assign(_buffer.data() + start, _cursor);
   }
 
   static constexpr size_t kInitialSize = 8192;
   static constexpr size_t kMaxDigits = 11;  // "-2147483648"
 
   [[gnu::always_inline]] void Room(size_t bytes) {
-    if (static_cast<size_t>(end_ - cursor_) < bytes) Grow(bytes);
+    if (static_cast<size_t>(_end - _cursor) < bytes) Grow(bytes);
   }
   void Grow(size_t bytes) {
-    const auto used = static_cast<size_t>(cursor_ - buffer_.data());
-    buffer_.resize(std::max(buffer_.size() * 2, used + bytes));
-    cursor_ = buffer_.data() + used;
-    end_ = buffer_.data() + buffer_.size();
+    const auto used = static_cast<size_t>(_cursor - _buffer.data());
+    _buffer.resize(std::max(_buffer.size() * 2, used + bytes));
+    _cursor = _buffer.data() + used;
+    _end = _buffer.data() + _buffer.size();
   }
   // Callers have made room. The small pieces are inlined into the field lists, where keys have
   // constant lengths and so compile to a few moves instead of library calls.
-  [[gnu::always_inline]] void Put(char c) { *cursor_++ = c; }
+  [[gnu::always_inline]] void Put(char c) { *_cursor++ = c; }
   [[gnu::always_inline]] void Put(std::string_view text) {
-    std::memcpy(cursor_, text.data(), text.size());
-    cursor_ += text.size();
+    std::memcpy(_cursor, text.data(), text.size());
+    _cursor += text.size();
   }
   [[gnu::always_inline]] void Number(int32_t value) {
     if (value >= 0 && value < 10) {
       Put(static_cast<char>('0' + value));
     } else {
-      cursor_ = std::to_chars(cursor_, cursor_ + kMaxDigits, value).ptr;
+      _cursor = std::to_chars(_cursor, _cursor + kMaxDigits, value).ptr;
     }
   }
 
   [[gnu::always_inline]] void Open() {
     Room(1);
     Put('{');
-    first_ = true;
+    _first = true;
   }
   [[gnu::always_inline]] void Close() {
     Room(1);
     Put('}');
-    first_ = false;
+    _first = false;
   }
   // The key with its separator, and room for `valueBytes` after it.
   [[gnu::always_inline]] void Key(std::string_view key, size_t valueBytes) {
     Room(key.size() + 4 + valueBytes);
-    if (!first_) Put(',');
-    first_ = false;
+    if (!_first) Put(',');
+    _first = false;
     Put('"');
     Put(key);
     Put('"');
@@ -201,13 +201,13 @@ class JsonTextWriter final : public RecordWriter {
     }
   }
 
-  std::string& buffer_;
-  GameDataTextWriter::Lists* remembered_;
-  size_t textsWritten_ = 0;
-  size_t levelsWritten_ = 0;
-  char* cursor_ = nullptr;
-  char* end_ = nullptr;
-  bool first_ = true;
+  std::string& _buffer;
+  GameDataTextWriter::Lists* _remembered;
+  size_t _textsWritten = 0;
+  size_t _levelsWritten = 0;
+  char* _cursor = nullptr;
+  char* _end = nullptr;
+  bool _first = true;
 };
 
 // --- reading ---------------------------------------------------------------------------------
@@ -220,13 +220,13 @@ using engine::StoredJson;
 class JsonTextReader final : public RecordReader {
  public:
   JsonTextReader(simdjson::dom::object object, std::string path)
-      : object_(object), path_(std::move(path)) {}
+      : _object(object), _path(std::move(path)) {}
   /// Entry `index` of the list at `listPath`.
   JsonTextReader(simdjson::dom::object object, const std::string& listPath, size_t index)
-      : object_(object), listPath_(&listPath), index_(index) {}
+      : _object(object), _listPath(&listPath), _index(index) {}
 
   void Int(std::string_view key, int32_t& value) override {
-    const std::optional<Json> found = StoredJson::Find(object_, key);
+    const std::optional<Json> found = StoredJson::Find(_object, key);
     if (!found) return;
     int64_t number = 0;
     uint64_t u = 0;
@@ -243,7 +243,7 @@ class JsonTextReader final : public RecordReader {
     value = static_cast<int32_t>(number);
   }
   void Bool(std::string_view key, bool& value) {
-    const std::optional<Json> found = StoredJson::Find(object_, key);
+    const std::optional<Json> found = StoredJson::Find(_object, key);
     if (!found) return;
     bool read = false;
     if (found->get(read) != simdjson::SUCCESS) return WrongType(key, *found);
@@ -308,14 +308,14 @@ class JsonTextReader final : public RecordReader {
   // another kind.
   template <class Container>
   bool Found(std::string_view key, Container& container) const {
-    const std::optional<Json> found = StoredJson::Find(object_, key);
+    const std::optional<Json> found = StoredJson::Find(_object, key);
     if (!found) return false;
     if (found->get(container) == simdjson::SUCCESS) return true;
     WrongType(key, *found);
     return false;
   }
   std::string Path(std::string_view key) const {
-    const std::string own = listPath_ ? *listPath_ + "[" + std::to_string(index_) + "]" : path_;
+    const std::string own = _listPath ? *_listPath + "[" + std::to_string(_index) + "]" : _path;
     return own.empty() ? std::string(key) : own + "." + std::string(key);
   }
   void WrongType(std::string_view key, Json value) const {
@@ -323,10 +323,10 @@ class JsonTextReader final : public RecordReader {
                  std::string("has the wrong kind of value (") + StoredJson::TypeName(value) + ")");
   }
 
-  simdjson::dom::object object_;
-  std::string path_;
-  const std::string* listPath_ = nullptr;  // set for a list entry, whose path is made on demand
-  size_t index_ = 0;
+  simdjson::dom::object _object;
+  std::string _path;
+  const std::string* _listPath = nullptr;  // set for a list entry, whose path is made on demand
+  size_t _index = 0;
 };
 
 }  // namespace
@@ -336,7 +336,7 @@ std::string_view WriteGameDataJson(const GameData& data, std::string& buffer) {
 }
 
 std::string_view GameDataTextWriter::Write(const GameData& data) {
-  return JsonTextWriter(buffer_, &lists_).Root(data);
+  return JsonTextWriter(_buffer, &_lists).Root(data);
 }
 
 bool ReadGameDataJson(std::string_view text, GameData& data, bool* repaired) {

@@ -39,8 +39,8 @@ class GameDataTextWriter {
   };
 
  private:
-  Lists lists_;
-  std::string buffer_;
+  Lists _lists;
+  std::string _buffer;
 };
 
 /// Reads a stored text: `data` becomes a fresh record, then every field the text holds

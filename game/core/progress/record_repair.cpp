@@ -11,16 +11,16 @@ namespace {
 thread_local RepairTally* innermostTally = nullptr;
 }  // namespace
 
-RepairTally::RepairTally() : outer_(innermostTally) {
+RepairTally::RepairTally() : _outer(innermostTally) {
   innermostTally = this;
 }
 
 RepairTally::~RepairTally() {
-  innermostTally = outer_;
+  innermostTally = _outer;
 }
 
 void RepairTally::Count() {
-  if (innermostTally) ++innermostTally->count_;
+  if (innermostTally) ++innermostTally->_count;
 }
 
 bool ClampStored(int32_t& value, int32_t low, int32_t high, std::string_view record,

@@ -23,14 +23,14 @@ class RepairTally {
   ~RepairTally();
   RepairTally(const RepairTally&) = delete;
   RepairTally& operator=(const RepairTally&) = delete;
-  int count() const { return count_; }
+  int count() const { return _count; }
 
   /// Adds one mend to the innermost tally, if there is one.
   static void Count();
 
  private:
-  int count_ = 0;
-  RepairTally* outer_;
+  int _count = 0;
+  RepairTally* _outer;
 };
 
 class GameData;

@@ -28,7 +28,7 @@ const ActivityDescriptor* FindPlayableActivity(ActivityID id) {
 }
 
 ActivityRegistration::ActivityRegistration(const ActivityDescriptor& descriptor)
-    : id_(descriptor.id) {
+    : _id(descriptor.id) {
   if (descriptor.id == ActivityID::EMPTY || FindPlayableActivity(descriptor.id))
     throw std::logic_error("activity id " + std::to_string(static_cast<int>(descriptor.id)) +
                            " is already listed");
@@ -36,7 +36,7 @@ ActivityRegistration::ActivityRegistration(const ActivityDescriptor& descriptor)
 }
 
 ActivityRegistration::~ActivityRegistration() {
-  std::erase_if(Listed(), [this](const ActivityDescriptor& d) { return d.id == id_; });
+  std::erase_if(Listed(), [this](const ActivityDescriptor& d) { return d.id == _id; });
 }
 
 void DeclareLevelPicturesOf(engine::World& world, std::span<const ActivityDescriptor> activities) {

@@ -34,7 +34,7 @@ class ActivityRegistration {
   ActivityRegistration& operator=(const ActivityRegistration&) = delete;
 
  private:
-  ActivityID id_;
+  ActivityID _id;
 };
 
 /// Declares the level pictures of each of the activities to the world (DeclareLevelPictures).

@@ -42,9 +42,9 @@ engine::GameObject* Child(const engine::GameObject& parent, std::string_view nam
 }
 
 // A copy of a template, child of `parent`, at scale 1 with zero offsets.
-engine::GameObject& Place(const std::function<engine::GameObject&()>& template_,
+engine::GameObject& Place(const std::function<engine::GameObject&()>& _template,
                           engine::Transform& parent, std::string name) {
-  engine::GameObject& copy = template_();
+  engine::GameObject& copy = _template();
   copy.transform().SetParent(&parent, true);
   copy.name = std::move(name);
   copy.transform().localScale = {1, 1, 1};
@@ -76,10 +76,10 @@ void TableShape::Start() {
   ID = std::atoi(name.substr(dash + 1, end == std::string::npos ? end : end - dash - 1).c_str());
 }
 
-engine::GameObject& Group::CreateGroup(const std::function<engine::GameObject&()>& template_,
+engine::GameObject& Group::CreateGroup(const std::function<engine::GameObject&()>& _template,
                                        engine::Transform& groupsParent, int groupIndex,
                                        int columnsPerGroup) {
-  engine::GameObject& page = Place(template_, groupsParent, "Group-" + TwoDigits(groupIndex + 1));
+  engine::GameObject& page = Place(_template, groupsParent, "Group-" + TwoDigits(groupIndex + 1));
   page.tag = "Group";
   Group* group = page.GetComponent<Group>();
   if (!group) group = &page.AddComponent<Group>();
@@ -92,11 +92,11 @@ engine::GameObject& Group::CreateGroup(const std::function<engine::GameObject&()
 }
 
 engine::GameObject* Pointer::CreatePointer(int groupIndex, Group* levelsGroup,
-                                           const std::function<engine::GameObject&()>& template_,
+                                           const std::function<engine::GameObject&()>& _template,
                                            engine::Transform* pointersParent, AlbumEvents* events) {
-  if (!levelsGroup || !template_ || !pointersParent) return nullptr;
+  if (!levelsGroup || !_template || !pointersParent) return nullptr;
   engine::GameObject& dot =
-      Place(template_, *pointersParent, "Pointer-" + TwoDigits(groupIndex + 1));
+      Place(_template, *pointersParent, "Pointer-" + TwoDigits(groupIndex + 1));
   dot.tag = "Pointer";
   Pointer* pointer = dot.GetComponent<Pointer>();
   if (!pointer) pointer = &dot.AddComponent<Pointer>();
@@ -193,7 +193,7 @@ void ShapesTable::ShowInCell(engine::GameObject& cell, const engine::SpritePtr& 
   artImage.color = engine::Color{1, 1, 1, 0};  // until its picture is read
   artImage.preserveAspect = true;
   artImage.raycastTarget = false;
-  lineArtToRead_.push_back(
+  _lineArtToRead.push_back(
       {artImage, std::string(ShapesManager::PICTURES_FOLDER) + picture->name + "/outline"});
 }
 
@@ -223,24 +223,24 @@ void ShapesTable::RequestSavedPictures(int firstGroup) {
           requests.push_back({static_cast<std::size_t>(i), picture->name});
     }
   }
-  loader_ = std::make_unique<SavedPictureLoader>(SavedPicturesFolder(world));
-  loader_->Load(std::move(requests));
+  _loader = std::make_unique<SavedPictureLoader>(SavedPicturesFolder(world));
+  _loader->Load(std::move(requests));
 }
 
 void ShapesTable::Update() {
   // Cells fill in over the frames after this one while pictures are still to come: line art
   // of the near pages, and saved drawings being decoded (asked before taking the finished
   // ones, so the last to finish is never left untaken).
-  const bool decoding = loader_ && !loader_->Idle();
+  const bool decoding = _loader && !_loader->Idle();
   const bool lineArtRead = ReadLineArt();
   TakeSavedPictures();
-  if (decoding || lineArtRead || !savedToShow_.empty())
+  if (decoding || lineArtRead || !_savedToShow.empty())
     gameObject().world().frames().RequestFrame();
 }
 
 bool ShapesTable::ReadLineArt() {
   int read = 0;
-  for (auto it = lineArtToRead_.begin(); it != lineArtToRead_.end() && read < LINE_ART_PER_FRAME;) {
+  for (auto it = _lineArtToRead.begin(); it != _lineArtToRead.end() && read < LINE_ART_PER_FRAME;) {
     engine::Image* image = it->image.Get();
     if (image && !image->gameObject().activeInHierarchy()) {
       ++it;  // on a far page: read when the child comes near it
@@ -251,23 +251,23 @@ bool ShapesTable::ReadLineArt() {
       image->color = engine::Color::White();
       ++read;
     }
-    it = lineArtToRead_.erase(it);
+    it = _lineArtToRead.erase(it);
   }
   return read > 0;
 }
 
 void ShapesTable::TakeSavedPictures() {
-  if (loader_)
-    for (auto& done : loader_->TakeFinished())
+  if (_loader)
+    for (auto& done : _loader->TakeFinished())
       if (done.picture && done.cell < shapes.size())
-        savedToShow_.emplace_back(done.cell, engine::Sprite::FromTexture(std::move(done.picture)));
+        _savedToShow.emplace_back(done.cell, engine::Sprite::FromTexture(std::move(done.picture)));
   // A few a frame: each new picture is a texture to upload when it is first drawn.
-  const std::size_t count = std::min<std::size_t>(savedToShow_.size(), SAVED_PER_FRAME);
+  const std::size_t count = std::min<std::size_t>(_savedToShow.size(), SAVED_PER_FRAME);
   for (std::size_t k = 0; k < count; ++k)
-    if (TableShape* cell = shapes[savedToShow_[k].first].Get())
-      ShowInCell(cell->gameObject(), savedToShow_[k].second);
-  savedToShow_.erase(savedToShow_.begin(),
-                     savedToShow_.begin() + static_cast<std::ptrdiff_t>(count));
+    if (TableShape* cell = shapes[_savedToShow[k].first].Get())
+      ShowInCell(cell->gameObject(), _savedToShow[k].second);
+  _savedToShow.erase(_savedToShow.begin(),
+                     _savedToShow.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void ShapesTable::OnChangeGroup(int currentGroup) {

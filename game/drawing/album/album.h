@@ -42,7 +42,7 @@ class Group : public engine::Component {
 
   /// A page named "Group-01" (for index 0) under `groupsParent`, laying out `columnsPerGroup`
   /// columns, and tagged "Group" so the scroller finds it.
-  static engine::GameObject& CreateGroup(const std::function<engine::GameObject&()>& template_,
+  static engine::GameObject& CreateGroup(const std::function<engine::GameObject&()>& _template,
                                          engine::Transform& groupsParent, int groupIndex,
                                          int columnsPerGroup);
 };
@@ -54,7 +54,7 @@ class Pointer : public engine::Component {
 
   /// A dot named "Pointer-01" for page 0 under `pointersParent`, pressing it calls `events`.
   static engine::GameObject* CreatePointer(int groupIndex, Group* levelsGroup,
-                                           const std::function<engine::GameObject&()>& template_,
+                                           const std::function<engine::GameObject&()>& _template,
                                            engine::Transform* pointersParent, AlbumEvents* events);
 };
 
@@ -110,10 +110,10 @@ class ShapesTable : public engine::Component {
     engine::Ref<engine::Image> image;
     std::string path;
   };
-  std::vector<LineArt> lineArtToRead_;
-  std::vector<std::pair<std::size_t, engine::SpritePtr>> savedToShow_;
+  std::vector<LineArt> _lineArtToRead;
+  std::vector<std::pair<std::size_t, engine::SpritePtr>> _savedToShow;
 
-  std::unique_ptr<SavedPictureLoader> loader_;
+  std::unique_ptr<SavedPictureLoader> _loader;
 };
 
 }  // namespace game::drawing

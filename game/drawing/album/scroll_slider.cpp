@@ -43,34 +43,34 @@ void ScrollSlider::Init() {
   engine::World& world = gameObject().world();
   pointers = SortedByName(world, "Pointer");
   groups = SortedByName(world, "Group");
-  scrollRect_ = gameObject().GetComponent<engine::ScrollRect>();
-  screenAtLayout_ = engine::Screen::Size();
+  _scrollRect = gameObject().GetComponent<engine::ScrollRect>();
+  _screenAtLayout = engine::Screen::Size();
   CalculateGridLayoutsValues();
   EnableLerping();
   if (groups.empty()) engine::Log::Warning("No groups found");
   SnapToGroup();
   GoToCurrentGroup();
-  tempLerpSpeed_ = kOpeningLerpSpeed;
+  _tempLerpSpeed = kOpeningLerpSpeed;
 }
 
 void ScrollSlider::Update() {
-  if (engine::Screen::Size() != screenAtLayout_) {
+  if (engine::Screen::Size() != _screenAtLayout) {
     CalculateGridLayoutsValues();
-    screenAtLayout_ = engine::Screen::Size();
-    targetPosition_ = CalcualteGroupAnchoredPosition(currentGroupIndex);
+    _screenAtLayout = engine::Screen::Size();
+    _targetPosition = CalcualteGroupAnchoredPosition(currentGroupIndex);
     EnableLerping();
   }
-  if (isLerping_) SnapToGroup();
+  if (_isLerping) SnapToGroup();
   if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow))
     NextGroup();
   else if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow))
     PreviousGroup();
   // The glide to a page goes on in the frames after this one.
-  if (isLerping_) gameObject().world().frames().RequestFrame();
+  if (_isLerping) gameObject().world().frames().RequestFrame();
 }
 
 void ScrollSlider::EnableLerping() {
-  isLerping_ = true;
+  _isLerping = true;
   gameObject().world().frames().RequestFrame();
 }
 
@@ -103,15 +103,15 @@ void ScrollSlider::SnapToGroup() {
   if (groups.empty() || !scrollContent) return;
   engine::Canvas::ForceUpdateCanvases(gameObject().world());
   const engine::Vec2 at = scrollContent->anchoredPosition();
-  const float factor = std::min(1.0f, tempLerpSpeed_ * world().clock().deltaTime);
-  const engine::Vec2 next{engine::Lerp(at.x, targetPosition_.x, factor), 0};
+  const float factor = std::min(1.0f, _tempLerpSpeed * world().clock().deltaTime);
+  const engine::Vec2 next{engine::Lerp(at.x, _targetPosition.x, factor), 0};
   scrollContent->SetAnchoredPosition(next);
-  if (std::fabs(next.x - targetPosition_.x) <= SNAP_DISTANCE) isLerping_ = false;
+  if (std::fabs(next.x - _targetPosition.x) <= SNAP_DISTANCE) _isLerping = false;
 }
 
 void ScrollSlider::GoToCurrentGroup() {
   if (groups.empty()) return;
-  tempLerpSpeed_ = lerpSpeed;
+  _tempLerpSpeed = lerpSpeed;
   DisableFarGroups(currentGroupIndex);
   const int last = static_cast<int>(groups.size()) - 1;
   SetButton(previousButton, currentGroupIndex > 0);
@@ -119,8 +119,8 @@ void ScrollSlider::GoToCurrentGroup() {
   if (currentGroupText)
     currentGroupText->text =
         std::to_string(currentGroupIndex + 1) + "/" + std::to_string(groups.size());
-  if (scrollRect_) scrollRect_->StopMovement();
-  targetPosition_ = CalcualteGroupAnchoredPosition(currentGroupIndex);
+  if (_scrollRect) _scrollRect->StopMovement();
+  _targetPosition = CalcualteGroupAnchoredPosition(currentGroupIndex);
   EnableCurrentPointer();
   EnableLerping();
   if (changeGroupCallBack) changeGroupCallBack(currentGroupIndex);
@@ -158,12 +158,12 @@ void ScrollSlider::OnEndDrag(const engine::PointerEventData& /*eventData*/) {
 }
 
 void ScrollSlider::OnDragBegin() {
-  isLerping_ = false;
+  _isLerping = false;
 }
 
 void ScrollSlider::OnDragEnd() {
   if (groups.empty()) return;
-  const float v = scrollRect_ ? scrollRect_->velocity().x : 0;
+  const float v = _scrollRect ? _scrollRect->velocity().x : 0;
   if (v < -SWIPE_SPEED) return NextGroup();
   if (v > SWIPE_SPEED) return PreviousGroup();
   // A slow drag settles on the page nearest the middle.

@@ -62,8 +62,8 @@ class ScrollSlider : public engine::Component,
   void OnDragBegin();
   void OnDragEnd();
   void EnableLerping();
-  void DisableLerping() { isLerping_ = false; }
-  bool isLerping() const { return isLerping_; }
+  void DisableLerping() { _isLerping = false; }
+  bool isLerping() const { return _isLerping; }
   void EnableCurrentPointer();
   void DisableCurrentPointer();
   void DisableFarGroups(int groupIndex);
@@ -76,11 +76,11 @@ class ScrollSlider : public engine::Component,
   void SetCurrentPointer(float alpha, const engine::SpritePtr& sprite);
   float PageStep() const;
 
-  engine::Ref<engine::ScrollRect> scrollRect_;
-  engine::Vec2 targetPosition_;
-  bool isLerping_ = false;
-  engine::Vec2 screenAtLayout_;
-  float tempLerpSpeed_ = 8;
+  engine::Ref<engine::ScrollRect> _scrollRect;
+  engine::Vec2 _targetPosition;
+  bool _isLerping = false;
+  engine::Vec2 _screenAtLayout;
+  float _tempLerpSpeed = 8;
 };
 
 }  // namespace game::drawing

@@ -21,7 +21,7 @@ void CameraDrag::Start() {
   CameraFlags& flags = Flags(*this);
   flags.panRunning = flags.touchBegan = flags.isCameraDraging = false;
   rightClickBegan = false;
-  maxSpeed_ = speed;
+  _maxSpeed = speed;
   if (targetCamera) initialOrthographicSize = targetCamera->orthographicSize;
 }
 
@@ -101,11 +101,11 @@ engine::Vec3 CameraDrag::ToCameraScale(engine::Vec2 screen) const {
 
 void CameraDrag::TouchBegan(engine::Vec2 screenTouchPosition) {
   Flags(*this).touchBegan = true;
-  speed = maxSpeed_;
-  targetCameraPosition_ = targetCamera ? targetCamera->transform().position() : engine::Vec3{};
+  speed = _maxSpeed;
+  _targetCameraPosition = targetCamera ? targetCamera->transform().position() : engine::Vec3{};
   currentTouchPosition = previousTouchPosition = firstTouchPosition =
       ToCameraScale(screenTouchPosition);
-  offset = firstTouchPosition - targetCameraPosition_;
+  offset = firstTouchPosition - _targetCameraPosition;
 }
 
 void CameraDrag::TouchMoved(engine::Vec2 screenTouchPosition) {
@@ -115,7 +115,7 @@ void CameraDrag::TouchMoved(engine::Vec2 screenTouchPosition) {
 }
 
 void CameraDrag::TouchRelease() {
-  speed = maxSpeed_ * 0.5f;
+  speed = _maxSpeed * 0.5f;
   currentTouchPosition = ThrownOn(currentTouchPosition, previousTouchPosition);
   CameraFlags& flags = Flags(*this);
   flags.isCameraDraging = flags.touchBegan = false;
@@ -143,14 +143,14 @@ void CameraDrag::LerpToTouchPosition() {
   const float followedX = FollowDrag(c.x, x, xClamp, factor);
   const float followedY = FollowDrag(c.y, y, yClamp, factor);
   const engine::Vec2 rest{DragRest(x, xClamp), DragRest(y, yClamp)};
-  targetCameraPosition_ = {SnappedAtRest(followedX, rest.x), SnappedAtRest(followedY, rest.y), c.z};
+  _targetCameraPosition = {SnappedAtRest(followedX, rest.x), SnappedAtRest(followedY, rest.y), c.z};
   firstTouchPosition.x = x.first;
   offset.x = x.offset;
   firstTouchPosition.y = y.first;
   offset.y = y.offset;
-  camera.SetPosition(targetCameraPosition_);
+  camera.SetPosition(_targetCameraPosition);
   // A flick glides on after the finger has gone, with nothing else asking for frames.
-  if (targetCameraPosition_.x != rest.x || targetCameraPosition_.y != rest.y)
+  if (_targetCameraPosition.x != rest.x || _targetCameraPosition.y != rest.y)
     gameObject().world().frames().RequestFrame();
 }
 

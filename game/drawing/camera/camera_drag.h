@@ -41,7 +41,7 @@ class CameraDrag : public engine::Component {
   void TouchRelease();
   void OnSceeenTouch();
   void LerpToTouchPosition();
-  engine::Vec3 GetTargetPosition() const { return targetCameraPosition_; }
+  engine::Vec3 GetTargetPosition() const { return _targetCameraPosition; }
 
  private:
   engine::Vec3 ToCameraScale(engine::Vec2 screen) const;
@@ -49,8 +49,8 @@ class CameraDrag : public engine::Component {
   void HandleTouch(bool overDrawArea);
   bool HandTool() const { return handToolActive && handToolActive(); }
 
-  float maxSpeed_ = 10;
-  engine::Vec3 targetCameraPosition_;
+  float _maxSpeed = 10;
+  engine::Vec3 _targetCameraPosition;
 };
 
 }  // namespace game::drawing

@@ -23,7 +23,7 @@ void SetNodeSortingOrder(engine::GameObject* node, int order) {
 }
 
 void History::AddToPool(Element element) {
-  for (const auto& dropped : pool_.Add(std::move(element)))
+  for (const auto& dropped : _pool.Add(std::move(element)))
     if (dropped) world().Destroy(*dropped);
   CheckUnDoRedoButtonsStatus();
 }
@@ -47,22 +47,22 @@ void History::Apply(const Pool::Effect& effect) {
 }
 
 void History::UnDo() {
-  if (auto effect = pool_.Undo()) Apply(*effect);
+  if (auto effect = _pool.Undo()) Apply(*effect);
   CheckUnDoRedoButtonsStatus();
 }
 
 void History::Redo() {
-  if (auto effect = pool_.Redo()) Apply(*effect);
+  if (auto effect = _pool.Redo()) Apply(*effect);
   CheckUnDoRedoButtonsStatus();
 }
 
 void History::RemoveLastElement() {
-  pool_.RemoveLast();
+  _pool.RemoveLast();
   CheckUnDoRedoButtonsStatus();
 }
 
 void History::CleanPool() {
-  pool_.Clear();
+  _pool.Clear();
   CheckUnDoRedoButtonsStatus();
 }
 
@@ -79,7 +79,7 @@ void History::CheckUnDoRedoButtonsStatus() {
     engine::Log::Error("Undefined Undo references");
     return;
   }
-  const UndoButtons status = pool_.Buttons();
+  const UndoButtons status = _pool.Buttons();
   undoBtn->interactable = status.undo;
   if (redoBtn) redoBtn->interactable = status.redo;
 }

@@ -28,14 +28,14 @@ class History : public engine::Component {
   /// Withdraws the newest action (a stroke that came to nothing).
   void RemoveLastElement();
   void CleanPool();
-  const Element* GetLastElement() const { return pool_.Last(); }
-  int GetPoolSize() const { return pool_.size(); }
-  int GetPointer() const { return pool_.pointer(); }
+  const Element* GetLastElement() const { return _pool.Last(); }
+  int GetPoolSize() const { return _pool.size(); }
+  int GetPointer() const { return _pool.pointer(); }
   void CheckUnDoRedoButtonsStatus();
 
  private:
   void Apply(const Pool::Effect& effect);
-  Pool pool_;
+  Pool _pool;
 };
 
 /// The sorting order of a stroke, stamp or part node: its sprite's, else its line's.

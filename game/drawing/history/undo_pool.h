@@ -45,28 +45,28 @@ class UndoPool {
   using Element = Action<Target>;
   using Effect = ActionEffect<Target>;
 
-  int pointer() const { return pointer_; }
-  int size() const { return static_cast<int>(pool_.size()); }
-  const std::vector<Element>& elements() const { return pool_; }
+  int pointer() const { return _pointer; }
+  int size() const { return static_cast<int>(_pool.size()); }
+  const std::vector<Element>& elements() const { return _pool; }
 
   /// Records the action; returns the undone strokes and stamps it drops, for the scene to remove.
   std::vector<Target> Add(Element element) {
     std::vector<Target> dropped;
-    for (int i = size() - 1; i > pointer_; --i) {
-      if (pool_[i].type == ActionType::Object) dropped.push_back(pool_[i].target);
-      pool_.erase(pool_.begin() + i);
+    for (int i = size() - 1; i > _pointer; --i) {
+      if (_pool[i].type == ActionType::Object) dropped.push_back(_pool[i].target);
+      _pool.erase(_pool.begin() + i);
     }
-    pointer_ = size();
-    pool_.push_back(std::move(element));
+    _pointer = size();
+    _pool.push_back(std::move(element));
     return dropped;
   }
 
   std::optional<Effect> Undo() {
-    if (pointer_ < 0) return std::nullopt;
-    const Element& e = pool_[pointer_];
+    if (_pointer < 0) return std::nullopt;
+    const Element& e = _pool[_pointer];
     Effect effect{e.type, e.target, false, e.color, e.sortingOrder, false};
     if (e.type == ActionType::Color) {
-      if (const Element* before = PreviousOf(e, pointer_ - 1)) {
+      if (const Element* before = PreviousOf(e, _pointer - 1)) {
         effect.color = before->color;
         effect.sortingOrder = before->sortingOrder;
       } else {
@@ -74,36 +74,36 @@ class UndoPool {
         effect.designOrder = true;
       }
     }
-    --pointer_;
+    --_pointer;
     return effect;
   }
 
   std::optional<Effect> Redo() {
-    if (pointer_ + 1 >= size()) return std::nullopt;
-    ++pointer_;
-    const Element& e = pool_[pointer_];
+    if (_pointer + 1 >= size()) return std::nullopt;
+    ++_pointer;
+    const Element& e = _pool[_pointer];
     return Effect{e.type, e.target, true, e.color, e.sortingOrder, false};
   }
 
   /// Withdraws the newest action (a stroke that came to nothing); its node is the caller's.
   void RemoveLast() {
-    if (pool_.empty()) return;
-    pool_.pop_back();
-    if (pointer_ >= size()) pointer_ = size() - 1;
+    if (_pool.empty()) return;
+    _pool.pop_back();
+    if (_pointer >= size()) _pointer = size() - 1;
   }
 
   void Clear() {
-    pool_.clear();
-    pointer_ = -1;
+    _pool.clear();
+    _pointer = -1;
   }
 
   /// The newest action, applied or not.
-  const Element* Last() const { return pool_.empty() ? nullptr : &pool_.back(); }
+  const Element* Last() const { return _pool.empty() ? nullptr : &_pool.back(); }
 
   UndoButtons Buttons() const {
-    if (pool_.empty()) return {false, false};
-    if (pointer_ == size() - 1) return {true, false};
-    return {pointer_ != -1, true};
+    if (_pool.empty()) return {false, false};
+    if (_pointer == size() - 1) return {true, false};
+    return {_pointer != -1, true};
   }
 
  private:
@@ -111,13 +111,13 @@ class UndoPool {
   const Element* PreviousOf(const Element& element, int index) const {
     if (index < 0 || index >= size()) return nullptr;
     for (int i = index; i >= 0; --i) {
-      if (pool_[i].type == element.type && pool_[i].target == element.target) return &pool_[i];
+      if (_pool[i].type == element.type && _pool[i].target == element.target) return &_pool[i];
     }
     return nullptr;
   }
 
-  std::vector<Element> pool_;
-  int pointer_ = -1;
+  std::vector<Element> _pool;
+  int _pointer = -1;
 };
 
 }  // namespace game::drawing

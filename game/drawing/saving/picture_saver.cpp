@@ -20,9 +20,9 @@ bool PictureSaver::SaveCurrent(std::function<void(bool saved)> then) {
   const ShapesManager* shapes = ShapesManager::Instance(world);
   const engine::GameObject* instance = shapes ? shapes->CurrentInstance() : nullptr;
   engine::Camera* camera = PageCamera(world);
-  if (saving_ || !camera || !instance || !gameManager || gameManager->CurrentShapeScreenEmpty())
+  if (_saving || !camera || !instance || !gameManager || gameManager->CurrentShapeScreenEmpty())
     return false;
-  saving_ = true;
+  _saving = true;
   // The page camera draws only in the frame of a save: this one.
   camera->SetEnabled(true);
   StartCoroutine(Save(camera, instance->name, std::move(then)));
@@ -32,7 +32,7 @@ bool PictureSaver::SaveCurrent(std::function<void(bool saved)> then) {
 engine::Routine PictureSaver::Save(engine::Ref<engine::Camera> camera, std::string name,
                                    std::function<void(bool saved)> then) {
   co_await engine::EndOfFrame();
-  saving_ = false;
+  _saving = false;
   bool saved = false;
   if (camera) {
     camera->SetEnabled(false);

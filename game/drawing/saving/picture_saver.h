@@ -33,14 +33,14 @@ class PictureSaver : public engine::Component {
   /// drawing is cleared, the file stands for it; a failed save keeps it. False, and `then`
   /// never runs, when there was nothing to save or a save is already on its way.
   bool SaveCurrent(std::function<void(bool saved)> then = {});
-  bool saving() const { return saving_; }
+  bool saving() const { return _saving; }
 
   void OnApplicationQuit() override;
 
  private:
   engine::Routine Save(engine::Ref<engine::Camera> camera, std::string name,
                        std::function<void(bool saved)> then);
-  bool saving_ = false;
+  bool _saving = false;
 };
 
 }  // namespace game::drawing

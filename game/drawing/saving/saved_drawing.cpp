@@ -29,13 +29,13 @@ engine::SpriteRenderer* ImageOn(engine::GameObject& instance) {
 void SavedDrawing::Update() {
   const ShapesManager* shapes = ShapesManager::Instance(gameObject().world());
   engine::GameObject* current = shapes ? shapes->CurrentInstance() : nullptr;
-  if (current != shownOn_.Get()) Reload();
+  if (current != _shownOn.Get()) Reload();
 }
 
 void SavedDrawing::Reload() {
   const ShapesManager* shapes = ShapesManager::Instance(gameObject().world());
   engine::GameObject* instance = shapes ? shapes->CurrentInstance() : nullptr;
-  shownOn_ = instance;
+  _shownOn = instance;
   if (!instance) return;
   engine::TexturePtr picture =
       LoadSavedPicture(SavedPicturesFolder(gameObject().world()), instance->name);
@@ -44,7 +44,7 @@ void SavedDrawing::Reload() {
 }
 
 void SavedDrawing::Hide() {
-  if (engine::GameObject* instance = shownOn_.Get()) ImageOn(*instance)->sprite = nullptr;
+  if (engine::GameObject* instance = _shownOn.Get()) ImageOn(*instance)->sprite = nullptr;
 }
 
 }  // namespace game::drawing

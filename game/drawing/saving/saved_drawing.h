@@ -25,7 +25,7 @@ class SavedDrawing : public engine::Component {
   void Hide();
 
  private:
-  engine::Ref<engine::GameObject> shownOn_;  // the picture instance it was loaded for
+  engine::Ref<engine::GameObject> _shownOn;  // the picture instance it was loaded for
 };
 
 }  // namespace game::drawing

@@ -7,49 +7,49 @@
 namespace game::drawing {
 
 SavedPictureLoader::SavedPictureLoader(std::filesystem::path folder)
-    : folder_(std::move(folder)), worker_([this] { Work(); }) {}
+    : _folder(std::move(folder)), _worker([this] { Work(); }) {}
 
 SavedPictureLoader::~SavedPictureLoader() {
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    pending_.clear();
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+    _pending.clear();
   }
-  wake_.notify_all();
-  worker_.join();
+  _wake.notify_all();
+  _worker.join();
 }
 
 void SavedPictureLoader::Load(std::vector<Request> requests) {
   {
-    std::lock_guard lock(mutex_);
-    for (auto& r : requests) pending_.push_back(std::move(r));
+    std::lock_guard lock(_mutex);
+    for (auto& r : requests) _pending.push_back(std::move(r));
   }
-  wake_.notify_all();
+  _wake.notify_all();
 }
 
 std::vector<SavedPictureLoader::Result> SavedPictureLoader::TakeFinished() {
-  std::lock_guard lock(mutex_);
-  return std::exchange(finished_, {});
+  std::lock_guard lock(_mutex);
+  return std::exchange(_finished, {});
 }
 
 bool SavedPictureLoader::Idle() const {
-  std::lock_guard lock(mutex_);
-  return pending_.empty() && !busy_;
+  std::lock_guard lock(_mutex);
+  return _pending.empty() && !_busy;
 }
 
 void SavedPictureLoader::Work() {
-  std::unique_lock lock(mutex_);
+  std::unique_lock lock(_mutex);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-    if (stopping_) return;
-    Request next = std::move(pending_.front());
-    pending_.pop_front();
-    busy_ = true;
+    _wake.wait(lock, [this] { return _stopping || !_pending.empty(); });
+    if (_stopping) return;
+    Request next = std::move(_pending.front());
+    _pending.pop_front();
+    _busy = true;
     lock.unlock();
-    engine::TexturePtr picture = LoadSavedPicture(folder_, next.name);
+    engine::TexturePtr picture = LoadSavedPicture(_folder, next.name);
     lock.lock();
-    finished_.push_back({next.cell, std::move(picture)});
-    busy_ = false;
+    _finished.push_back({next.cell, std::move(picture)});
+    _busy = false;
   }
 }
 

@@ -42,14 +42,14 @@ class SavedPictureLoader {
  private:
   void Work();
 
-  const std::filesystem::path folder_;
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Request> pending_;
-  std::vector<Result> finished_;
-  bool busy_ = false;
-  bool stopping_ = false;
-  std::thread worker_;  // last: starts once everything above exists
+  const std::filesystem::path _folder;
+  mutable std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<Request> _pending;
+  std::vector<Result> _finished;
+  bool _busy = false;
+  bool _stopping = false;
+  std::thread _worker;  // last: starts once everything above exists
 };
 
 }  // namespace game::drawing

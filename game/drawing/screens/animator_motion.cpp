@@ -12,9 +12,9 @@ namespace game::drawing {
 
 void AnimatorMotion::Awake() {
   if (content) {
-    openScale_ = content->transform().localScale;
+    _openScale = content->transform().localScale;
     for (engine::Graphic* graphic : content->GetComponentsInChildren<engine::Graphic>(true))
-      pictures_.push_back({graphic, graphic->color.a, graphic->raycastTarget});
+      _pictures.push_back({graphic, graphic->color.a, graphic->raycastTarget});
   }
   auto* animator = gameObject().GetComponent<engine::Animator>();
   if (!animator) return;
@@ -23,13 +23,13 @@ void AnimatorMotion::Awake() {
   // raised by a trigger and lowered by a bool of the same name: one parameter in effect, so
   // opening holds the bool true and turning it false is heard.
   animator->onParameterChanged.AddListener([this, animator](const std::string& name, bool value) {
-    if (!open_ && name == openOn && value) {
-      open_ = true;
+    if (!_open && name == openOn && value) {
+      _open = true;
       animator->ConsumeTrigger(name);
       if (closeOn == openOn) animator->SetBool(name, !closeValue);
       Open();
-    } else if (open_ && name == closeOn && value == closeValue) {
-      open_ = false;
+    } else if (_open && name == closeOn && value == closeValue) {
+      _open = false;
       animator->ConsumeTrigger(name);
       Close();
     }
@@ -41,13 +41,13 @@ void AnimatorMotion::Open() {
   const bool wasHidden = !content->activeSelf();
   content->SetActive(true);
   CatchPointer(true);
-  Move(wasHidden ? 0 : openness_, 1, false);
+  Move(wasHidden ? 0 : _openness, 1, false);
 }
 
 void AnimatorMotion::Close() {
   if (!content || !content->activeSelf()) return;
   CatchPointer(false);
-  Move(openness_, 0, true);
+  Move(_openness, 0, true);
 }
 
 void AnimatorMotion::Move(float fromOpenness, float toOpenness, bool hideAtEnd) {
@@ -62,16 +62,16 @@ void AnimatorMotion::Move(float fromOpenness, float toOpenness, bool hideAtEnd) 
 }
 
 void AnimatorMotion::ApplyOpenness(float openness) {
-  openness_ = openness;
+  _openness = openness;
   if (!content) return;
   const float scale = closedScale + (1 - closedScale) * openness;
-  content->transform().localScale = {openScale_.x * scale, openScale_.y * scale, openScale_.z};
-  for (const Picture& picture : pictures_)
+  content->transform().localScale = {_openScale.x * scale, _openScale.y * scale, _openScale.z};
+  for (const Picture& picture : _pictures)
     if (picture.graphic) picture.graphic->color.a = picture.alpha * std::clamp(openness, 0.f, 1.f);
 }
 
 void AnimatorMotion::CatchPointer(bool open) {
-  for (const Picture& picture : pictures_)
+  for (const Picture& picture : _pictures)
     if (picture.graphic) picture.graphic->raycastTarget = open && picture.raycastTarget;
 }
 

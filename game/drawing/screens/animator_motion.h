@@ -43,10 +43,10 @@ class AnimatorMotion : public engine::Component {
   void ApplyOpenness(float openness);
   void CatchPointer(bool open);
 
-  std::vector<Picture> pictures_;
-  engine::Vec3 openScale_{1, 1, 1};
-  float openness_ = 0;
-  bool open_ = false;  // the animator's state: open, or closed or closing
+  std::vector<Picture> _pictures;
+  engine::Vec3 _openScale{1, 1, 1};
+  float _openness = 0;
+  bool _open = false;  // the animator's state: open, or closed or closing
 };
 
 }  // namespace game::drawing

@@ -31,7 +31,7 @@ DrawingFlags& Flags(const engine::Component& c) {
 using AdEvent = AdPackage::AdEvent::Event;
 
 void AskForAd(engine::World& world, AdEvent moment) {
-  AdsManager::FindOrCreate(world).ShowAdvertisment(moment);
+  AdsManager::FindOrCreate(world).ShowAdvertisement(moment);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ class GameManager : public engine::Component, public ToolHost {
   bool PrimaryReleased() const;
   int FingersDown() const;
 
-  engine::Ref<Tool> pressedTool_;  // the tool that has the press under way
+  engine::Ref<Tool> _pressedTool;  // the tool that has the press under way
 };
 
 }  // namespace game::drawing

@@ -98,15 +98,15 @@ void GameManager::FeedChosenTool() {
   const PointerEvent pointer{GetCurrentPlatformClickPosition(drawCamera.Get()), FingersDown()};
   if (PrimaryPressed()) {
     CancelPress();
-    pressedTool_ = currentTool;
+    _pressedTool = currentTool;
     tool->Press(*this, pointer);
   }
   if (PrimaryReleased()) ReleasePress();
-  if (pressedTool_ == currentTool) tool->Move(*this, pointer);
+  if (_pressedTool == currentTool) tool->Move(*this, pointer);
 }
 
 void GameManager::EndPressLetGo() {
-  if (!pressedTool_) return;
+  if (!_pressedTool) return;
   if (Input::isTouchMode() && Input::touchCount() != 1) {
     CancelPress();
   } else if (PrimaryReleased()) {
@@ -115,22 +115,22 @@ void GameManager::EndPressLetGo() {
 }
 
 void GameManager::ReleasePress() {
-  Tool* tool = pressedTool_.Get();
+  Tool* tool = _pressedTool.Get();
   if (tool && tool->behaviour) tool->behaviour->Release(*this);
-  pressedTool_ = nullptr;
+  _pressedTool = nullptr;
   SetCursorDefaultSize();
 }
 
 void GameManager::CancelPress() {
-  Tool* tool = pressedTool_.Get();
+  Tool* tool = _pressedTool.Get();
   if (!tool) return;
   if (tool->behaviour) tool->behaviour->Cancel(*this);
-  pressedTool_ = nullptr;
+  _pressedTool = nullptr;
   SetCursorDefaultSize();
 }
 
 Line* GameManager::CurrentLine() const {
-  const Tool* tool = pressedTool_.Get();
+  const Tool* tool = _pressedTool.Get();
   return tool && tool->behaviour ? tool->behaviour->StrokeUnderWay() : nullptr;
 }
 
@@ -139,7 +139,7 @@ engine::World& GameManager::ToolWorld() const {
 }
 
 Tool* GameManager::ActiveTool() const {
-  return pressedTool_ ? pressedTool_.Get() : currentTool.Get();
+  return _pressedTool ? _pressedTool.Get() : currentTool.Get();
 }
 
 void GameManager::HandleInput() {

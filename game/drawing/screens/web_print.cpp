@@ -80,7 +80,7 @@ void WebPrint::PrintScreen() {
 }
 
 std::string WebPrint::NextPrintName(const std::string& picture) {
-  return picture + "-" + std::to_string(++printed_);
+  return picture + "-" + std::to_string(++_printed);
 }
 
 std::vector<std::string> WebPrint::PrintArguments(const std::filesystem::path& picture) const {
@@ -109,7 +109,7 @@ bool WebPrint::PrintFile(const std::filesystem::path& picture) {
   }
   auto job = std::make_shared<Job>();
   job->file = picture;
-  jobs_.push_back(job);
+  _jobs.push_back(job);
   // The print command hands the file to the spooler and ends; it is waited for off the main
   // thread, so the frame never waits for a printer. The file goes once the command is done.
   std::thread([child, job] {
@@ -124,8 +124,8 @@ bool WebPrint::PrintFile(const std::filesystem::path& picture) {
 }
 
 void WebPrint::Update() {
-  if (jobs_.empty()) return;
-  for (auto it = jobs_.begin(); it != jobs_.end();) {
+  if (_jobs.empty()) return;
+  for (auto it = _jobs.begin(); it != _jobs.end();) {
     const int state = (*it)->state;
     if (state == Job::Running) {
       ++it;
@@ -135,9 +135,9 @@ void WebPrint::Update() {
       engine::Log::Error("Print: " + printCommand + " did not print " + (*it)->file.string());
     Tell(state == Job::Printed ? PRINT_SENT : PRINT_FAILED);
     RemoveFolderIfEmpty((*it)->file.parent_path());
-    it = jobs_.erase(it);
+    it = _jobs.erase(it);
   }
-  if (!jobs_.empty()) world().frames().WakeAt(world().clock().time + kJobCheckSeconds);
+  if (!_jobs.empty()) world().frames().WakeAt(world().clock().time + kJobCheckSeconds);
 }
 
 }  // namespace game::drawing

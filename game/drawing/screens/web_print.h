@@ -57,8 +57,8 @@ class WebPrint : public engine::Component {
   /// The print command and its arguments; the file is an argument of its own, never parsed by
   /// a shell, so no name can become a command.
   std::vector<std::string> PrintArguments(const std::filesystem::path& picture) const;
-  std::vector<std::shared_ptr<Job>> jobs_;
-  int printed_ = 0;
+  std::vector<std::shared_ptr<Job>> _jobs;
+  int _printed = 0;
 };
 
 }  // namespace game::drawing

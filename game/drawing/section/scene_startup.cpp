@@ -15,15 +15,15 @@ void SceneStartup::Start() {
   engine::World& world = gameObject().world();
   AdsManager& ads = AdsManager::FindOrCreate(world);
   if (world.activeSceneName() == ALBUM_SCENE) {
-    ads.ShowAdvertisment(Event::ON_LOAD_ALBUM_SCENE);
+    ads.ShowAdvertisement(Event::ON_LOAD_ALBUM_SCENE);
   } else if (world.activeSceneName() == GAME_SCENE) {
-    ads.HideAdvertisment();
-    ads.ShowAdvertisment(Event::ON_LOAD_GAME_SCENE);
+    ads.HideAdvertisement();
+    ads.ShowAdvertisement(Event::ON_LOAD_GAME_SCENE);
   }
 }
 
 void SceneStartup::OnDestroy() {
-  if (AdsManager* ads = AdsManager::instance(gameObject().world())) ads->HideAdvertisment();
+  if (AdsManager* ads = AdsManager::instance(gameObject().world())) ads->HideAdvertisement();
 }
 
 }  // namespace game::drawing

@@ -15,9 +15,9 @@ constexpr engine::Vec3 kDotLength{0.015f, 0.015f, 0};
 void Line::Awake() {
   previousTime = world().clock().time;
   if (!material) material = std::make_shared<engine::Material>();
-  points_.clear();
-  smoother_.Clear();
-  moved_ = false;
+  _points.clear();
+  _smoother.Clear();
+  _moved = false;
   if (!lineRenderer) lineRenderer = gameObject().GetComponent<engine::LineRenderer>();
   if (lineRenderer) {
     lineRenderer->material = material;
@@ -50,22 +50,22 @@ void Line::AddPoint(engine::Vec3 point) {
   if (!lineRenderer) return;
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
   point.z = pointZPosition;
-  if (points_.size() >= 2 && engine::Vec3::Distance(point, points_.back()) < offsetBetweenPoints)
+  if (_points.size() >= 2 && engine::Vec3::Distance(point, _points.back()) < offsetBetweenPoints)
     return;
-  points_.push_back(point);
+  _points.push_back(point);
   if (createPaintLines && world().clock().time - previousTime >= DRIP_INTERVAL) {
     previousTime = world().clock().time;
     CreatePaintLine(point);
   }
-  if (useBezier) smoother_.AddPoint(point);
+  if (useBezier) _smoother.AddPoint(point);
   ShowPath();
 }
 
 // A stroke that has not left its first point yet shows as a dot, so the press itself paints
 // in its own frame; once it moves, the smoothed path takes over, rewriting only its tail.
 void Line::ShowPath() {
-  moved_ = moved_ || !(points_.back() == points_.front());
-  if (!moved_) {
+  _moved = _moved || !(_points.back() == _points.front());
+  if (!_moved) {
     if (roundedEdges) {
       ShowDot();
     } else {
@@ -73,19 +73,19 @@ void Line::ShowPath() {
     }
     return;
   }
-  const std::vector<engine::Vec3>& path = useBezier ? smoother_.path() : points_;
+  const std::vector<engine::Vec3>& path = useBezier ? _smoother.path() : _points;
   const std::size_t from =
-      useBezier && lineRenderer->positionCount() > 2 ? smoother_.firstChanged() : 0;
+      useBezier && lineRenderer->positionCount() > 2 ? _smoother.firstChanged() : 0;
   lineRenderer->SetPositionCount(static_cast<int>(path.size()));
   for (std::size_t i = from; i < path.size(); ++i)
     lineRenderer->SetPosition(static_cast<int>(i), path[i]);
 }
 
 void Line::ShowDot() {
-  if (!lineRenderer || points_.empty()) return;
+  if (!lineRenderer || _points.empty()) return;
   lineRenderer->SetPositionCount(2);
-  lineRenderer->SetPosition(0, points_.front());
-  lineRenderer->SetPosition(1, points_.front() - kDotLength);
+  lineRenderer->SetPosition(0, _points.front());
+  lineRenderer->SetPosition(1, _points.front() - kDotLength);
 }
 
 void Line::CreatePaintLine(engine::Vec3 position) {

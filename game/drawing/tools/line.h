@@ -42,17 +42,17 @@ class Line : public engine::Component {
   void SetWidth(float start, float end);
   void SetColor(const engine::Gradient& gradient);
   void SetSortingOrder(int order);
-  int GetPointsCount() const { return static_cast<int>(points_.size()); }
-  const std::vector<engine::Vec3>& points() const { return points_; }
+  int GetPointsCount() const { return static_cast<int>(_points.size()); }
+  const std::vector<engine::Vec3>& points() const { return _points; }
   /// Shows the stroke as a round dot at its first point.
   void ShowDot();
   void CreatePaintLine(engine::Vec3 position);
 
  private:
   void ShowPath();
-  std::vector<engine::Vec3> points_;
-  bool moved_ = false;  // a point away from the first was recorded
-  IncrementalSmoother smoother_;
+  std::vector<engine::Vec3> _points;
+  bool _moved = false;  // a point away from the first was recorded
+  IncrementalSmoother _smoother;
 };
 
 }  // namespace game::drawing

@@ -81,27 +81,27 @@ std::vector<Vec3> SmoothStroke(const std::vector<Vec3>& points) {
 }
 
 void IncrementalSmoother::Clear() {
-  points_.clear();
-  path_.clear();
-  curveStarts_.clear();
-  firstChanged_ = 0;
+  _points.clear();
+  _path.clear();
+  _curveStarts.clear();
+  _firstChanged = 0;
 }
 
 void IncrementalSmoother::AppendCurve(std::size_t c) {
-  curveStarts_.push_back(path_.size());
-  SampleCurve(points_, c, c > 0, path_);
+  _curveStarts.push_back(_path.size());
+  SampleCurve(_points, c, c > 0, _path);
 }
 
 void IncrementalSmoother::AddPoint(Vec3 point) {
-  points_.push_back(point);
-  const std::size_t n = points_.size();
+  _points.push_back(point);
+  const std::size_t n = _points.size();
   if (n < 2) return;
   // The old last curve ended at a stroke end; its end handle now follows the new neighbour.
-  firstChanged_ = 0;
+  _firstChanged = 0;
   if (n > 2) {
-    firstChanged_ = curveStarts_.back();
-    path_.resize(firstChanged_);
-    curveStarts_.pop_back();
+    _firstChanged = _curveStarts.back();
+    _path.resize(_firstChanged);
+    _curveStarts.pop_back();
     AppendCurve(n - 3);
   }
   AppendCurve(n - 2);

@@ -22,19 +22,19 @@ class IncrementalSmoother {
  public:
   void Clear();
   void AddPoint(engine::Vec3 point);
-  const std::vector<engine::Vec3>& points() const { return points_; }
+  const std::vector<engine::Vec3>& points() const { return _points; }
   /// The smoothed path (empty below two points).
-  const std::vector<engine::Vec3>& path() const { return path_; }
+  const std::vector<engine::Vec3>& path() const { return _path; }
   /// Index of the first path point that the last AddPoint changed or added, so a renderer
   /// need only rewrite the tail.
-  std::size_t firstChanged() const { return firstChanged_; }
+  std::size_t firstChanged() const { return _firstChanged; }
 
  private:
   void AppendCurve(std::size_t from);
-  std::vector<engine::Vec3> points_;
-  std::vector<engine::Vec3> path_;
-  std::vector<std::size_t> curveStarts_;  // where each curve's own points begin in path_
-  std::size_t firstChanged_ = 0;
+  std::vector<engine::Vec3> _points;
+  std::vector<engine::Vec3> _path;
+  std::vector<std::size_t> _curveStarts;  // where each curve's own points begin in _path
+  std::size_t _firstChanged = 0;
 };
 
 }  // namespace game::drawing

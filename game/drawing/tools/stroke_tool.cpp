@@ -27,7 +27,7 @@ void StrokeTool::Press(ToolHost& host, const PointerEvent& pointer) {
     node->AddComponent<Line>().lineRenderer = &renderer;
   });
   Line* line = node->GetComponent<Line>();
-  line_ = line;
+  _line = line;
   host.CountStroke();
   const int order = record->layering.NextDrawnOrder();
   history->AddToPool({ActionType::Object, node, engine::Color::White(), order});
@@ -53,7 +53,7 @@ void StrokeTool::Press(ToolHost& host, const PointerEvent& pointer) {
 
 void StrokeTool::Move(ToolHost& host, const PointerEvent& pointer) {
   // Also in the frame of the press, so the first paint shows at once.
-  Line* line = line_.Get();
+  Line* line = _line.Get();
   if (!line) return;
   line->AddPoint(pointer.at);
   const Tool* tool = host.ActiveTool();
@@ -64,8 +64,8 @@ void StrokeTool::Move(ToolHost& host, const PointerEvent& pointer) {
 }
 
 void StrokeTool::Release(ToolHost& host) {
-  Line* line = line_.Get();
-  line_ = nullptr;
+  Line* line = _line.Get();
+  _line = nullptr;
   if (!line) return;
   const int points = line->GetPointsCount();
   if (points == 0 || (points < 3 && !line->roundedEdges)) {
@@ -81,8 +81,8 @@ void StrokeTool::Release(ToolHost& host) {
 }
 
 void StrokeTool::Cancel(ToolHost& host) {
-  Line* line = line_.Get();
-  line_ = nullptr;
+  Line* line = _line.Get();
+  _line = nullptr;
   if (!line) return;
   // A stroke that drew nothing would leave an entry that undoes nothing.
   const int points = line->GetPointsCount();

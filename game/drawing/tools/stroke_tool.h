@@ -16,12 +16,12 @@ class StrokeTool : public DrawingTool {
   void Release(ToolHost& host) override;
   /// The stroke keeps what it drew, or goes with its history entry if it drew nothing.
   void Cancel(ToolHost& host) override;
-  Line* StrokeUnderWay() const override { return line_.Get(); }
+  Line* StrokeUnderWay() const override { return _line.Get(); }
 
  private:
   /// Takes the stroke out with its history entry and its sorting order.
   void Withdraw(ToolHost& host, Line& line);
-  engine::Ref<Line> line_;
+  engine::Ref<Line> _line;
 };
 
 }  // namespace game::drawing

@@ -54,21 +54,21 @@ AdsManager& AdsManager::FindOrCreate(engine::World& world) {
   return *made;
 }
 
-void AdsManager::ShowAdvertisment(Event evt, const std::function<void()>& onShowAdsEvent) {
+void AdsManager::ShowAdvertisement(Event evt, const std::function<void()>& onShowAdsEvent) {
   for (const AdPackage& package : adPackages) {
     if (!package.isEnabled) continue;
     for (const AdPackage::AdEvent& entry : package.adEvents) {
       if (entry.evt != evt) continue;
       // Only the first entry for the moment counts, enabled or not.
       if (entry.isEnabled && package.package == AdPackage::Package::MOBILE_ADS)
-        NetworkAdsAdvertisment(entry, onShowAdsEvent);
+        NetworkAdsAdvertisement(entry, onShowAdsEvent);
       break;
     }
   }
 }
 
-void AdsManager::NetworkAdsAdvertisment(const AdPackage::AdEvent& adEvent,
-                                        const std::function<void()>& onShowAdsEvent) {
+void AdsManager::NetworkAdsAdvertisement(const AdPackage::AdEvent& adEvent,
+                                         const std::function<void()>& onShowAdsEvent) {
   NetworkAds* ads = networkAds.Get();
   if (!ads) return;
   switch (adEvent.type) {
@@ -89,7 +89,7 @@ void AdsManager::NetworkAdsAdvertisment(const AdPackage::AdEvent& adEvent,
   }
 }
 
-void AdsManager::HideAdvertisment() {
+void AdsManager::HideAdvertisement() {
   NetworkAds* ads = networkAds.Get();
   if (!ads) return;
   for (const AdPackage& package : adPackages) {

@@ -29,12 +29,12 @@ class AdsManager : public engine::Component {
   static AdsManager& FindOrCreate(engine::World& world);
 
   /// For each enabled package in order: its first entry for `evt`, if enabled, is shown.
-  void ShowAdvertisment(AdPackage::AdEvent::Event evt,
-                        const std::function<void()>& onShowAdsEvent = {});
-  void NetworkAdsAdvertisment(const AdPackage::AdEvent& adEvent,
-                              const std::function<void()>& onShowAdsEvent);
+  void ShowAdvertisement(AdPackage::AdEvent::Event evt,
+                         const std::function<void()>& onShowAdsEvent = {});
+  void NetworkAdsAdvertisement(const AdPackage::AdEvent& adEvent,
+                               const std::function<void()>& onShowAdsEvent);
   /// Takes the first network's banner off the screen.
-  void HideAdvertisment();
+  void HideAdvertisement();
 };
 
 }  // namespace game

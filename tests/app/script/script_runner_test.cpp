@@ -36,15 +36,15 @@ namespace {
 // Feeds the harness's input state, as the window's event pump does.
 class InputDevice : public ScriptDevice {
  public:
-  explicit InputDevice(InputState& input) : input_(input) {}
+  explicit InputDevice(InputState& input) : _input(input) {}
   void SendPointer(Pointer action, Vec2 screen) override {
     if (action == Pointer::Move)
-      input_.MouseMoved(screen);
+      _input.MouseMoved(screen);
     else
-      input_.MouseButton(0, action == Pointer::Down, screen);
+      _input.MouseButton(0, action == Pointer::Down, screen);
   }
   void SendKey(ScriptKey key, bool down) override {
-    if (key == ScriptKey::Escape) input_.Key(KeyCode::Escape, down);
+    if (key == ScriptKey::Escape) _input.Key(KeyCode::Escape, down);
   }
   void RequestScreenshot(const std::string& path, engine::ScreenshotDone) override {
     screenshots.push_back(path);
@@ -52,7 +52,7 @@ class InputDevice : public ScriptDevice {
   std::vector<std::string> screenshots;
 
  private:
-  InputState& input_;
+  InputState& _input;
 };
 
 // Counts the back key's presses, and the frame of the first.

@@ -16,23 +16,23 @@ namespace {
 // Sets (or unsets, for nullopt) an environment variable for one scope.
 class EnvVar {
  public:
-  EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
+  EnvVar(const char* name, std::optional<std::string> value) : _name(name) {
+    if (const char* old = std::getenv(name)) _saved = old;
     if (value)
       setenv(name, value->c_str(), 1);
     else
       unsetenv(name);
   }
   ~EnvVar() {
-    if (saved_)
-      setenv(name_, saved_->c_str(), 1);
+    if (_saved)
+      setenv(_name, _saved->c_str(), 1);
     else
-      unsetenv(name_);
+      unsetenv(_name);
   }
 
  private:
-  const char* name_;
-  std::optional<std::string> saved_;
+  const char* _name;
+  std::optional<std::string> _saved;
 };
 
 }  // namespace

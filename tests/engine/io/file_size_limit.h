@@ -10,22 +10,22 @@ namespace testing_support {
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
-    rlimit limited = saved_;
+    getrlimit(RLIMIT_FSIZE, &_saved);
+    _previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+    rlimit limited = _saved;
     limited.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limited);
   }
   ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
+    setrlimit(RLIMIT_FSIZE, &_saved);
+    std::signal(SIGXFSZ, _previousHandler);
   }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
+  rlimit _saved{};
+  void (*_previousHandler)(int) = nullptr;
 };
 
 }  // namespace testing_support

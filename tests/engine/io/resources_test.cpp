@@ -21,32 +21,32 @@ using engine::Resources;
 class ResourcesTest : public ::testing::Test {
  protected:
   ResourcesTest()
-      : root_(fs::path(::testing::TempDir()) / ("pg_resources_" + std::to_string(::getpid()))) {
-    fs::create_directories(root_ / "Feedback");
+      : _root(fs::path(::testing::TempDir()) / ("pg_resources_" + std::to_string(::getpid()))) {
+    fs::create_directories(_root / "Feedback");
     Write("Feedback/star.png",
-          codec_.EncodePng(*engine::Texture::Create("s", 40, 20, engine::Color::White())));
+          _codec.EncodePng(*engine::Texture::Create("s", 40, 20, engine::Color::White())));
     Write("Photos/beach.jpg",
-          codec_.EncodeJpeg(*engine::Texture::Create("b", 8, 8, engine::Color::Black()), 90));
+          _codec.EncodeJpeg(*engine::Texture::Create("b", 8, 8, engine::Color::Black()), 90));
     Write("Broken/bad.png", {1, 2, 3, 4});
   }
   void WriteText(const std::string& relative, const std::string& text) {
     Write(relative, std::vector<std::uint8_t>(text.begin(), text.end()));
   }
-  ~ResourcesTest() override { fs::remove_all(root_); }
+  ~ResourcesTest() override { fs::remove_all(_root); }
 
   void Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories((root_ / relative).parent_path());
-    std::ofstream out(root_ / relative, std::ios::binary);
+    fs::create_directories((_root / relative).parent_path());
+    std::ofstream out(_root / relative, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
   }
 
-  engine::SdlImageCodec codec_;
-  fs::path root_;
+  engine::SdlImageCodec _codec;
+  fs::path _root;
 };
 
 TEST_F(ResourcesTest, LoadsASpriteByPathWithCentrePivotAndHundredPixelsPerUnit) {
-  Resources resources(root_, &codec_);
+  Resources resources(_root, &_codec);
   const auto star = resources.GetSprite("Feedback/star");
   ASSERT_NE(star, nullptr);
   EXPECT_EQ(star->name, "star");
@@ -59,16 +59,16 @@ TEST_F(ResourcesTest, LoadsASpriteByPathWithCentrePivotAndHundredPixelsPerUnit) 
 }
 
 TEST_F(ResourcesTest, SpritesAndTexturesAreCachedByPath) {
-  Resources resources(root_, &codec_);
+  Resources resources(_root, &_codec);
   const auto first = resources.GetSprite("Feedback/star");
-  fs::remove(root_ / "Feedback/star.png");  // no second read
+  fs::remove(_root / "Feedback/star.png");  // no second read
   EXPECT_EQ(resources.GetSprite("Feedback/star"), first);
   EXPECT_EQ(resources.GetTexture("Feedback/star"), first->texture);
 }
 
 TEST_F(ResourcesTest, MissingOrBrokenPicturesGiveNothingAndOneLogLineEach) {
   engine::LogCapture log;
-  Resources resources(root_, &codec_);
+  Resources resources(_root, &_codec);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(resources.GetSprite("Feedback/nothing"), nullptr);
     EXPECT_EQ(resources.GetTexture("Feedback/nothing"), nullptr);
@@ -81,7 +81,7 @@ TEST_F(ResourcesTest, MissingOrBrokenPicturesGiveNothingAndOneLogLineEach) {
 }
 
 TEST_F(ResourcesTest, LetsGoOfPicturesNobodyHoldsAndReadsThemAgainWhenAsked) {
-  Resources resources(root_, &codec_);
+  Resources resources(_root, &_codec);
   const auto held = resources.GetSprite("Feedback/star");
   std::weak_ptr<engine::Texture> dropped = resources.GetTexture("Photos/beach");
   resources.UnloadUnused();
@@ -93,9 +93,9 @@ TEST_F(ResourcesTest, LetsGoOfPicturesNobodyHoldsAndReadsThemAgainWhenAsked) {
 TEST_F(ResourcesTest, StaticLoadUsesTheRunningWorldAndNothingWithoutOne) {
   {
     engine::World world;
-    world.Add(std::make_unique<Resources>(root_, &codec_));
+    world.Add(std::make_unique<Resources>(_root, &_codec));
     EXPECT_NE(Resources::LoadSprite("Feedback/star"), nullptr);
-    world.Get<Resources>()->SetRoot(root_ / "Photos");
+    world.Get<Resources>()->SetRoot(_root / "Photos");
     engine::LogCapture log;
     EXPECT_EQ(Resources::LoadSprite("Feedback/star"), nullptr);
     EXPECT_NE(Resources::LoadTexture("beach"), nullptr);
@@ -112,15 +112,15 @@ namespace {
 class WatchedCodec : public engine::SdlImageCodec {
  public:
   engine::TexturePtr Decode(std::span<const std::uint8_t> bytes, std::string name) const override {
-    std::lock_guard lock(mutex_);
-    (std::this_thread::get_id() == mainThread_ ? onMain : elsewhere)++;
+    std::lock_guard lock(_mutex);
+    (std::this_thread::get_id() == _mainThread ? onMain : elsewhere)++;
     return SdlImageCodec::Decode(bytes, std::move(name));
   }
   mutable int onMain = 0, elsewhere = 0;
 
  private:
-  mutable std::mutex mutex_;
-  std::thread::id mainThread_ = std::this_thread::get_id();
+  mutable std::mutex _mutex;
+  std::thread::id _mainThread = std::this_thread::get_id();
 };
 
 }  // namespace
@@ -134,7 +134,7 @@ TEST_F(ResourcesTest, AComingSceneFindsItsPicturesDecodedAhead) {
     w.CreateObject("menu");
   });
   world.RegisterScene("Other", [](engine::World& w) { w.CreateObject("other"); });
-  auto& resources = world.Add(std::make_unique<Resources>(root_, &watched));
+  auto& resources = world.Add(std::make_unique<Resources>(_root, &watched));
   resources.DeclareScenePictures("Menu", {"Feedback"});
 
   // First visit: the declared folder is decoded ahead, the rest in the build.
@@ -169,7 +169,7 @@ TEST_F(ResourcesTest, AComingSceneFindsItsPicturesDecodedAhead) {
 TEST_F(ResourcesTest, PicturesDecodedAheadThatNoSceneTookAreLetGo) {
   engine::World world;
   world.RegisterScene("Empty", [](engine::World& w) { w.CreateObject("empty"); });
-  auto& resources = world.Add(std::make_unique<Resources>(root_, &codec_));
+  auto& resources = world.Add(std::make_unique<Resources>(_root, &_codec));
   resources.Prefetch({"Feedback/star", "Broken/bad", "Nowhere/none"});
   EXPECT_EQ(resources.prefetching(), 2u) << "a missing file is not looked for twice";
   // A broken picture decoded ahead is still reported when it is asked for.
@@ -192,7 +192,7 @@ TEST_F(ResourcesTest, ASliceFileBesideAPictureGivesItsSpriteTheBorders) {
     SCOPED_TRACE(c.text);
     WriteText("Feedback/star.slice", c.text);
     engine::LogCapture log;
-    Resources resources(root_, &codec_);
+    Resources resources(_root, &_codec);
     const auto star = resources.GetSprite("Feedback/star");
     ASSERT_NE(star, nullptr) << "a bad slice file never loses the picture";
     const float expected[4] = {4, 3, 5, 6};
@@ -200,7 +200,7 @@ TEST_F(ResourcesTest, ASliceFileBesideAPictureGivesItsSpriteTheBorders) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "star.slice"), c.kept ? 0 : 1);
   }
   // Without one the picture is not sliced.
-  Resources resources(root_, &codec_);
+  Resources resources(_root, &_codec);
   const auto beach = resources.GetSprite("Photos/beach");
   ASSERT_NE(beach, nullptr);
   EXPECT_EQ(beach->border[0] + beach->border[1] + beach->border[2] + beach->border[3], 0);
@@ -212,7 +212,7 @@ TEST_F(ResourcesTest, APictureAskedForAheadOutlivesOneSceneChangeOnly) {
   // The scene shows the picture only once it runs, after the change's clean-up.
   world.RegisterScene("Play", [](engine::World& w) { w.CreateObject("play"); });
   world.RegisterScene("Other", [](engine::World& w) { w.CreateObject("other"); });
-  auto& resources = world.Add(std::make_unique<Resources>(root_, &watched));
+  auto& resources = world.Add(std::make_unique<Resources>(_root, &watched));
   const auto decodedAhead = [&](const char* path) {
     resources.Prefetch({path});
     while (resources.prefetching() > 0) resources.BeginFrame(world);

@@ -24,7 +24,7 @@ class LineRendererTest : public RenderFixture {
   }
   std::vector<engine::DrawVertex> Build(const LineRenderer& line) {
     std::vector<engine::DrawVertex> out;
-    line.BuildTriangles(camera_.WorldToTarget(), out);
+    line.BuildTriangles(_camera.WorldToTarget(), out);
     return out;
   }
   engine::Rect Extent(const std::vector<engine::DrawVertex>& v) {
@@ -35,7 +35,7 @@ class LineRendererTest : public RenderFixture {
     }
     return {x0, y0, x1 - x0, y1 - y0};
   }
-  engine::Camera& camera_ = AddCamera("camera");  // 100 px per unit, origin at (640, 384)
+  engine::Camera& _camera = AddCamera("camera");  // 100 px per unit, origin at (640, 384)
 };
 
 TEST_F(LineRendererTest, VertexCountFollowsSegmentsAndCaps) {
@@ -125,7 +125,7 @@ TEST_F(LineRendererTest, GradientColoursRunAlongTheLineAndDrawUsesTheMaterial) {
   const auto v = Build(line);
   EXPECT_NEAR(v[1].color.r, 1.0f / 3, 1e-4f);  // a third of the way along, red from the tint
   EXPECT_FLOAT_EQ(v[1].color.g, 0);
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
   EXPECT_EQ(DrawnOnScreen(), "ink");
 }
 
@@ -136,8 +136,8 @@ TEST_F(LineRendererTest, AnUnchangedLineDrawsTheSameTrianglesAndEveryChangeShows
   auto material = std::make_shared<engine::Material>();
   line.material = material;
   const auto drawn = [&] {
-    harness_.StepFrames(1);
-    const auto* view = recorder_->screenView();
+    _harness.StepFrames(1);
+    const auto* view = _recorder->screenView();
     return view && view->list.size() == 1 ? view->list.commands()[0].vertices
                                           : std::vector<engine::DrawVertex>{};
   };
@@ -182,8 +182,8 @@ TEST_F(LineRendererTest, AnUnchangedLineDrawsTheSameTrianglesAndEveryChangeShows
          line.textureMode = engine::LineTextureMode::Tile;
        }},
       {"the round ends", [&] { line.numCapVertices = 0; }},
-      {"the camera moved", [&] { camera_.transform().localPosition.x += 0.5f; }},
-      {"the camera zoomed", [&] { camera_.orthographicSize *= 2; }},
+      {"the camera moved", [&] { _camera.transform().localPosition.x += 0.5f; }},
+      {"the camera zoomed", [&] { _camera.orthographicSize *= 2; }},
       {"local points on a moved object",
        [&] {
          line.useWorldSpace = false;

@@ -13,58 +13,58 @@ namespace {
 
 class ParticleBurstTest : public RenderFixture {
  protected:
-  engine::ParticleBurst& burst_ =
+  engine::ParticleBurst& _burst =
       world().CreateObject("burst").AddComponent<engine::ParticleBurst>();
 };
 
 TEST_F(ParticleBurstTest, PlaysThenEndsByItselfWithinItsLongestLife) {
   AddCamera("camera");
-  burst_.count = 30;
-  burst_.lifetime = 1.0f;
-  EXPECT_FALSE(burst_.isPlaying());
-  burst_.Play();
-  EXPECT_TRUE(burst_.isPlaying());
-  EXPECT_EQ(burst_.aliveCount(), 30);
-  harness_.StepFrames(1);
+  _burst.count = 30;
+  _burst.lifetime = 1.0f;
+  EXPECT_FALSE(_burst.isPlaying());
+  _burst.Play();
+  EXPECT_TRUE(_burst.isPlaying());
+  EXPECT_EQ(_burst.aliveCount(), 30);
+  _harness.StepFrames(1);
   // All particles go out as one batch of quads.
-  ASSERT_EQ(recorder_->screenView()->list.size(), 1u);
-  EXPECT_EQ(recorder_->screenView()->list.commands()[0].vertices.size(), 30u * 6);
+  ASSERT_EQ(_recorder->screenView()->list.size(), 1u);
+  EXPECT_EQ(_recorder->screenView()->list.commands()[0].vertices.size(), 30u * 6);
 
-  harness_.StepSeconds(0.7);  // nobody lives less than 75 % of the lifetime
-  EXPECT_EQ(burst_.aliveCount(), 30);
-  EXPECT_TRUE(harness_.RunUntil([&] { return !burst_.isPlaying(); }, 0.6));
-  EXPECT_LE(harness_.time(), 1.25 + 2 * testing_support::SceneHarness::kFrame);
-  harness_.StepFrames(1);
+  _harness.StepSeconds(0.7);  // nobody lives less than 75 % of the lifetime
+  EXPECT_EQ(_burst.aliveCount(), 30);
+  EXPECT_TRUE(_harness.RunUntil([&] { return !_burst.isPlaying(); }, 0.6));
+  EXPECT_LE(_harness.time(), 1.25 + 2 * testing_support::SceneHarness::kFrame);
+  _harness.StepFrames(1);
   EXPECT_EQ(DrawnOnScreen(), "");
 }
 
 TEST_F(ParticleBurstTest, StopEndsAtOnceAndPlayAgainRestarts) {
-  burst_.Play();
-  harness_.StepFrames(3);
-  burst_.Stop();
-  EXPECT_FALSE(burst_.isPlaying());
-  burst_.Play();
-  EXPECT_EQ(burst_.aliveCount(), burst_.count);
+  _burst.Play();
+  _harness.StepFrames(3);
+  _burst.Stop();
+  EXPECT_FALSE(_burst.isPlaying());
+  _burst.Play();
+  EXPECT_EQ(_burst.aliveCount(), _burst.count);
 }
 
 TEST_F(ParticleBurstTest, LeavesTheGameRandomNumbersAlone) {
-  engine::Random& random = harness_.world().random();
+  engine::Random& random = _harness.world().random();
   random.Seed(7);
   const int expected = random.Range(0, 1000000);
   random.Seed(7);
-  burst_.Play();
-  harness_.StepFrames(5);
+  _burst.Play();
+  _harness.StepFrames(5);
   EXPECT_EQ(random.Range(0, 1000000), expected);
 }
 
 TEST_F(ParticleBurstTest, ParticlesFlyOutAndFall) {
-  burst_.gravity = 50;  // strong enough to pull every particle down within the second
-  burst_.Play();
-  harness_.StepSeconds(0.5);
-  ASSERT_TRUE(burst_.isPlaying());
+  _burst.gravity = 50;  // strong enough to pull every particle down within the second
+  _burst.Play();
+  _harness.StepSeconds(0.5);
+  ASSERT_TRUE(_burst.isPlaying());
   AddCamera("camera");
-  harness_.StepFrames(1);
-  const auto& vertices = recorder_->screenView()->list.commands()[0].vertices;
+  _harness.StepFrames(1);
+  const auto& vertices = _recorder->screenView()->list.commands()[0].vertices;
   for (const auto& v : vertices)
     EXPECT_GT(v.position.y, 384) << "every particle is below the emitter";
 }
@@ -92,13 +92,13 @@ TEST_F(ParticleBurstTest, SpinStaysWithinItsRange) {
       {180, 360, 60, 180}, {15, 0, 0, 15.01f}, {0, 0, 0, 0.01f}, {10, 10, 0, 15.01f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "start " << c.maxStartAngle << " spin " << c.maxSpin);
-    burst_.count = 40;
-    burst_.lifetime = 2;
-    burst_.maxStartAngle = c.maxStartAngle;
-    burst_.maxSpin = c.maxSpin;
-    burst_.Play();
-    harness_.StepSeconds(0.5);
-    const float steepest = SteepestTilt(recorder_->screenView()->list.commands()[0].vertices);
+    _burst.count = 40;
+    _burst.lifetime = 2;
+    _burst.maxStartAngle = c.maxStartAngle;
+    _burst.maxSpin = c.maxSpin;
+    _burst.Play();
+    _harness.StepSeconds(0.5);
+    const float steepest = SteepestTilt(_recorder->screenView()->list.commands()[0].vertices);
     EXPECT_GE(steepest, c.lowestSteepest);
     EXPECT_LE(steepest, c.highestSteepest);
   }

@@ -22,11 +22,11 @@ class RenderFixture : public ::testing::Test {
   RenderFixture() {
     world().Add(std::make_unique<engine::Screen>());
     auto recorder = std::make_unique<engine::RecordingRenderer>();
-    recorder_ = recorder.get();
+    _recorder = recorder.get();
     world().Add(std::make_unique<engine::RenderSystem>(std::move(recorder)));
   }
 
-  engine::World& world() { return harness_.world(); }
+  engine::World& world() { return _harness.world(); }
 
   engine::Camera& AddCamera(const std::string& name, int depth = 0) {
     engine::GameObject& o = world().CreateObject(name);
@@ -59,12 +59,12 @@ class RenderFixture : public ::testing::Test {
   }
 
   std::string DrawnOnScreen() {
-    const auto* view = recorder_->screenView();
+    const auto* view = _recorder->screenView();
     return view ? Drawn(*view) : "<no view>";
   }
 
-  testing_support::SceneHarness harness_;
-  engine::RecordingRenderer* recorder_ = nullptr;
+  testing_support::SceneHarness _harness;
+  engine::RecordingRenderer* _recorder = nullptr;
 };
 
 }  // namespace render_test

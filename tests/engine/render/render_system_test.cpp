@@ -24,7 +24,7 @@ TEST_F(RenderSystemTest, SortsBySortingOrderThenFartherDepthThenHierarchy) {
   AddSprite("second", {0, 0, 1}, 0);
   auto& layered = AddSprite("layered", {0, 0, 9}, -100);
   layered.sortingLayer = 1;
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
   EXPECT_EQ(DrawnOnScreen(), "back far first second near front layered");
 }
 
@@ -33,7 +33,7 @@ TEST_F(RenderSystemTest, ChildrenFollowTheirParentWhenAllElseTies) {
   auto& parent = AddSprite("parent");
   AddSprite("child", {}, 0, &parent.transform());
   AddSprite("sibling");
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
   EXPECT_EQ(DrawnOnScreen(), "parent child sibling");
 }
 
@@ -46,7 +46,7 @@ TEST_F(RenderSystemTest, SkipsHiddenDisabledAndCulledDrawables) {
   AddSprite("other layer").layerMask = engine::RenderLayers::Mask("MiddleCamera");
   auto& noPicture = AddSprite("no picture");
   noPicture.sprite = nullptr;
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
   EXPECT_EQ(DrawnOnScreen(), "shown");
 }
 
@@ -61,9 +61,9 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderIntoTheirTargets) {
   AddCamera("base", 0);
   AddSprite("everywhere").layerMask = ~0u;
   AddSprite("offscreen only").layerMask = engine::RenderLayers::Mask("Offscreen");
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
 
-  const auto views = recorder_->lastFrame();
+  const auto views = _recorder->lastFrame();
   ASSERT_EQ(views.size(), 3u);
   EXPECT_EQ(views[0].target, offscreen.targetTexture);
   EXPECT_EQ(Drawn(views[0]), "everywhere offscreen only");
@@ -79,8 +79,8 @@ TEST_F(RenderSystemTest, ACameraLaidOnPartOfTheScreenMapsIntoItAndDrawsOnlyInsid
   camera.viewRect = {100, 50, 640, 384};  // half the 1280 x 768 screen: 50 pixels a unit
   camera.clipRect = {200, 100, 300, 200};
   AddSprite("picture");  // 1 x 0.5 units at the origin
-  harness_.StepFrames(1);
-  const auto* view = recorder_->screenView();
+  _harness.StepFrames(1);
+  const auto* view = _recorder->screenView();
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->list.size(), 1u);
   const engine::DrawCommand& command = view->list.commands().front();
@@ -107,7 +107,7 @@ TEST_F(RenderSystemTest, ReadPixelsGivesARecordedTargetItsClearColour) {
   auto& camera = AddCamera("offscreen");
   camera.targetTexture = Texture::CreateRenderTarget("target", 4, 2);
   camera.backgroundColor = Color::Rgb(0x336699);
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
   const auto before = camera.targetTexture->version;
   ASSERT_TRUE(engine::ReadPixels(*camera.targetTexture));
   ASSERT_EQ(camera.targetTexture->pixels.size(), 4u * 2 * 4);
@@ -124,8 +124,8 @@ TEST_F(RenderSystemTest, ReadPixelsGivesARecordedTargetItsClearColour) {
 
 TEST_F(RenderSystemTest, WithoutACameraTheScreenIsClearedToBlack) {
   AddSprite("unseen");
-  harness_.StepFrames(1);
-  const auto* view = recorder_->screenView();
+  _harness.StepFrames(1);
+  const auto* view = _recorder->screenView();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->clear);
   EXPECT_EQ(view->clearColor, Color::Black());
@@ -151,14 +151,14 @@ TEST_F(RenderSystemTest, AFrameThatDrawsWhatTheScreenShowsIsNotPresentedWhenSkip
       {"new pixels in the same texture", [&] { ++sprite.sprite->texture->version; }},
       {"the window exposed", [&] { world().frames().MarkDirty(); }},
   };
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
   for (const Change& change : changes) {
-    const int presented = recorder_->presentedFrames();
-    harness_.StepFrames(2);
-    EXPECT_EQ(recorder_->presentedFrames(), presented) << "before " << change.what;
+    const int presented = _recorder->presentedFrames();
+    _harness.StepFrames(2);
+    EXPECT_EQ(_recorder->presentedFrames(), presented) << "before " << change.what;
     change.apply();
-    harness_.StepFrames(1);
-    EXPECT_EQ(recorder_->presentedFrames(), presented + 1) << change.what;
+    _harness.StepFrames(1);
+    EXPECT_EQ(_recorder->presentedFrames(), presented + 1) << change.what;
   }
 }
 

@@ -37,11 +37,11 @@ class SdlPixelsTest : public ::testing::Test {
     options.display = engine::DisplayMode::Headless;
     options.width = 320;
     options.height = 192;
-    platform_ = engine::SetUpPlatform(world(), options);
-    if (!platform_.sdl) GTEST_SKIP() << "no accelerated SDL renderer on the offscreen driver here";
+    _platform = engine::SetUpPlatform(world(), options);
+    if (!_platform.sdl) GTEST_SKIP() << "no accelerated SDL renderer on the offscreen driver here";
   }
 
-  engine::World& world() { return harness_.world(); }
+  engine::World& world() { return _harness.world(); }
 
   // A camera whose view is 3.2 x 1.92 units: 100 px per unit on a 320 x 192 target.
   engine::Camera& AddCamera(Color background, engine::TexturePtr target = nullptr) {
@@ -66,7 +66,7 @@ class SdlPixelsTest : public ::testing::Test {
   engine::TexturePtr RenderToTexture(Color background) {
     auto target = Texture::CreateRenderTarget("frame", 320, 192);
     AddCamera(background, target);
-    harness_.StepFrames(1);
+    _harness.StepFrames(1);
     EXPECT_TRUE(engine::ReadPixels(*target));
     return target;
   }
@@ -78,8 +78,8 @@ class SdlPixelsTest : public ::testing::Test {
     return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
   }
 
-  testing_support::SceneHarness harness_;
-  engine::Platform platform_;
+  testing_support::SceneHarness _harness;
+  engine::Platform _platform;
 };
 
 TEST_F(SdlPixelsTest, RedSpriteOnBlueReadsBackRedAtTheCentreAndBlueInTheCorner) {
@@ -112,7 +112,7 @@ TEST_F(SdlPixelsTest, TextureChangesAreUploadedAgainWhenTheVersionMoves) {
   Texture& picture = *square.sprite->texture;
   for (std::size_t i = 0; i < picture.pixels.size(); i += 4) picture.pixels[i + 2] = 0;  // no blue
   ++picture.version;
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
   ASSERT_TRUE(engine::ReadPixels(*frame));
   EXPECT_EQ(Pixel(*frame, 160, 96), 0xFFFF00u);
 }
@@ -125,8 +125,8 @@ TEST_F(SdlPixelsTest, SpritesSharingATextureGoOutAsOneDrawCall) {
     s.sprite = a.sprite;
     s.transform().localPosition = {0.2f * static_cast<float>(i), 0, 0};
   }
-  harness_.StepFrames(1);
-  EXPECT_EQ(platform_.sdl->drawCallsLastFrame(), 1);
+  _harness.StepFrames(1);
+  EXPECT_EQ(_platform.sdl->drawCallsLastFrame(), 1);
 }
 
 // A picture with every kind of cell: clear sky, a solid disc, a striped opaque band across its
@@ -171,8 +171,8 @@ TEST_F(SdlPixelsTest, APictureCutIntoPiecesLooksAsItDoesDrawnWhole) {
     engine::DrawList list;
     list.AddQuad(CellKindsPicture(mapped), corners, c.uv, c.tint);
     auto target = Texture::CreateRenderTarget("pieces", 320, 192);
-    platform_.render->backend().DrawView({target, true, Color::Rgb(0x805020), list});
-    EXPECT_TRUE(platform_.render->backend().ReadPixels(*target));
+    _platform.render->backend().DrawView({target, true, Color::Rgb(0x805020), list});
+    EXPECT_TRUE(_platform.render->backend().ReadPixels(*target));
     return target;
   };
   for (const Case& c : cases) {
@@ -217,8 +217,8 @@ TEST_F(SdlPixelsTest, ANumberThatShrinksToFitStaysOneLineInsideItsBox) {
     run.box = box;
     list.AddText(std::move(run), Color::White());
     auto target = Texture::CreateRenderTarget("numbers", 320, 192);
-    platform_.render->backend().DrawView({target, true, Color::Black(), list});
-    EXPECT_TRUE(platform_.render->backend().ReadPixels(*target));
+    _platform.render->backend().DrawView({target, true, Color::Black(), list});
+    EXPECT_TRUE(_platform.render->backend().ReadPixels(*target));
     int inside = 0, outside = 0;
     for (int y = 0; y < 192; ++y)
       for (int x = 0; x < 320; ++x) {
@@ -240,8 +240,8 @@ TEST_F(SdlPixelsTest, ScreenshotsAreSavedAsPng) {
   AddCamera(Color::Rgb(0x0000FF));
   const std::string path = ::testing::TempDir() + "/pg_screenshot_test.png";
   std::remove(path.c_str());
-  platform_.render->backend().RequestScreenshot(path, {});
-  harness_.StepFrames(1);
+  _platform.render->backend().RequestScreenshot(path, {});
+  _harness.StepFrames(1);
   FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
   unsigned char magic[4] = {};
@@ -257,9 +257,9 @@ TEST_F(SdlPixelsTest, AScreenshotThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
   const std::string dir = ::testing::TempDir();
   const auto save = [&](const std::string& path) {
     std::optional<std::string> failure;
-    platform_.render->backend().RequestScreenshot(
+    _platform.render->backend().RequestScreenshot(
         path, [&failure](const std::string& why) { failure = why; });
-    harness_.StepFrames(1);
+    _harness.StepFrames(1);
     return failure.value_or("(never answered)");
   };
   // A folder that is not there; a device that is always full; a file the size limit stops
@@ -296,7 +296,7 @@ TEST_F(SdlPixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
 }
 
 TEST_F(SdlSoftwarePixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
-  ASSERT_EQ(platform_.sdl->Name(), "software");
+  ASSERT_EQ(_platform.sdl->Name(), "software");
   ShowsWhatAWholeFrameShows();
 }
 
@@ -304,7 +304,7 @@ TEST_F(SdlSoftwarePixelsTest, DrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
 // pictures that move by parts of a pixel, one that comes and goes, a text that changes, a stroke
 // that grows, and a backdrop stretched to more than its size.
 void SdlPixelsTest::ShowsWhatAWholeFrameShows() {
-  platform_.render->SetSkipUnchangedFrames(true);
+  _platform.render->SetSkipUnchangedFrames(true);
   AddCamera(Color::Rgb(0x2040A0));
   AddSquare(Color::Rgb(0x80FF80), 150);  // still, under everything, stretched from 8 pixels
   engine::SpriteRenderer& mover = AddSquare(Color{1, 0.2f, 0.2f, 0.6f}, 30);
@@ -320,11 +320,11 @@ void SdlPixelsTest::ShowsWhatAWholeFrameShows() {
   std::vector<engine::Vec3> points;
   const std::string folder = ::testing::TempDir();
   const auto screenshot = [&](const std::string& name) {
-    platform_.render->backend().RequestScreenshot(
+    _platform.render->backend().RequestScreenshot(
         folder + name, [](const std::string& failure) { EXPECT_EQ(failure, ""); });
     world().frames().MarkDirty();  // asks for the whole frame only when told so below
   };
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
   for (int frame = 1; frame <= 12; ++frame) {
     mover.transform().localPosition = {-1.0f + 0.137f * frame, 0.05f * frame, 0};
     blinker.transform().localPosition = {0.8f, -0.5f, 0};
@@ -332,19 +332,19 @@ void SdlPixelsTest::ShowsWhatAWholeFrameShows() {
     label.text = "n " + std::to_string(frame * 7);
     points.push_back({-1.4f + 0.21f * frame, -0.7f + 0.3f * std::sin(frame * 0.9f), 0});
     stroke.SetPositions(points);
-    harness_.StepFrames(1);
+    _harness.StepFrames(1);
   }
-  EXPECT_GT(platform_.render->partialFrames(), 6) << "the frames drew parts of the screen";
+  EXPECT_GT(_platform.render->partialFrames(), 6) << "the frames drew parts of the screen";
   // The last of them, drawn in parts, and the same again drawn whole.
   mover.transform().localPosition = {0.5f, 0.4f, 0};
   label.text = "last";
-  platform_.render->backend().RequestScreenshot(
+  _platform.render->backend().RequestScreenshot(
       folder + "parts.png", [](const std::string& failure) { EXPECT_EQ(failure, ""); });
-  harness_.StepFrames(1);
-  ASSERT_FALSE(platform_.render->lastDamage().full());
+  _harness.StepFrames(1);
+  ASSERT_FALSE(_platform.render->lastDamage().full());
   screenshot("whole.png");
-  harness_.StepFrames(1);
-  ASSERT_TRUE(platform_.render->lastDamage().full());
+  _harness.StepFrames(1);
+  ASSERT_TRUE(_platform.render->lastDamage().full());
 
   SDL_Surface* parts = IMG_Load((folder + "parts.png").c_str());
   SDL_Surface* whole = IMG_Load((folder + "whole.png").c_str());

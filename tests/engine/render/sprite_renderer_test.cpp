@@ -12,8 +12,8 @@ class SpriteRendererTest : public RenderFixture {
   // The one quad drawn this frame: its corners (top-left, top-right, bottom-right, bottom-left)
   // and their texture coordinates.
   void DrawnQuad(Vec2 corners[4], Vec2 uvs[4]) {
-    harness_.StepFrames(1);
-    const auto* view = recorder_->screenView();
+    _harness.StepFrames(1);
+    const auto* view = _recorder->screenView();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->list.size(), 1u);
     const auto& v = view->list.commands()[0].vertices;
@@ -94,7 +94,7 @@ TEST_F(SpriteRendererTest, ARegionOfATextureAndAPivotShapeTheQuad) {
 TEST_F(SpriteRendererTest, TransparentTintDrawsNothing) {
   AddCamera("camera");
   AddSprite("ghost").color = engine::Color::Clear();
-  harness_.StepFrames(1);
+  _harness.StepFrames(1);
   EXPECT_EQ(DrawnOnScreen(), "");
 }
 

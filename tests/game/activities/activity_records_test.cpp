@@ -8,7 +8,7 @@
 #include "game/activities/colour_match/color_match_activity_data.h"
 #include "game/activities/find_odd/find_the_odd_data.h"
 #include "game/activities/image_match/sort_image_activity_data.h"
-#include "game/activities/memory/memmory_activity_data.h"
+#include "game/activities/memory/memory_activity_data.h"
 #include "game/activities/number_maze/math_maze_activity_data.h"
 #include "game/activities/shadow/shadow_data.h"
 #include "game/activities/square_puzzle/square_puzzle_data.h"
@@ -44,7 +44,7 @@ TEST(ActivityRecords, LevelRulesFollowTheLevelNumber) {
             (V{3, 3, 3, 4, 4, 4, 4, 5, 5}));
   EXPECT_EQ(PerLevel<ShadowData>([](auto& r) { return r.GetCurrentLevelImagesCount(); }, 9),
             (V{2, 2, 3, 3, 4, 4, 4, 5, 5}));
-  EXPECT_EQ(PerLevel<MemmoryActivityData>([](auto& r) { return r.GetDimOfLevel(); }, 14),
+  EXPECT_EQ(PerLevel<MemoryActivityData>([](auto& r) { return r.GetDimOfLevel(); }, 14),
             (V{2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4}));
   EXPECT_EQ(PerLevel<SquarePuzzleData>([](auto& r) { return r.GetCurrentLevelDim(); }, 14),
             (V{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4}));

@@ -23,25 +23,25 @@ class DrawingPixelsTest : public drawing_test::DrawingTest {
   void ReadFrame() {
     engine::Camera& camera = *manager().drawCamera;
     const engine::Vec2 size = camera.TargetSize();
-    frame_ = engine::Texture::CreateRenderTarget("frame", static_cast<int>(size.x),
+    _frame = engine::Texture::CreateRenderTarget("frame", static_cast<int>(size.x),
                                                  static_cast<int>(size.y));
-    camera.targetTexture = frame_;
+    camera.targetTexture = _frame;
     h.StepFrames(1);
-    ASSERT_TRUE(engine::ReadPixels(*frame_));
+    ASSERT_TRUE(engine::ReadPixels(*_frame));
     camera.targetTexture = nullptr;
   }
 
   // Whether the pixel at the page point has the colour (within a little rounding).
   bool PixelIs(engine::Vec2 screen, engine::Color color) {
     const int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
-    const std::uint8_t* p = &frame_->pixels[(static_cast<std::size_t>(y) * frame_->width + x) * 4];
+    const std::uint8_t* p = &_frame->pixels[(static_cast<std::size_t>(y) * _frame->width + x) * 4];
     const float want[3] = {color.r, color.g, color.b};
     for (int c = 0; c < 3; ++c)
       if (std::abs(p[c] - want[c] * 255) > 6) return false;
     return true;
   }
 
-  engine::TexturePtr frame_;
+  engine::TexturePtr _frame;
 };
 
 TEST_F(DrawingPixelsTest, AStrokeColoursTheWayBetweenItsEndsAndAFillItsPartOnly) {

@@ -1,4 +1,4 @@
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/sound/sounds_player.h"
-#include "game/effects/bubble_emittor_selection.h"
+#include "game/effects/bubble_emitter_selection.h"
 #include "game/effects/bubble_manager.h"
 #include "game/effects/bubble_prefab.h"
 #include "tests/support/scene_harness.h"
@@ -43,15 +43,15 @@ class BubblesTest : public ::testing::Test {
       auto& player = sounds.AddComponent<game::SoundsPlayer>();
       player.oneShotAudioSource = &sounds.AddComponent<engine::AudioSource>();
       player.balloonPop = engine::AudioSystem::LoadClip("Sounds/balloon_pop");
-      emittor = MakeEmittor<game::BubblesEmittor>(w, canvas, "Rising");
-      emittor->soundsPlayer = &player;
-      selection = MakeEmittor<game::BubbleEmittorSelection>(w, canvas, "Selection");
+      emitter = MakeEmitter<game::BubblesEmitter>(w, canvas, "Rising");
+      emitter->soundsPlayer = &player;
+      selection = MakeEmitter<game::BubbleEmitterSelection>(w, canvas, "Selection");
       selection->middle = Marker(w, *selection, "Middle", {0, 0});
     });
     h.StepFrames(1);
   }
   template <class T>
-  T* MakeEmittor(engine::World& w, GameObject& canvas, const char* name) {
+  T* MakeEmitter(engine::World& w, GameObject& canvas, const char* name) {
     GameObject& area = engine::CreateUIObject(w, name, &canvas.transform());
     auto& e = area.AddComponent<T>();
     e.bubbleTemplates = game::BubbleTemplates();
@@ -67,36 +67,36 @@ class BubblesTest : public ::testing::Test {
     engine::RectOf(m)->SetAnchoredPosition(at);
     return &m.transform();
   }
-  int Alive(const game::BubblesEmittor& e) const {
+  int Alive(const game::BubblesEmitter& e) const {
     return static_cast<int>(e.transform().childCount()) - (&e == selection ? 5 : 4);
   }
 
   testing_support::SceneHarness h;
   engine::NullAudioBackend* audio = nullptr;
-  game::BubblesEmittor* emittor = nullptr;
-  game::BubbleEmittorSelection* selection = nullptr;
+  game::BubblesEmitter* emitter = nullptr;
+  game::BubbleEmitterSelection* selection = nullptr;
 };
 
 }  // namespace
 
 TEST_F(BubblesTest, RisingStreamMakesABubbleEveryHalfSecondFromBottomToTop) {
-  emittor->EmitBubbles(false);
-  ASSERT_EQ(emittor->Bubbles().size(), 1u);  // the first at once
+  emitter->EmitBubbles(false);
+  ASSERT_EQ(emitter->Bubbles().size(), 1u);  // the first at once
   // Measured from the emitter: the first bubble is on the left, at (left + down) x r with r
   // from 0.25 to 0.75, on the bottom edge.
   const engine::Vec3 start =
-      emittor->transform().InverseTransformPoint(emittor->Bubbles()[0]->transform().position());
+      emitter->transform().InverseTransformPoint(emitter->Bubbles()[0]->transform().position());
   EXPECT_NEAR(start.y, -300, 0.01f);
   EXPECT_GE(start.x, -600 * 0.75f - 0.01f);
   EXPECT_LE(start.x, -600 * 0.25f + 0.01f);
   h.StepSeconds(2);
-  EXPECT_EQ(emittor->Bubbles().size(), 5u);
+  EXPECT_EQ(emitter->Bubbles().size(), 5u);
 
   // 20 to 29 bubbles in all, each removed once it has reached the top edge.
   std::vector<engine::Ref<GameObject>> seen;
   float highest = -1000;
   for (int frame = 0; frame < 60 * 25; ++frame) {
-    for (GameObject* b : emittor->Bubbles()) {
+    for (GameObject* b : emitter->Bubbles()) {
       highest = std::max(highest, b->transform().position().y);
       if (std::find(seen.begin(), seen.end(), engine::Ref<GameObject>(b)) == seen.end())
         seen.emplace_back(b);
@@ -105,40 +105,40 @@ TEST_F(BubblesTest, RisingStreamMakesABubbleEveryHalfSecondFromBottomToTop) {
   }
   EXPECT_GE(seen.size(), 20u);
   EXPECT_LE(seen.size(), 29u);
-  EXPECT_NEAR(highest, emittor->up->position().y, 2.0f);
-  EXPECT_EQ(Alive(*emittor), 0);
+  EXPECT_NEAR(highest, emitter->up->position().y, 2.0f);
+  EXPECT_EQ(Alive(*emitter), 0);
 }
 
 TEST_F(BubblesTest, ClearRemovesTheListedBubblesAndStopsEveryStream) {
-  emittor->Clear();  // before any emission: nothing
-  EXPECT_FALSE(emittor->stopped());
+  emitter->Clear();  // before any emission: nothing
+  EXPECT_FALSE(emitter->stopped());
 
-  emittor->EmitBubbles(false);
+  emitter->EmitBubbles(false);
   h.StepSeconds(1.1);  // three bubbles of the first stream
-  emittor->EmitBubbles(false);
+  emitter->EmitBubbles(false);
   h.StepSeconds(0.2);
-  ASSERT_EQ(Alive(*emittor), 4);
+  ASSERT_EQ(Alive(*emitter), 4);
   // The first stream goes on adding to the new list.
   h.StepSeconds(0.5);
-  EXPECT_EQ(emittor->Bubbles().size(), 3u);
-  emittor->Clear();  // during the half-second wait of both streams
+  EXPECT_EQ(emitter->Bubbles().size(), 3u);
+  emitter->Clear();  // during the half-second wait of both streams
   h.StepFrames(1);
-  EXPECT_TRUE(emittor->stopped());
-  EXPECT_EQ(Alive(*emittor), 3);  // the bubbles of the first emission are left to finish
+  EXPECT_TRUE(emitter->stopped());
+  EXPECT_EQ(Alive(*emitter), 3);  // the bubbles of the first emission are left to finish
   h.StepSeconds(3);
-  EXPECT_EQ(Alive(*emittor), 3);  // no further bubble from either stream
-  EXPECT_TRUE(emittor->Bubbles().empty());
+  EXPECT_EQ(Alive(*emitter), 3);  // no further bubble from either stream
+  EXPECT_TRUE(emitter->Bubbles().empty());
 }
 
 TEST_F(BubblesTest, TappedBubblePopsOnceWithASound) {
-  emittor->EmitBubbles(false);
-  GameObject& bubble = *emittor->Bubbles()[0];
+  emitter->EmitBubbles(false);
+  GameObject& bubble = *emitter->Bubbles()[0];
   h.Tap(bubble);
   auto* manager = bubble.GetComponent<game::BubbleManager>();
   EXPECT_TRUE(manager->clicked);
   EXPECT_FALSE(bubble.GetComponent<engine::Button>()->enabled());
   EXPECT_EQ(audio->Count(Kind::OneShot, "balloon_pop"), 1);
-  emittor->OnBubbleClicked(*manager);  // a second tap does nothing
+  emitter->OnBubbleClicked(*manager);  // a second tap does nothing
   EXPECT_EQ(audio->Count(Kind::OneShot, "balloon_pop"), 1);
   // The pop swells it, fades it out and removes it; its journey was cancelled.
   const engine::Ref<GameObject> popped(bubble);

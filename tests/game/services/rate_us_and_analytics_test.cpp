@@ -35,7 +35,7 @@ TEST_F(ServicesTest, GameEventsUseTheIdParameterAndLevelNames) {
 
   EXPECT_EQ(Events(), (std::vector<std::string>{"flow/play_clicked", "pause_dialog/menu_clicked",
                                                 "SUM_10", "star_count_clicked"}));
-  EXPECT_EQ(game::Analytics::LevelEventName(game::ActivityID::MEMMORY, 3), "MEMMORY_3");
+  EXPECT_EQ(game::Analytics::LevelEventName(game::ActivityID::MEMORY, 3), "MEMMORY_3");
   const auto& events = analytics->events();
   EXPECT_EQ(events[0].parameter->name, "id");
   EXPECT_EQ(events[1].parameter->name, "id");

@@ -64,9 +64,9 @@ struct PixelRect {
 // A generator of our own (splitmix64), so a seed composes the same scene on every machine.
 class Rng {
  public:
-  explicit Rng(uint64_t seed) : state_(seed) {}
+  explicit Rng(uint64_t seed) : _state(seed) {}
   uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
@@ -82,7 +82,7 @@ class Rng {
   }
 
  private:
-  uint64_t state_;
+  uint64_t _state;
 };
 
 /// The kinds of difference, easiest first: an item gone or recoloured shows at a glance; a
@@ -261,45 +261,45 @@ struct Composed {
 class Composer {
  public:
   Composer(const Section& section, const Theme& theme, const LevelPlan& plan, int levelIndex)
-      : section_(section),
-        theme_(theme),
-        plan_(plan),
-        level_(levelIndex),
-        rng_(plan.seed * 0x2545F4914F6CDD1Dull + static_cast<uint64_t>(levelIndex)),
-        cellW_(static_cast<double>(section.width) / section.columns),
-        cellH_(static_cast<double>(section.height) / section.rows),
-        used_(static_cast<size_t>(section.columns * section.rows), false) {}
+      : _section(section),
+        _theme(theme),
+        _plan(plan),
+        _level(levelIndex),
+        _rng(plan.seed * 0x2545F4914F6CDD1Dull + static_cast<uint64_t>(levelIndex)),
+        _cellW(static_cast<double>(section.width) / section.columns),
+        _cellH(static_cast<double>(section.height) / section.rows),
+        _used(static_cast<size_t>(section.columns * section.rows), false) {}
 
   Composed Compose(const std::string& where) {
-    const int cells = section_.columns * section_.rows;
+    const int cells = _section.columns * _section.rows;
     const int wanted =
-        plan_.differences + kCalmItemsMin + rng_.Below(kCalmItemsMax - kCalmItemsMin + 1);
+        _plan.differences + kCalmItemsMin + _rng.Below(kCalmItemsMax - kCalmItemsMin + 1);
     std::vector<int> order(static_cast<size_t>(cells));
     for (int c = 0; c < cells; ++c) order[static_cast<size_t>(c)] = c;
-    rng_.Shuffle(order);
+    _rng.Shuffle(order);
     order.resize(static_cast<size_t>(std::min(wanted, cells)));
     std::sort(order.begin(), order.end());  // reading order: rows further down overlap those above
     for (int cell : order) Place(cell);
-    if (static_cast<int>(items_.size()) < plan_.differences)
+    if (static_cast<int>(_items.size()) < _plan.differences)
       throw ManifestError(where + ": the grid has too few cells for " +
-                          std::to_string(plan_.differences) + " differences");
+                          std::to_string(_plan.differences) + " differences");
 
     Composed composed;
-    composed.left = items_;
-    composed.right = items_;
+    composed.left = _items;
+    composed.right = _items;
     // Each difference takes the next kind of the level's step of the ramp in turn, on the first
     // item (in a random order) that the kind fits; a kind that fits no item left gives way to
     // the next. An item can always be taken away, so every difference finds a place.
-    std::vector<int> candidates(items_.size());
+    std::vector<int> candidates(_items.size());
     for (size_t i = 0; i < candidates.size(); ++i) candidates[i] = static_cast<int>(i);
-    rng_.Shuffle(candidates);
-    const std::vector<Change>& kinds = section_.KindsFor(level_);
+    _rng.Shuffle(candidates);
+    const std::vector<Change>& kinds = _section.KindsFor(_level);
     std::map<int, std::pair<PixelRect, Change>> changed;  // by item: reading order
-    for (size_t j = 0; j < static_cast<size_t>(plan_.differences); ++j) {
+    for (size_t j = 0; j < static_cast<size_t>(_plan.differences); ++j) {
       bool placed = false;
       for (size_t k = 0; k <= kinds.size() && !placed; ++k) {
         const Change kind = k < kinds.size()
-                                ? kinds[(static_cast<size_t>(level_) + j + k) % kinds.size()]
+                                ? kinds[(static_cast<size_t>(_level) + j + k) % kinds.size()]
                                 : Change::Gone;
         for (int item : candidates) {
           if (changed.contains(item)) continue;
@@ -321,47 +321,47 @@ class Composer {
   }
 
  private:
-  int Column(int cell) const { return cell % section_.columns; }
-  int Row(int cell) const { return cell / section_.columns; }
+  int Column(int cell) const { return cell % _section.columns; }
+  int Row(int cell) const { return cell / _section.columns; }
   const std::vector<std::string>& Pool(int cell) const {
-    return Row(cell) == 0 ? theme_.top : theme_.ground;
+    return Row(cell) == 0 ? _theme.top : _theme.ground;
   }
   PixelRect CellRect(int cell) const {
-    return {Column(cell) * cellW_, Row(cell) * cellH_, cellW_, cellH_};
+    return {Column(cell) * _cellW, Row(cell) * _cellH, _cellW, _cellH};
   }
 
   void Place(int cell) {
     const std::vector<std::string>& pool = Pool(cell);
     std::string glyph = UnusedFrom(pool);
-    if (glyph.empty()) glyph = pool[static_cast<size_t>(rng_.Below(static_cast<int>(pool.size())))];
-    inScene_.insert(glyph);
+    if (glyph.empty()) glyph = pool[static_cast<size_t>(_rng.Below(static_cast<int>(pool.size())))];
+    _inScene.insert(glyph);
     // The item with its margin stays inside its cell, so no hotspot reaches into another's.
-    double side = (std::min(cellW_, cellH_) - 2 * kHotspotMargin) *
-                  (kItemMin + (kItemMax - kItemMin) * rng_.Unit());
+    double side = (std::min(_cellW, _cellH) - 2 * kHotspotMargin) *
+                  (kItemMin + (kItemMax - kItemMin) * _rng.Unit());
     PixelRect at = CellRect(cell);
     PixelRect box{
-        at.x + kHotspotMargin + (cellW_ - side - 2 * kHotspotMargin) * (0.2 + 0.6 * rng_.Unit()),
-        at.y + kHotspotMargin + (cellH_ - side - 2 * kHotspotMargin) * (0.2 + 0.6 * rng_.Unit()),
+        at.x + kHotspotMargin + (_cellW - side - 2 * kHotspotMargin) * (0.2 + 0.6 * _rng.Unit()),
+        at.y + kHotspotMargin + (_cellH - side - 2 * kHotspotMargin) * (0.2 + 0.6 * _rng.Unit()),
         side, side};
-    items_.push_back({glyph, box, false});
-    cells_.push_back(cell);
-    used_[static_cast<size_t>(cell)] = true;
+    _items.push_back({glyph, box, false});
+    _cells.push_back(cell);
+    _used[static_cast<size_t>(cell)] = true;
   }
 
   /// A glyph of the pool not yet in the scene, chosen at random; empty when all are in it.
   std::string UnusedFrom(const std::vector<std::string>& pool) {
-    int start = rng_.Below(static_cast<int>(pool.size()));
+    int start = _rng.Below(static_cast<int>(pool.size()));
     for (size_t k = 0; k < pool.size(); ++k) {
       const std::string& glyph = pool[(static_cast<size_t>(start) + k) % pool.size()];
-      if (!inScene_.contains(glyph)) return glyph;
+      if (!_inScene.contains(glyph)) return glyph;
     }
     return {};
   }
 
   std::string TwinOf(const std::string& glyph) const {
-    for (const auto& pair : theme_.twins) {
-      if (pair[0] == glyph && !inScene_.contains(pair[1])) return pair[1];
-      if (pair[1] == glyph && !inScene_.contains(pair[0])) return pair[0];
+    for (const auto& pair : _theme.twins) {
+      if (pair[0] == glyph && !_inScene.contains(pair[1])) return pair[1];
+      if (pair[1] == glyph && !_inScene.contains(pair[0])) return pair[0];
     }
     return {};
   }
@@ -373,52 +373,52 @@ class Composer {
     const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& step : steps) {
       int c = col + step[0], r = row + step[1];
-      if (c < 0 || c >= section_.columns || r < 0 || r >= section_.rows) continue;
+      if (c < 0 || c >= _section.columns || r < 0 || r >= _section.rows) continue;
       if ((r == 0) != (row == 0)) continue;
-      int next = r * section_.columns + c;
-      if (!used_[static_cast<size_t>(next)]) options.push_back(next);
+      int next = r * _section.columns + c;
+      if (!_used[static_cast<size_t>(next)]) options.push_back(next);
     }
     return options.empty()
                ? -1
-               : options[static_cast<size_t>(rng_.Below(static_cast<int>(options.size())))];
+               : options[static_cast<size_t>(_rng.Below(static_cast<int>(options.size())))];
   }
 
   /// Makes the change on item `index` of the right (or, for a gone item, either) picture and
   /// gives its hotspot; nothing, and no change, when the kind does not fit the item.
   std::optional<PixelRect> Apply(Change kind, int index, Composed& composed) {
     const size_t i = static_cast<size_t>(index);
-    const int cell = cells_[i];
+    const int cell = _cells[i];
     PixelRect area = CellRect(cell);
-    PixelRect marked = items_[i].box;
+    PixelRect marked = _items[i].box;
     switch (kind) {
       case Change::Gone:
         // Either picture may be the one that lacks it.
-        (rng_.Below(2) == 0 ? composed.left : composed.right)[i].glyph.clear();
+        (_rng.Below(2) == 0 ? composed.left : composed.right)[i].glyph.clear();
         break;
       case Change::Swap: {
         std::string other = UnusedFrom(Pool(cell));
         if (other.empty()) return std::nullopt;
-        inScene_.insert(other);
+        _inScene.insert(other);
         composed.right[i].glyph = other;
         break;
       }
       case Change::Recolour: {
-        std::string twin = TwinOf(items_[i].glyph);
+        std::string twin = TwinOf(_items[i].glyph);
         if (twin.empty()) return std::nullopt;
-        inScene_.insert(twin);
+        _inScene.insert(twin);
         composed.right[i].glyph = twin;
         break;
       }
       case Change::Mirror:
-        if (std::find(theme_.facing.begin(), theme_.facing.end(), items_[i].glyph) ==
-            theme_.facing.end())
+        if (std::find(_theme.facing.begin(), _theme.facing.end(), _items[i].glyph) ==
+            _theme.facing.end())
           return std::nullopt;
         composed.right[i].flip = true;
         break;
       case Change::Move: {
         int to = FreeNeighbour(cell);
         if (to < 0) return std::nullopt;
-        used_[static_cast<size_t>(to)] = true;
+        _used[static_cast<size_t>(to)] = true;
         PixelRect from = CellRect(cell), dest = CellRect(to);
         PixelRect& box = composed.right[i].box;
         box.x += dest.x - from.x;
@@ -428,8 +428,8 @@ class Composer {
         break;
       }
     }
-    PixelRect picture{0, 0, static_cast<double>(section_.width),
-                      static_cast<double>(section_.height)};
+    PixelRect picture{0, 0, static_cast<double>(_section.width),
+                      static_cast<double>(_section.height)};
     return marked.Grown(kHotspotMargin).AtLeast(kFingerSize).Within(area).Within(picture).Rounded();
   }
 
@@ -440,7 +440,7 @@ class Composer {
       std::string which = where + ": hotspot " + std::to_string(i);
       if (h.w < kFingerSize || h.h < kFingerSize)
         throw ManifestError(which + " is smaller than a finger; use fewer grid cells");
-      if (h.x < 0 || h.y < 0 || h.right() > section_.width || h.bottom() > section_.height)
+      if (h.x < 0 || h.y < 0 || h.right() > _section.width || h.bottom() > _section.height)
         throw ManifestError(which + " leaves the picture");
       for (size_t j = 0; j < i; ++j)
         if (h.Overlaps(hotspots[j]))
@@ -448,16 +448,16 @@ class Composer {
     }
   }
 
-  const Section& section_;
-  const Theme& theme_;
-  const LevelPlan& plan_;
-  int level_;
-  Rng rng_;
-  double cellW_, cellH_;
-  std::vector<bool> used_;
-  std::vector<Item> items_;
-  std::vector<int> cells_;  // the cell of each item
-  std::set<std::string> inScene_;
+  const Section& _section;
+  const Theme& _theme;
+  const LevelPlan& _plan;
+  int _level;
+  Rng _rng;
+  double _cellW, _cellH;
+  std::vector<bool> _used;
+  std::vector<Item> _items;
+  std::vector<int> _cells;  // the cell of each item
+  std::set<std::string> _inScene;
 };
 
 json Share(const PixelRect& r, const Section& s) {

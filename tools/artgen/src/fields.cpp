@@ -5,22 +5,22 @@
 namespace artgen {
 
 Fields::Fields(const nlohmann::json& object, std::string where)
-    : object_(object), where_(std::move(where)) {
-  if (!object_.is_object()) throw ManifestError(where_ + ": expected an object");
+    : _object(object), _where(std::move(where)) {
+  if (!_object.is_object()) throw ManifestError(_where + ": expected an object");
 }
 
 bool Fields::Has(const std::string& key) const {
-  return object_.contains(key);
+  return _object.contains(key);
 }
 
 void Fields::Fail(const std::string& key, const std::string& problem) const {
-  throw ManifestError(where_ + ": \"" + key + "\" " + problem);
+  throw ManifestError(_where + ": \"" + key + "\" " + problem);
 }
 
 const nlohmann::json& Fields::Get(const std::string& key) {
   if (!Has(key)) Fail(key, "is missing");
-  read_.insert(key);
-  return object_.at(key);
+  _read.insert(key);
+  return _object.at(key);
 }
 
 const nlohmann::json& Fields::Raw(const std::string& key) {
@@ -28,7 +28,7 @@ const nlohmann::json& Fields::Raw(const std::string& key) {
 }
 
 void Fields::Skip(const std::string& key) {
-  read_.insert(key);
+  _read.insert(key);
 }
 
 std::string Fields::String(const std::string& key) {
@@ -114,8 +114,8 @@ std::vector<double> Fields::Numbers(const std::string& key, size_t count) {
 }
 
 void Fields::Finish() const {
-  for (const auto& [key, value] : object_.items()) {
-    if (read_.count(key) == 0) throw ManifestError(where_ + ": unknown key \"" + key + "\"");
+  for (const auto& [key, value] : _object.items()) {
+    if (_read.count(key) == 0) throw ManifestError(_where + ": unknown key \"" + key + "\"");
   }
 }
 

@@ -49,9 +49,9 @@ class Fields {
  private:
   const nlohmann::json& Get(const std::string& key);
 
-  const nlohmann::json& object_;
-  std::string where_;
-  std::set<std::string> read_;
+  const nlohmann::json& _object;
+  std::string _where;
+  std::set<std::string> _read;
 };
 
 }  // namespace artgen

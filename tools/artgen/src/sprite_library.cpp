@@ -96,33 +96,33 @@ SpriteLibrary::SpriteLibrary(const std::string& emojiFontPath, const std::string
     LogWarning("SDL_ttf did not start: " + std::string(TTF_GetError()));
     return;
   }
-  ttfStarted_ = true;
-  emojiFont_ = TTF_OpenFont(emojiFontPath.c_str(), kEmojiNativeSize);
-  if (emojiFont_ == nullptr) LogWarning("cannot open emoji font " + emojiFontPath);
-  textFont_ = TTF_OpenFont(textFontPath.c_str(), kTextSize);
-  if (textFont_ == nullptr) LogWarning("cannot open text font " + textFontPath);
+  _ttfStarted = true;
+  _emojiFont = TTF_OpenFont(emojiFontPath.c_str(), kEmojiNativeSize);
+  if (_emojiFont == nullptr) LogWarning("cannot open emoji font " + emojiFontPath);
+  _textFont = TTF_OpenFont(textFontPath.c_str(), kTextSize);
+  if (_textFont == nullptr) LogWarning("cannot open text font " + textFontPath);
 }
 
 SpriteLibrary::~SpriteLibrary() {
-  if (emojiFont_ != nullptr) TTF_CloseFont(emojiFont_);
-  if (textFont_ != nullptr) TTF_CloseFont(textFont_);
-  if (ttfStarted_) TTF_Quit();
+  if (_emojiFont != nullptr) TTF_CloseFont(_emojiFont);
+  if (_textFont != nullptr) TTF_CloseFont(_textFont);
+  if (_ttfStarted) TTF_Quit();
 }
 
 void SpriteLibrary::Prepare(const SpriteSource& source) {
-  if (sprites_.count(source) != 0 || failed_.count(source) != 0) return;
+  if (_sprites.count(source) != 0 || _failed.count(source) != 0) return;
   Sprite sprite;
   if (RenderInto(source, sprite)) {
-    sprites_.emplace(source, std::move(sprite));
+    _sprites.emplace(source, std::move(sprite));
   } else {
-    failed_.insert(source);
+    _failed.insert(source);
     LogWarning("cannot render \"" + source.text + "\"; drawing a plain shape in its place");
   }
 }
 
 const Sprite* SpriteLibrary::Find(const SpriteSource& source) const {
-  auto found = sprites_.find(source);
-  return found == sprites_.end() ? nullptr : &found->second;
+  auto found = _sprites.find(source);
+  return found == _sprites.end() ? nullptr : &found->second;
 }
 
 bool SpriteLibrary::RenderInto(const SpriteSource& source, Sprite& out) {
@@ -130,14 +130,14 @@ bool SpriteLibrary::RenderInto(const SpriteSource& source, Sprite& out) {
   SDL_Surface* surface = nullptr;
   if (source.kind == SpriteSource::Kind::Emoji) {
     std::vector<char32_t> codePoints;
-    if (emojiFont_ == nullptr || !DecodeUtf8(source.text, codePoints) || codePoints.empty())
+    if (_emojiFont == nullptr || !DecodeUtf8(source.text, codePoints) || codePoints.empty())
       return false;
     char32_t glyph = codePoints.front();
-    if (TTF_GlyphIsProvided32(emojiFont_, glyph) == 0) return false;
-    surface = TTF_RenderGlyph32_Blended(emojiFont_, glyph, white);
+    if (TTF_GlyphIsProvided32(_emojiFont, glyph) == 0) return false;
+    surface = TTF_RenderGlyph32_Blended(_emojiFont, glyph, white);
   } else {
-    if (textFont_ == nullptr || source.text.empty()) return false;
-    surface = TTF_RenderUTF8_Blended(textFont_, source.text.c_str(), white);
+    if (_textFont == nullptr || source.text.empty()) return false;
+    surface = TTF_RenderUTF8_Blended(_textFont, source.text.c_str(), white);
   }
   if (surface == nullptr) return false;
   bool ok = CopyTrimmed(surface, out);

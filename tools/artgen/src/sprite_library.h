@@ -38,11 +38,11 @@ class SpriteLibrary {
  private:
   bool RenderInto(const SpriteSource& source, Sprite& out);
 
-  _TTF_Font* emojiFont_ = nullptr;
-  _TTF_Font* textFont_ = nullptr;
-  bool ttfStarted_ = false;
-  std::map<SpriteSource, Sprite> sprites_;
-  std::set<SpriteSource> failed_;
+  _TTF_Font* _emojiFont = nullptr;
+  _TTF_Font* _textFont = nullptr;
+  bool _ttfStarted = false;
+  std::map<SpriteSource, Sprite> _sprites;
+  std::set<SpriteSource> _failed;
 };
 
 /// Decodes UTF-8 into code points; false on malformed input.

@@ -60,10 +60,10 @@ class FindTheStarManager : public game::ActivityManager {
   engine::Ref<GameObject> star;
 
   void BuildLevel() override {
-    for (const engine::Ref<GameObject>& card : cards_)
+    for (const engine::Ref<GameObject>& card : _cards)
       if (card) world().DestroyImmediate(*card);
-    cards_.clear();
-    won_ = false;
+    _cards.clear();
+    _won = false;
     const int count = Level() + 2;
     for (int i = 0; i < count; ++i) {
       const bool isStar = i == count - 1 - Level() % count;
@@ -71,7 +71,7 @@ class FindTheStarManager : public game::ActivityManager {
       engine::Button& card = engine::ui_build::PictureButton(
           world(), transform(), isStar ? "Star" : "Card", isStar ? STAR : CARD, {x, 0}, {180, 180},
           engine::ui_build::Bind(*this, [isStar](FindTheStarManager& m) { m.Tapped(isStar); }));
-      cards_.emplace_back(card.gameObject());
+      _cards.emplace_back(card.gameObject());
       if (isStar) star = engine::Ref<GameObject>(card.gameObject());
     }
   }
@@ -81,15 +81,15 @@ class FindTheStarManager : public game::ActivityManager {
 
  private:
   void Tapped(bool isStar) {
-    if (!isStar || won_) return;
-    won_ = true;
+    if (!isStar || _won) return;
+    _won = true;
     if (auto* record = Record<FindTheStarData>()) ++record->starsFound;
     if (game::SoundsPlayer* sounds = game::SoundsPlayer::Find(world())) sounds->PlayWinSound();
     contract.ShowWin(0.5f);
   }
 
-  std::vector<engine::Ref<GameObject>> cards_;
-  bool won_ = false;
+  std::vector<engine::Ref<GameObject>> _cards;
+  bool _won = false;
 };
 
 GameObject& BuildFindTheStarPanel(const game::PanelContext& context) {
@@ -211,7 +211,7 @@ TEST(AddedActivity, IsGoneWithItsRegistrationAndAnIdTakenTwiceIsRefused) {
     EXPECT_EQ(game::PlayableActivities().back().id, FIND_THE_STAR) << "its tile comes last";
     EXPECT_THROW(game::ActivityRegistration again(FIND_THE_STAR_ACTIVITY), std::logic_error);
     game::ActivityDescriptor takenId = FIND_THE_STAR_ACTIVITY;
-    takenId.id = game::ActivityID::MEMMORY;
+    takenId.id = game::ActivityID::MEMORY;
     EXPECT_THROW(game::ActivityRegistration taken(takenId), std::logic_error);
   }
   EXPECT_EQ(game::FindPlayableActivity(FIND_THE_STAR), nullptr);

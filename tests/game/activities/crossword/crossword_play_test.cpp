@@ -180,7 +180,7 @@ TEST_F(CrosswordPlayTest, TheLastWordHidesTheGridAndOpensTheWinDialogASecondLate
   EXPECT_LE(winEffects.front(), won);
   EXPECT_EQ(OneShots("advance"), 1);  // the first word only
   EXPECT_TRUE(shell.starsManager->_paused);
-  EXPECT_TRUE(data().isActiveActivityGainedStras);
+  EXPECT_TRUE(data().isActiveActivityGainedStars);
 
   const double opened = TimeWhen([&] { return WinDialogShows(); }, 3);
   ASSERT_GT(opened, 0);

@@ -139,7 +139,7 @@ TEST_F(CubeFacesTest, ThreeFacesWinAndTheNextLevelDealsAFreshCube) {
   const double won = OneShotTimes("win_effect").back();
   ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
   EXPECT_GE(h.time() - won, game::CubeActivityManager::WIN_DIALOG_DELAY);
-  EXPECT_TRUE(data().isActiveActivityGainedStras);
+  EXPECT_TRUE(data().isActiveActivityGainedStars);
   h.StepSeconds(2);
   Tap(shell.nextButton);
   h.StepFrames(2);

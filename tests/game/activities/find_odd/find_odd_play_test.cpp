@@ -223,7 +223,7 @@ TEST_F(FindOddPlayTest, TheLastGroupWinsAndNextBuildsTheNextLevel) {
   ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
   EXPECT_NEAR(h.time() - t0, kToNextGroup, 2 * kFrame + kTolerance);
   EXPECT_TRUE(Images().empty());
-  EXPECT_TRUE(data().isActiveActivityGainedStras);
+  EXPECT_TRUE(data().isActiveActivityGainedStars);
   h.StepSeconds(2);
 
   Tap(shell.nextButton);

@@ -33,20 +33,20 @@ class DragPlayScene : public play_test::PlayShellTest {
   engine::Vec2 At(const engine::GameObject& object) const { return h.ScreenPointOf(object); }
   /// Presses on the object and moves a little, so its drag has begun.
   void Hold(const engine::GameObject& object) {
-    finger_ = At(object);
-    h.PointerDown(finger_);
-    MoveTo(finger_ + engine::Vec2{0, -20}, 2);
+    _finger = At(object);
+    h.PointerDown(_finger);
+    MoveTo(_finger + engine::Vec2{0, -20}, 2);
   }
   /// Moves the held finger to the point in even steps, one frame each.
   void MoveTo(engine::Vec2 to, int frames = 8) {
-    const engine::Vec2 from = finger_;
+    const engine::Vec2 from = _finger;
     for (int i = 1; i <= frames; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(frames);
       h.PointerMove(from + (to - from) * t);
     }
-    finger_ = to;
+    _finger = to;
   }
-  void Release() { h.PointerUp(finger_); }
+  void Release() { h.PointerUp(_finger); }
   /// Opens the pause dialog as the back key does (the finger may be busy holding a piece).
   void Pause() {
     shell.dialogManager->ShowPauseDialog();
@@ -65,7 +65,7 @@ class DragPlayScene : public play_test::PlayShellTest {
   Manager* manager = nullptr;
 
  private:
-  engine::Vec2 finger_;
+  engine::Vec2 _finger;
 };
 
 }  // namespace drag_play_test

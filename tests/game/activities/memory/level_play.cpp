@@ -14,8 +14,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
-#include "game/activities/memory/memmory_card_handler.h"
-#include "game/activities/memory/memmory_game_manager.h"
+#include "game/activities/memory/memory_card_handler.h"
+#include "game/activities/memory/memory_game_manager.h"
 #include "tests/support/level_play.h"
 #include "tests/support/scene_harness.h"
 
@@ -23,8 +23,8 @@ namespace testing_support {
 namespace {
 
 // Memory: each pair in turn, the second card once the first has turned up.
-void SolveMemory(SceneHarness& h, game::MemmoryGameManager& manager) {
-  using Card = game::MemmoryCardHandler;
+void SolveMemory(SceneHarness& h, game::MemoryGameManager& manager) {
+  using Card = game::MemoryCardHandler;
   ASSERT_NE(manager.currGamePanel(), nullptr);
   std::vector<Card*> cards;
   for (const auto& child : manager.currGamePanel()->children())
@@ -40,38 +40,38 @@ void SolveMemory(SceneHarness& h, game::MemmoryGameManager& manager) {
     h.StepSeconds(2 * Card::FLIP_TIME + SceneHarness::kFrame);
     h.Tap(twins[1]->gameObject());
     ASSERT_EQ(manager.currPairsFound(), pair + 1) << "pair " << pair << " was not found";
-    h.StepSeconds(game::MemmoryGameManager::SHRINK_TIME + SceneHarness::kFrame);
+    h.StepSeconds(game::MemoryGameManager::SHRINK_TIME + SceneHarness::kFrame);
   }
 }
 
 // Any card not yet matched: a first card of a turn is never wrong.
 RightMoves Memory(SceneHarness& h) {
   RightMoves moves;
-  const auto* manager = ShownNow<game::MemmoryGameManager>(h);
+  const auto* manager = ShownNow<game::MemoryGameManager>(h);
   if (!manager || !manager->currGamePanel()) return moves;
   for (const auto& child : manager->currGamePanel()->children())
-    if (child->GetComponent<game::MemmoryCardHandler>()) AddTap(h, moves, child.get());
+    if (child->GetComponent<game::MemoryCardHandler>()) AddTap(h, moves, child.get());
   return moves;
 }
 
 // One wrong move on the level at index 0; the cue is watched around the point it returns.
 engine::Vec2 WrongMove(SceneHarness& h) {
-  std::vector<game::MemmoryCardHandler*> cards;
+  std::vector<game::MemoryCardHandler*> cards;
   for (const auto& child :
-       h.world().FindObjectOfType<game::MemmoryGameManager>()->currGamePanel()->children())
-    if (auto* card = child->GetComponent<game::MemmoryCardHandler>()) cards.push_back(card);
+       h.world().FindObjectOfType<game::MemoryGameManager>()->currGamePanel()->children())
+    if (auto* card = child->GetComponent<game::MemoryCardHandler>()) cards.push_back(card);
   const auto of = [&](int pair) {
     return *std::find_if(cards.begin(), cards.end(), [&](auto* c) { return c->name == pair; });
   };
   h.Tap(of(0)->gameObject());
-  h.StepSeconds(2 * game::MemmoryCardHandler::FLIP_TIME + SceneHarness::kFrame);
+  h.StepSeconds(2 * game::MemoryCardHandler::FLIP_TIME + SceneHarness::kFrame);
   h.Tap(of(1)->gameObject());
-  h.StepSeconds(game::MemmoryGameManager::WRONG_PAIR_WOBBLE_AFTER);  // the second card is up
+  h.StepSeconds(game::MemoryGameManager::WRONG_PAIR_WOBBLE_AFTER);  // the second card is up
   return h.ScreenPointOf(of(1)->gameObject());
 }
 
-const LevelPlayRegistration REGISTERED(LevelPlayOf<game::MemmoryGameManager, &SolveMemory>(
-    game::ActivityID::MEMMORY, &Memory, {0, &WrongMove}));
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::MemoryGameManager, &SolveMemory>(
+    game::ActivityID::MEMORY, &Memory, {0, &WrongMove}));
 
 }  // namespace
 }  // namespace testing_support

@@ -150,7 +150,7 @@ TEST_F(MemoryCardsTest, AWrongPairTurnsBackAfterASecondAndIgnoresClicksMeanwhile
   Tap(second);
   const double t0 = h.time();
   EXPECT_EQ(OneShotTimes("lose_star"), std::vector<double>{t0});
-  h.StepSeconds(game::MemmoryGameManager::WRONG_PAIR_WOBBLE_AFTER + kFrame);
+  h.StepSeconds(game::MemoryGameManager::WRONG_PAIR_WOBBLE_AFTER + kFrame);
   for (const Card* up : {first, second}) {
     const auto* wobble = up->transform().GetChild(0).gameObject().GetComponent<game::CameraShake>();
     EXPECT_TRUE(wobble && wobble->shakeDuration > 0) << "both cards of the wrong pair wobble";
@@ -158,8 +158,8 @@ TEST_F(MemoryCardsTest, AWrongPairTurnsBackAfterASecondAndIgnoresClicksMeanwhile
   EXPECT_EQ(manager->currPairsFound(), 0);
 
   Tap(third);
-  h.StepSeconds(game::MemmoryGameManager::WRONG_PAIR_TIME -
-                game::MemmoryGameManager::WRONG_PAIR_WOBBLE_AFTER - 3 * kFrame);
+  h.StepSeconds(game::MemoryGameManager::WRONG_PAIR_TIME -
+                game::MemoryGameManager::WRONG_PAIR_WOBBLE_AFTER - 3 * kFrame);
   EXPECT_FALSE(third->IsFaceUp() || engine::Tween::IsTweening(*third))
       << "two cards are up already";
   EXPECT_TRUE(first->IsFaceUp() && second->IsFaceUp());
@@ -198,7 +198,7 @@ TEST_F(MemoryCardsTest, TheLastPairWinsAndNextBuildsTheNextLevel) {
   OpenMemory(0);
   TurnUp(PairCards(0)[0]);
   Tap(PairCards(0)[1]);
-  h.StepSeconds(game::MemmoryGameManager::SHRINK_TIME + kFrame);
+  h.StepSeconds(game::MemoryGameManager::SHRINK_TIME + kFrame);
   TurnUp(PairCards(1)[0]);
   Tap(PairCards(1)[1]);
   const double t0 = h.time();
@@ -206,7 +206,7 @@ TEST_F(MemoryCardsTest, TheLastPairWinsAndNextBuildsTheNextLevel) {
 
   ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
   EXPECT_NEAR(h.time() - t0, 1.5, kTolerance);
-  EXPECT_TRUE(data().isActiveActivityGainedStras);
+  EXPECT_TRUE(data().isActiveActivityGainedStars);
   EXPECT_TRUE(shell.starsManager->_paused);
   h.StepSeconds(2);  // the stars pop in
 
@@ -270,7 +270,7 @@ TEST_F(MemoryCardsTest, ReplayFromThePauseDialogLeavesNothingOfTheTryBehind) {
     if (c.secondPair == 0) {  // leave one pair to find
       TurnUp(PairCards(1)[0]);
       Tap(PairCards(1)[1]);
-      h.StepSeconds(game::MemmoryGameManager::SHRINK_TIME + kFrame);
+      h.StepSeconds(game::MemoryGameManager::SHRINK_TIME + kFrame);
     }
     TurnUp(PairCards(0)[0]);
     Tap(PairCards(c.secondPair)[c.secondPair == 0 ? 1 : 0]);

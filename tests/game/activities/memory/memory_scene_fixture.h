@@ -8,8 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
-#include "game/activities/memory/memmory_card_handler.h"
-#include "game/activities/memory/memmory_game_manager.h"
+#include "game/activities/memory/memory_card_handler.h"
+#include "game/activities/memory/memory_game_manager.h"
 #include "game/activities/memory/memory_panel.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
@@ -17,20 +17,20 @@
 
 namespace memory_test {
 
-using Card = game::MemmoryCardHandler;
+using Card = game::MemoryCardHandler;
 
 /// The play scene with the memory panel as the only activity, reached the way the menus reach
 /// it, with its cards at hand. Cards are tapped through the real event system.
 class MemoryScene : public play_test::PlayShellTest {
  protected:
-  static constexpr game::ActivityID MEMORY = game::ActivityID::MEMMORY;
+  static constexpr game::ActivityID MEMORY = game::ActivityID::MEMORY;
   static constexpr double kFrame = testing_support::SceneHarness::kFrame;
 
   void OpenMemory(int level, std::uint64_t seed = 7) {
     h.world().random().Seed(seed);
     PickActivity(MEMORY, level, false);
     LoadPanelScene(MEMORY, &game::BuildMemoryPanel, [this](engine::GameObject& panel) {
-      manager = panel.GetComponent<game::MemmoryGameManager>();
+      manager = panel.GetComponent<game::MemoryGameManager>();
     });
     // The play manager shows the panel as it starts; the panel's manager starts after it,
     // in the same frame or the next.
@@ -73,7 +73,7 @@ class MemoryScene : public play_test::PlayShellTest {
       const std::vector<Card*> cards = PairCards(pair);
       TurnUp(cards[0]);
       Tap(cards[1]);
-      h.StepSeconds(game::MemmoryGameManager::SHRINK_TIME + kFrame);
+      h.StepSeconds(game::MemoryGameManager::SHRINK_TIME + kFrame);
     }
   }
   bool WinOpen() const { return shell.winDialog->gameObject().activeSelf(); }
@@ -84,7 +84,7 @@ class MemoryScene : public play_test::PlayShellTest {
            t.localEulerAngles == engine::Vec3{0, 0, 0};
   }
 
-  game::MemmoryGameManager* manager = nullptr;
+  game::MemoryGameManager* manager = nullptr;
 };
 
 }  // namespace memory_test

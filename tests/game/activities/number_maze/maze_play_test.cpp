@@ -230,7 +230,7 @@ TEST_F(MazePlayTest, TappingThePathInOrderWalksToTheGoalAndWins) {
   EXPECT_NEAR(euler.y, 0, 1e-3);
   EXPECT_NEAR(euler.z, 0, 1e-3);
   EXPECT_EQ(manager->character()->canvas()->sortingOrder, 0);
-  EXPECT_TRUE(data().isActiveActivityGainedStras);
+  EXPECT_TRUE(data().isActiveActivityGainedStars);
 
   h.StepSeconds(2);
   Tap(shell.nextButton);

@@ -61,7 +61,7 @@ TEST_F(DiffPlay, FindingEveryDifferenceOpensTheWinDialogTwoSecondsAfterTheLastFi
   ASSERT_TRUE(h.RunUntil([&] { return WinOpen(); }, 3));
   EXPECT_NEAR(h.time() - lastFind, 2.0, 2 * kFrame);
   EXPECT_TRUE(level().TrailObjects().empty());
-  EXPECT_TRUE(data().isActiveActivityGainedStras);
+  EXPECT_TRUE(data().isActiveActivityGainedStars);
   EXPECT_TRUE(shell.starsManager->_paused);
   h.StepSeconds(2);
   EXPECT_EQ(PoppedStars(), 3);  // found well inside the first star's time

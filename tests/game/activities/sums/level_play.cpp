@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
-#include "game/activities/sums/sum_activit_manager.h"
+#include "game/activities/sums/sum_activity_manager.h"
 #include "tests/support/level_play.h"
 #include "tests/support/scene_harness.h"
 
@@ -22,7 +22,7 @@ namespace testing_support {
 namespace {
 
 // Sums: a tap on the answer that puts the two squares together, sum after sum.
-void SolveSums(SceneHarness& h, game::SumActivitManager& manager) {
+void SolveSums(SceneHarness& h, game::SumActivityManager& manager) {
   while (manager.stagesLeft() > 0) {
     const int left = manager.stagesLeft();
     ASSERT_NE(manager.correctAnswer(), nullptr);
@@ -35,14 +35,14 @@ void SolveSums(SceneHarness& h, game::SumActivitManager& manager) {
 
 RightMoves Sums(SceneHarness& h) {
   RightMoves moves;
-  const auto* manager = ShownNow<game::SumActivitManager>(h);
+  const auto* manager = ShownNow<game::SumActivityManager>(h);
   if (manager && manager->stagesLeft() > 0) AddTap(h, moves, manager->correctAnswer());
   return moves;
 }
 
 // One wrong move on the level at index 1; the cue is watched around the point it returns.
 engine::Vec2 WrongMove(SceneHarness& h) {
-  auto* sums = h.world().FindObjectOfType<game::SumActivitManager>();
+  auto* sums = h.world().FindObjectOfType<game::SumActivityManager>();
   for (const auto& answer : sums->answersPanel->children())
     if (answer.get() != sums->correctAnswer()) {
       h.Tap(*answer);
@@ -54,14 +54,14 @@ engine::Vec2 WrongMove(SceneHarness& h) {
 // The right answer on show once the puzzle takes taps, and how far the level has come (it
 // changes with every right answer), for the check that a quick second tap is ignored.
 engine::GameObject* RightAnswer(SceneHarness& h) {
-  return h.world().FindObjectOfType<game::SumActivitManager>()->correctAnswer();
+  return h.world().FindObjectOfType<game::SumActivityManager>()->correctAnswer();
 }
 
 int Progress(SceneHarness& h) {
-  return h.world().FindObjectOfType<game::SumActivitManager>()->stagesLeft();
+  return h.world().FindObjectOfType<game::SumActivityManager>()->stagesLeft();
 }
 
-const LevelPlayRegistration REGISTERED(LevelPlayOf<game::SumActivitManager, &SolveSums>(
+const LevelPlayRegistration REGISTERED(LevelPlayOf<game::SumActivityManager, &SolveSums>(
     game::ActivityID::SUM, &Sums, {1, &WrongMove}, {1, &RightAnswer, &Progress}));
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
-#include "game/activities/sums/sum_activit_manager.h"
+#include "game/activities/sums/sum_activity_manager.h"
 #include "game/activities/sums/sum_colors.h"
 #include "game/activities/sums/sums_panel.h"
 #include "game/core/play/hint_manager.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using game::SumActivitManager;
+using game::SumActivityManager;
 constexpr game::ActivityID SUM = game::ActivityID::SUM;
 constexpr double kFrame = testing_support::SceneHarness::kFrame;
 
@@ -54,7 +54,7 @@ class SumsPlayTest : public play_test::PlayShellTest {
     h.world().random().Seed(seed);
     PickActivity(SUM, level, false);
     LoadPanelScene(SUM, &game::BuildSumsPanel, [this](engine::GameObject& panel) {
-      manager = panel.GetComponent<SumActivitManager>();
+      manager = panel.GetComponent<SumActivityManager>();
     });
     h.StepFrames(2);
     ASSERT_NE(manager, nullptr);
@@ -63,7 +63,7 @@ class SumsPlayTest : public play_test::PlayShellTest {
     return manager->answersPanel->transform().GetChild(i).gameObject();
   }
   engine::GameObject& AWrongAnswer() const {
-    for (int i = 0; i < SumActivitManager::ANSWERS; ++i)
+    for (int i = 0; i < SumActivityManager::ANSWERS; ++i)
       if (&Answer(i) != manager->correctAnswer()) return Answer(i);
     return Answer(0);
   }
@@ -72,7 +72,7 @@ class SumsPlayTest : public play_test::PlayShellTest {
   }
   int Clips(const std::string& clip) const { return static_cast<int>(OneShotTimes(clip).size()); }
 
-  SumActivitManager* manager = nullptr;
+  SumActivityManager* manager = nullptr;
 };
 
 TEST_F(SumsPlayTest, TheSquaresShowEachQuarterOnceAndTheRightAnswerIsTheirSum) {
@@ -87,7 +87,7 @@ TEST_F(SumsPlayTest, TheSquaresShowEachQuarterOnceAndTheRightAnswerIsTheirSum) {
       ASSERT_NE(left == nullptr, other == nullptr) << "quarter " << q << " on exactly one square";
       EXPECT_EQ(QuarterSprite(right, q), left ? left : other);
       // Every wrong answer differs from the sum in every quarter.
-      for (int i = 0; i < SumActivitManager::ANSWERS; ++i)
+      for (int i = 0; i < SumActivityManager::ANSWERS; ++i)
         if (&Answer(i) != &right) EXPECT_NE(QuarterSprite(Answer(i), q), QuarterSprite(right, q));
     }
   }
@@ -103,7 +103,7 @@ TEST_F(SumsPlayTest, ARightAnswerStaysOnShowBeforeTheNextSumAndTheLastOneOpensTh
     EXPECT_EQ(manager->stagesLeft(), 3 - sum);
     EXPECT_EQ(manager->quiz().names, shown.names) << "the sum answered stays on show";
     if (sum < 3) {
-      h.StepSeconds(SumActivitManager::NEXT_SUM_SECONDS + kFrame);
+      h.StepSeconds(SumActivityManager::NEXT_SUM_SECONDS + kFrame);
       EXPECT_FALSE(manager->gamePaused()) << "the next sum takes taps";
     }
   }
@@ -127,7 +127,7 @@ TEST_F(SumsPlayTest, LevelZeroShowsTheHandAtTheStartAndAfterEveryRightTap) {
   OpenSums(0);
   EXPECT_TRUE(shell.hintManager->IsPlaying());
   h.Tap(*manager->correctAnswer());
-  h.StepSeconds(SumActivitManager::NEXT_SUM_SECONDS + 2 * kFrame);
+  h.StepSeconds(SumActivityManager::NEXT_SUM_SECONDS + 2 * kFrame);
   EXPECT_TRUE(shell.hintManager->IsPlaying()) << "back for the next sum";
   OpenSums(1);
   h.StepFrames(2);

@@ -15,7 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
 #include "game/activities/vertical_puzzle/puzzle_panel_manager.h"
-#include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
+#include "game/activities/vertical_puzzle/vertical_piece_handler.h"
 #include "tests/support/level_play.h"
 #include "tests/support/scene_harness.h"
 
@@ -25,7 +25,7 @@ namespace {
 // Vertical strip puzzle: slot by slot from the left, the strip that belongs there dragged onto
 // it, once the strips it passed have slid aside.
 void SolveVerticalPuzzle(SceneHarness& h, game::PuzzlePanelManager& row) {
-  using Strip = game::VerticalPieceHanlder;
+  using Strip = game::VerticalPieceHandler;
   const auto find = [&](auto matches) -> Strip* {
     for (const auto& strip : row.pieces())
       if (strip && matches(*strip)) return strip.Get();

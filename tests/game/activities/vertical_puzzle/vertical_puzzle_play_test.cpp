@@ -11,7 +11,7 @@
 #include "game/activities/kit/drag_piece.h"
 #include "game/activities/vertical_puzzle/puzzle_panel_manager.h"
 #include "game/activities/vertical_puzzle/strip_row_rules.h"
-#include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
+#include "game/activities/vertical_puzzle/vertical_piece_handler.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_manager.h"
 #include "game/activities/vertical_puzzle/vertical_puzzle_panel.h"
 #include "game/core/play/hint_manager.h"
@@ -22,7 +22,7 @@ namespace {
 
 using game::PuzzlePanelManager;
 using game::VerticalPuzzleManager;
-using Strip = game::VerticalPieceHanlder;
+using Strip = game::VerticalPieceHandler;
 
 constexpr int STRIPS = game::VERTICAL_PUZZLE_STRIPS;
 

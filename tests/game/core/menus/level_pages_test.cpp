@@ -246,8 +246,8 @@ TEST_F(MenuTest, ChoosingATileOpensItsLevelsAndRecordsTheChoice) {
   h.StepSeconds(kRolledIn);
   ASSERT_TRUE(data().showNewBadgesv2);
   const int clicks = OneShots("click_heavy");
-  h.Tap(Tile(ActivityID::MEMMORY).gameObject());
-  EXPECT_EQ(data().activeActivityID, ActivityID::MEMMORY);
+  h.Tap(Tile(ActivityID::MEMORY).gameObject());
+  EXPECT_EQ(data().activeActivityID, ActivityID::MEMORY);
   EXPECT_FALSE(data().showNewBadgesv2);
   EXPECT_EQ(OneShots("click_heavy"), clicks + 1);
   EXPECT_FALSE(menu.selectActivity->gameObject().activeSelf());
@@ -256,6 +256,6 @@ TEST_F(MenuTest, ChoosingATileOpensItsLevelsAndRecordsTheChoice) {
 
   // Back to the tiles and the same tile again: the same event a second time.
   h.Tap(menu.backButton->gameObject());
-  h.Tap(Tile(ActivityID::MEMMORY).gameObject());
+  h.Tap(Tile(ActivityID::MEMORY).gameObject());
   EXPECT_EQ(Events(), (std::vector<std::string>{"flow/MEMMORY", "flow/MEMMORY"}));
 }

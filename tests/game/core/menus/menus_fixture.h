@@ -17,8 +17,8 @@
 #include "game/core/menus/select_activity_manager.h"
 #include "game/core/menus/top_canvas_manager.h"
 #include "game/core/progress/data_manager.h"
-#include "platform/analytics_client.h"
 #include "game/core/registry/activity_registry.h"
+#include "platform/analytics_client.h"
 #include "scenes/activity_menu_scene.h"
 #include "scenes/first_page_scene.h"
 #include "tests/engine/io/temp_folder.h"
@@ -31,7 +31,7 @@ namespace menus_test {
 inline const std::vector<game::ActivityDescriptor> kTestTiles = {
     {.id = game::ActivityID::DIFF, .tilePicture = "Tiles/spot_difference", .buildPanel = nullptr},
     {.id = game::ActivityID::BLOCKS, .tilePicture = "Tiles/blocks", .buildPanel = nullptr},
-    {.id = game::ActivityID::MEMMORY, .tilePicture = "Tiles/memory", .buildPanel = nullptr},
+    {.id = game::ActivityID::MEMORY, .tilePicture = "Tiles/memory", .buildPanel = nullptr},
     {.id = game::ActivityID::SUM, .tilePicture = "Tiles/sums", .buildPanel = nullptr},
     {.id = game::ActivityID::SHADOW, .tilePicture = "Tiles/shadow", .buildPanel = nullptr},
     {.id = game::ActivityID::CUBE, .tilePicture = "Tiles/cube", .buildPanel = nullptr},

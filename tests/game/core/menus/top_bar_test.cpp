@@ -10,7 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/menus/top_canvas_manager.h"
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 #include "tests/game/core/menus/menus_fixture.h"
 
 using game::ActivityID;
@@ -33,7 +33,7 @@ class TopBarTest : public MenuTest {
   /// Comes back to the menu from a level of the activity, as the win dialog's menu button does.
   void ReturnFromLevel(ActivityID id, bool gainedStars) {
     data().activeActivityID = id;
-    data().isActiveActivityGainedStras = gainedStars;
+    data().isActiveActivityGainedStars = gainedStars;
     OpenMenu();
   }
 };
@@ -65,26 +65,26 @@ TEST_F(TopBarTest, EveryTileShowsTheNumberOfItsNextLevel) {
 }
 
 TEST_F(TopBarTest, BackFromAWonLevelTheStripStandsAtTheTileWhichCelebrates) {
-  Complete(ActivityID::MEMMORY, 1);
-  record(ActivityID::MEMMORY).starCollected = 3;
+  Complete(ActivityID::MEMORY, 1);
+  record(ActivityID::MEMORY).starCollected = 3;
   record(ActivityID::SUM).starCollected = 4;
-  ReturnFromLevel(ActivityID::MEMMORY, true);
+  ReturnFromLevel(ActivityID::MEMORY, true);
   const double start = h.time();
 
   // The memory tile stands whole near the view's left edge, the tile before it wholly out of
   // view just past the gap between them.
   const engine::Transform& view = top().scrollRect->transform();
-  const float tileLeft = view.InverseTransformPoint(TileOf(ActivityID::MEMMORY).position()).x - 110;
+  const float tileLeft = view.InverseTransformPoint(TileOf(ActivityID::MEMORY).position()).x - 110;
   const float viewLeft = engine::RectOf(view.gameObject())->rect().x;
   constexpr float kTileGap = 44;
   EXPECT_NEAR(tileLeft - viewLeft, kTileGap, 1);
   EXPECT_EQ(OneShots("stars_added"), 1);
   EXPECT_EQ(CounterText(), "7");
-  EXPECT_FALSE(data().isActiveActivityGainedStras);
+  EXPECT_FALSE(data().isActiveActivityGainedStars);
   EXPECT_EQ(data().activeActivityID, ActivityID::EMPTY);
 
   // Its two parts swell to twice their size in a second and are back after two.
-  engine::Transform& tile = TileOf(ActivityID::MEMMORY);
+  engine::Transform& tile = TileOf(ActivityID::MEMORY);
   h.RunUntil([&] { return h.time() - start >= 1 - 1e-9; }, 2);
   for (int part : {3, 4}) EXPECT_NEAR(tile.GetChild(part).localScale.x, 2, 0.05f) << part;
   EXPECT_FLOAT_EQ(tile.GetChild(2).localScale.x, 1) << "only the two parts pulse";
@@ -95,10 +95,10 @@ TEST_F(TopBarTest, BackFromAWonLevelTheStripStandsAtTheTileWhichCelebrates) {
 }
 
 TEST_F(TopBarTest, BackFromAReplayedLevelNothingCelebrates) {
-  ReturnFromLevel(ActivityID::MEMMORY, false);
+  ReturnFromLevel(ActivityID::MEMORY, false);
   h.StepSeconds(0.5);
   EXPECT_EQ(OneShots("stars_added"), 0);
-  engine::Transform& tile = TileOf(ActivityID::MEMMORY);
+  engine::Transform& tile = TileOf(ActivityID::MEMORY);
   for (int part : {3, 4})
     EXPECT_FALSE(engine::Tween::IsTweening(tile.GetChild(part).gameObject())) << part;
 }
@@ -195,15 +195,15 @@ TEST_F(TopBarTest, ASpentStarDropsBubblesFromTheTopThatBobBackAndGo) {
   OpenMenu();
   h.StepSeconds(game::TopCanvasManager::ROLL_IN_SECONDS);
   h.Tap(menu.starCounter->gameObject());
-  const game::BubblesEmittor& emittor = *menu.bubbles;
-  const float top = emittor.up->position().y, bottom = emittor.down->position().y;
-  ASSERT_FALSE(emittor.Bubbles().empty());
+  const game::BubblesEmitter& emitter = *menu.bubbles;
+  const float top = emitter.up->position().y, bottom = emitter.down->position().y;
+  ASSERT_FALSE(emitter.Bubbles().empty());
 
   std::vector<engine::Ref<engine::GameObject>> seen;
   std::vector<float> lowest, last;
   const double start = h.time();
   while (h.time() - start < 40) {
-    for (engine::GameObject* b : emittor.Bubbles()) {
+    for (engine::GameObject* b : emitter.Bubbles()) {
       const float y = b->transform().position().y;
       auto known = std::find(seen.begin(), seen.end(), engine::Ref<engine::GameObject>(b));
       if (known == seen.end()) {

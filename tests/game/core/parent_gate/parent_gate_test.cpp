@@ -23,7 +23,7 @@ class ParentGateTest : public MenuTest {
       : launcher(static_cast<platform::RecordingUrlLauncher&>(h.world().Add<platform::UrlLauncher>(
             std::make_unique<platform::RecordingUrlLauncher>()))) {
     h.Tap(Named("RateButton"));
-    gate_ = h.world().FindObjectOfType<game::ParentGate>();  // found while it is open
+    _gate = h.world().FindObjectOfType<game::ParentGate>();  // found while it is open
   }
 
   engine::GameObject& Named(const char* name) {
@@ -32,8 +32,8 @@ class ParentGateTest : public MenuTest {
     return *found;
   }
   game::ParentGate& gate() {
-    if (!gate_) throw std::runtime_error("the rate button opened no gate");
-    return *gate_;
+    if (!_gate) throw std::runtime_error("the rate button opened no gate");
+    return *_gate;
   }
   engine::Vec2 HoldButton() { return h.ScreenPointOf(Named("HoldButton")); }
   float Progress() { return gate().holdFill->fillAmount(); }
@@ -45,7 +45,7 @@ class ParentGateTest : public MenuTest {
   platform::RecordingUrlLauncher& launcher;
 
  private:
-  engine::Ref<game::ParentGate> gate_;
+  engine::Ref<game::ParentGate> _gate;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(ParentSettings, WhatIsWrittenIsReadBackInTheNextGame) {
   chosen.effectsVolume = 0;
   chosen.relaxedMode = true;
   chosen.adsOn = false;
-  chosen.hiddenActivities = {game::ActivityID::CUBE, game::ActivityID::MEMMORY};
+  chosen.hiddenActivities = {game::ActivityID::CUBE, game::ActivityID::MEMORY};
   {
     engine::SettingsStore store(folder.path());
     chosen.Write(store);

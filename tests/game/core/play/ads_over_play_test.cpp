@@ -10,7 +10,7 @@
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
-#include "game/services/ads/interstetial_ads.h"
+#include "game/services/ads/interstitial_ads.h"
 #include "platform/ui_ad_presenter.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
@@ -24,7 +24,7 @@ class AdsOverPlay : public play_test::PlayShellTest {
   /// A level of the stand-in activity with the visit's interstitial loaded.
   void OpenWithAdLoaded(int level) {
     OpenPlayScene(level, true);
-    ASSERT_TRUE(h.RunUntil([&] { return shell.interstetialAds->interstitial->IsLoaded(); }, 2));
+    ASSERT_TRUE(h.RunUntil([&] { return shell.interstitialAds->interstitial->IsLoaded(); }, 2));
   }
   void Tap(const engine::Ref<engine::Button>& button) { h.Tap(button->gameObject()); }
   bool CardShown() const { return network->showingInterstitial() != nullptr; }
@@ -145,7 +145,7 @@ TEST_F(AdsOverPlay, NoCardOpensWhileAPressIsHeld) {
   shell.winDialog->OnNextClicked();
   EXPECT_FALSE(CardShown());
   EXPECT_EQ(activity->adsClosed, 1) << "the ad-closed action ran at once";
-  EXPECT_TRUE(shell.interstetialAds->interstitial->IsLoaded()) << "kept for a later moment";
+  EXPECT_TRUE(shell.interstitialAds->interstitial->IsLoaded()) << "kept for a later moment";
   h.PointerUp({40, 700});
 }
 

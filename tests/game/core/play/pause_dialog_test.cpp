@@ -5,7 +5,7 @@
 #include "game/core/play/hint_manager.h"
 #include "game/core/play/pause_dialog_manager.h"
 #include "game/core/play/stars_manager.h"
-#include "game/services/ads/interstetial_ads.h"
+#include "game/services/ads/interstitial_ads.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
 using play_test::PlayShellTest;
@@ -24,7 +24,7 @@ class PauseDialogTest : public PlayShellTest {
 
 TEST_F(PauseDialogTest, PlayAndReplayHandTheActivityBack) {
   OpenPlayScene(0, true);
-  ASSERT_TRUE(h.RunUntil([&] { return shell.interstetialAds->interstitial->IsLoaded(); }, 2));
+  ASSERT_TRUE(h.RunUntil([&] { return shell.interstitialAds->interstitial->IsLoaded(); }, 2));
   shell.hintManager->PlayClickHint({0, 0});
 
   Tap(shell.pauseButton);
@@ -66,5 +66,5 @@ TEST_F(PauseDialogTest, MenuLeavesTheLevelUnrecorded) {
   EXPECT_EQ(h.world().activeSceneName(), game::SingleDialogManager::MENU_SCENE);
   EXPECT_EQ(record().currentLevel, 4);
   EXPECT_TRUE(record().levelsData.levelsData.empty());
-  EXPECT_FALSE(data().isActiveActivityGainedStras);
+  EXPECT_FALSE(data().isActiveActivityGainedStars);
 }

@@ -39,7 +39,7 @@ namespace play_test {
 /// extras of its own would.
 class FakeActivity : public game::ActivityManager {
  public:
-  static constexpr game::ActivityID ID = game::ActivityID::MEMMORY;
+  static constexpr game::ActivityID ID = game::ActivityID::MEMORY;
 
   FakeActivity() : ActivityManager(ID) {}
 

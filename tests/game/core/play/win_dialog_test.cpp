@@ -11,8 +11,8 @@
 #include "game/core/play/pick_star.h"
 #include "game/core/play/stars_manager.h"
 #include "game/core/play/win_dialog_manager.h"
-#include "game/effects/bubbles_emittor.h"
-#include "game/services/ads/interstetial_ads.h"
+#include "game/effects/bubbles_emitter.h"
+#include "game/services/ads/interstitial_ads.h"
 #include "tests/game/core/play/play_shell_fixture.h"
 
 using play_test::PlayShellTest;
@@ -59,7 +59,7 @@ TEST_P(WinTimeline, FollowsItsTimelineOnTheSimulatedClock) {
   activity->Win(1);
   EXPECT_TRUE(shell.winDialog->IsShown());  // pending counts as open at once
   EXPECT_TRUE(shell.starsManager->_paused);
-  EXPECT_TRUE(data().isActiveActivityGainedStras);
+  EXPECT_TRUE(data().isActiveActivityGainedStars);
 
   double opened = -1, reviewAsked = -1;
   std::array<double, 3> popped{-1, -1, -1};
@@ -163,7 +163,7 @@ TEST_F(WinDialogTest, LastLevelHasNoNextButtonAndMenuRecordsTheResult) {
   EXPECT_EQ(record().currentLevel, last + 1);
   ASSERT_EQ(record().levelsData.levelsData.size(), static_cast<std::size_t>(last + 1));
   EXPECT_EQ(record().levelsData.levelsData.back().starsCollected, 2);
-  EXPECT_TRUE(data().isActiveActivityGainedStras);  // a new level: the menu celebrates it
+  EXPECT_TRUE(data().isActiveActivityGainedStars);  // a new level: the menu celebrates it
   EXPECT_EQ(Events(), Lines{"pause_dialog/menu_clicked"});
   h.StepFrames(1);
   EXPECT_EQ(h.world().activeSceneName(), game::SingleDialogManager::MENU_SCENE);
@@ -183,7 +183,7 @@ TEST_F(WinDialogTest, MenuAfterReplayingACompletedLevelClearsTheGainedFlagFirst)
     LeaveStars(2);
     WinNow();
     Tap(shell.winMenuButton);
-    EXPECT_EQ(data().isActiveActivityGainedStras, c.gainedAfterMenu);
+    EXPECT_EQ(data().isActiveActivityGainedStars, c.gainedAfterMenu);
     EXPECT_EQ(record().levelsData.levelsData.at(static_cast<std::size_t>(c.level)).starsCollected,
               2);
     EXPECT_EQ(record().currentLevel, c.level + 1);
@@ -198,7 +198,7 @@ TEST_F(WinDialogTest, NextAdvancesTheLevelAndTheAdClosedActionFollowsTheAd) {
   OpenPlayScene(2, true);
   WinNow();
   h.StepSeconds(1.3);  // every star has popped in; the review is not asked for yet
-  ASSERT_FALSE(shell.interstetialAds->interstitial->IsLoaded());
+  ASSERT_FALSE(shell.interstitialAds->interstitial->IsLoaded());
   shell.hintManager->PlayClickHint({0, 0});
   shell.hintManager->StopHint();
   Tap(shell.nextButton);
@@ -216,7 +216,7 @@ TEST_F(WinDialogTest, NextAdvancesTheLevelAndTheAdClosedActionFollowsTheAd) {
   h.StepFrames(1);
   EXPECT_TRUE(shell.bubbles->Bubbles().empty());
 
-  ASSERT_TRUE(h.RunUntil([&] { return shell.interstetialAds->interstitial->IsLoaded(); }, 2));
+  ASSERT_TRUE(h.RunUntil([&] { return shell.interstitialAds->interstitial->IsLoaded(); }, 2));
   analytics->Clear();
   WinNow();
   // The stars of the first win are shrunk away again; their outlines stay hidden.
@@ -240,7 +240,7 @@ TEST_F(WinDialogTest, NextAdvancesTheLevelAndTheAdClosedActionFollowsTheAd) {
 TEST_F(WinDialogTest, ReplayRebuildsTheLevelWithoutRecordingItOrShowingAnAd) {
   CompleteLevels(2);
   OpenPlayScene(1, true);
-  ASSERT_TRUE(h.RunUntil([&] { return shell.interstetialAds->interstitial->IsLoaded(); }, 2));
+  ASSERT_TRUE(h.RunUntil([&] { return shell.interstitialAds->interstitial->IsLoaded(); }, 2));
   const auto before = record().levelsData.levelsData;
   const int starsBefore = record().starCollected;
   WinNow();
@@ -251,9 +251,9 @@ TEST_F(WinDialogTest, ReplayRebuildsTheLevelWithoutRecordingItOrShowingAnAd) {
   EXPECT_EQ(record().currentLevel, 1);
   EXPECT_EQ(record().levelsData.levelsData, before);
   EXPECT_EQ(record().starCollected, starsBefore);
-  EXPECT_TRUE(data().isActiveActivityGainedStras);
+  EXPECT_TRUE(data().isActiveActivityGainedStars);
   EXPECT_EQ(Events(), Lines{"win_dialog/replay_clicked"});
-  EXPECT_TRUE(shell.interstetialAds->interstitial->IsLoaded());
+  EXPECT_TRUE(shell.interstitialAds->interstitial->IsLoaded());
   EXPECT_FALSE(shell.starsManager->_paused);
   EXPECT_TRUE(activity->gameObject().activeSelf());
 }
@@ -272,7 +272,7 @@ TEST_F(WinDialogTest, TheMenuButtonShowsTheInterstitialBeforeLeaving) {
     SCOPED_TRACE(c.what);
     OpenPlayScene(0, true);
     if (c.adLoaded)
-      ASSERT_TRUE(h.RunUntil([&] { return shell.interstetialAds->interstitial->IsLoaded(); }, 2));
+      ASSERT_TRUE(h.RunUntil([&] { return shell.interstitialAds->interstitial->IsLoaded(); }, 2));
     if (c.fromWin) {
       WinNow();
       h.StepSeconds(2);  // the stars have popped in and the review was asked for

@@ -101,7 +101,7 @@ TEST(DataManager, ARestartOnTheSameFolderFindsTheSameProgress) {
     first.harness.StepFrames(1);
     first.tile->action = [&] {
       game::GameData& data = first.manager().data;
-      data.GetActivityData(game::ActivityID::MEMMORY).AdvanceLevel(3);
+      data.GetActivityData(game::ActivityID::MEMORY).AdvanceLevel(3);
       data.GetActivityData(game::ActivityID::CROSSWORD).AdvanceLevel(2);
       data.activeActivityID = ActivityID::EMPTY;
     };
@@ -111,7 +111,7 @@ TEST(DataManager, ARestartOnTheSameFolderFindsTheSameProgress) {
   GameRun second(folder.path());
   second.harness.StepFrames(1);
   const game::GameData& data = second.manager().data;
-  EXPECT_EQ(data.GetActivityData(game::ActivityID::MEMMORY).starCollected, 3);
+  EXPECT_EQ(data.GetActivityData(game::ActivityID::MEMORY).starCollected, 3);
   EXPECT_EQ(data.GetActivityData(game::ActivityID::CROSSWORD).currentLevel, 1);
   EXPECT_EQ(data.GetTotalStars(), 5);
   EXPECT_TRUE(data.initialized);

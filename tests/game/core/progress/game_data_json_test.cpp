@@ -5,7 +5,7 @@
 #include "game/activities/cube/cube_activity_data.h"
 #include "game/activities/find_odd/find_the_odd_data.h"
 #include "game/activities/image_match/sort_image_activity_data.h"
-#include "game/activities/memory/memmory_activity_data.h"
+#include "game/activities/memory/memory_activity_data.h"
 #include "game/activities/number_maze/math_maze_activity_data.h"
 #include "game/activities/shadow/shadow_data.h"
 #include "game/activities/spot_difference/diff_activity_data.h"
@@ -73,7 +73,7 @@ TEST(GameDataJson, ARecordWithProgressReadsBackAsItWasWritten) {
       .GetImagesNamesForLevel();
   data.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).GetCurrentImageName();
   data.RecordOf<game::SquarePuzzleData>(game::ActivityID::SQUARE_PUZZLE).starCollected = -3;
-  data.isActiveActivityGainedStras = true;
+  data.isActiveActivityGainedStars = true;
   data.showNewBadgesv2 = false;
   // Names from an older version could hold anything JSON can carry.
   data.RecordOf<game::VerticalPuzzleData>(game::ActivityID::VERTICAL_PUZZLE).puzzleNames = {
@@ -111,7 +111,7 @@ TEST(GameDataJson, AReadStartsFreshAndTakesOnlyWhatTheTextHolds) {
   EXPECT_EQ(data.RecordOf<game::SumActivityData>(game::ActivityID::SUM).currentLevel, 3);
   EXPECT_EQ(data.RecordOf<game::SumActivityData>(game::ActivityID::SUM).numLevels, 50);
   EXPECT_TRUE(data.showNewBadgesv2);  // absent from the text, so the badges show again
-  EXPECT_EQ(data.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).numLevels, 50);
+  EXPECT_EQ(data.RecordOf<game::MemoryActivityData>(game::ActivityID::MEMORY).numLevels, 50);
   // Fields that are never stored keep the program's values even when a text names them.
   EXPECT_EQ(
       data.RecordOf<game::ColorMatchActivityData>(game::ActivityID::MATCH).GetLevelImagesNum(), 5);
@@ -174,7 +174,7 @@ TEST(GameDataJson, AValueOfTheWrongTypeKeepsItsConstructorValueAndTheRestLoads) 
        }},
       {R"({"memmoryActivityData":[],"showNewBadgesv2":"no","shadowData":{"currentLevel":4}})",
        [](const GameData& d) {
-         EXPECT_EQ(d.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).numLevels, 50);
+         EXPECT_EQ(d.RecordOf<game::MemoryActivityData>(game::ActivityID::MEMORY).numLevels, 50);
          EXPECT_TRUE(d.showNewBadgesv2);
          EXPECT_EQ(d.RecordOf<game::ShadowData>(game::ActivityID::SHADOW).currentLevel, 4);
        }},
@@ -187,7 +187,7 @@ TEST(GameDataJson, AValueOfTheWrongTypeKeepsItsConstructorValueAndTheRestLoads) 
       {R"({"activeActivityID":"CUBE","isActiveActivityGainedStras":1,"findTheOddData":null})",
        [](const GameData& d) {
          EXPECT_EQ(d.activeActivityID, ActivityID::DIFF);
-         EXPECT_FALSE(d.isActiveActivityGainedStras);
+         EXPECT_FALSE(d.isActiveActivityGainedStars);
          EXPECT_EQ(d.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD).index, -1);
        }},
   };
@@ -362,7 +362,7 @@ TEST(GameDataJson, ThePerFrameWriterFollowsEveryChangeOfItsRememberedLists) {
         d.RecordOf<game::VerticalPuzzleData>(game::ActivityID::VERTICAL_PUZZLE).puzzleNames.clear();
       },
       [](GameData& d) {
-        d.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).levelsData =
+        d.RecordOf<game::MemoryActivityData>(game::ActivityID::MEMORY).levelsData =
             d.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).levelsData;
       },
       [](GameData& d) {

@@ -2,7 +2,7 @@
 #include "game/activities/blocks/blocks_activity_data.h"
 #include "game/activities/find_odd/find_the_odd_data.h"
 #include "game/activities/image_match/sort_image_activity_data.h"
-#include "game/activities/memory/memmory_activity_data.h"
+#include "game/activities/memory/memory_activity_data.h"
 #include "game/activities/number_maze/math_maze_activity_data.h"
 #include "game/activities/shadow/shadow_data.h"
 #include "game/activities/spot_difference/diff_activity_data.h"
@@ -109,7 +109,7 @@ TEST(GameData, FreshRecordHasTheConstructorValues) {
       {ActivityID::FIND_ODD, 37},
       {ActivityID::SHADOW, 50},
       {ActivityID::MATH_MAZE, 50},
-      {ActivityID::MEMMORY, 50},
+      {ActivityID::MEMORY, 50},
   };
   for (auto [id, levels] : levelCounts)
     EXPECT_EQ(data.GetActivityData(id).getNumLevels(), levels) << game::ActivityIDName(id);
@@ -123,8 +123,8 @@ TEST(GameData, GetActivityDataMapsEveryIdAndSendsTheRestToSpotTheDifference) {
             &data.RecordOf<game::SortImageActivityData>(game::ActivityID::IMAGE_MATCH));
   EXPECT_EQ(&data.GetActivityData(ActivityID::FIND_ODD),
             &data.RecordOf<game::FindTheOddData>(game::ActivityID::FIND_ODD));
-  EXPECT_EQ(&data.GetActivityData(ActivityID::MEMMORY),
-            &data.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY));
+  EXPECT_EQ(&data.GetActivityData(ActivityID::MEMORY),
+            &data.RecordOf<game::MemoryActivityData>(game::ActivityID::MEMORY));
   for (int value : {-1, 0, 13, -7, 1000})
     EXPECT_EQ(&data.GetActivityData(static_cast<ActivityID>(value)),
               &data.RecordOf<game::DiffActivityData>(game::ActivityID::DIFF))
@@ -138,7 +138,7 @@ TEST(GameData, GetActivityDataMapsEveryIdAndSendsTheRestToSpotTheDifference) {
 
 TEST(GameData, TotalStarsCountEveryActivityIncludingMemory) {
   GameData data;
-  data.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).AdvanceLevel(3);
+  data.RecordOf<game::MemoryActivityData>(game::ActivityID::MEMORY).AdvanceLevel(3);
   data.RecordOf<game::BlocksActivityData>(game::ActivityID::BLOCKS).AdvanceLevel(2);
   EXPECT_EQ(data.GetTotalStars(), 5);
   data.RecordOf<game::DiffActivityData>(game::ActivityID::DIFF).starCollected = INT_MAX;
@@ -152,7 +152,7 @@ TEST(GameData, SpendingStarsTakesThemFromTheSquarePuzzleWhenTheTotalCoversThem) 
   EXPECT_EQ(data.RecordOf<game::SquarePuzzleData>(game::ActivityID::SQUARE_PUZZLE).starCollected,
             0);
 
-  data.RecordOf<game::MemmoryActivityData>(game::ActivityID::MEMMORY).starCollected = 5;
+  data.RecordOf<game::MemoryActivityData>(game::ActivityID::MEMORY).starCollected = 5;
   data.DecreaseStarCount(1);
   EXPECT_EQ(data.GetTotalStars(), 4);
   EXPECT_EQ(data.RecordOf<game::SquarePuzzleData>(game::ActivityID::SQUARE_PUZZLE).starCollected,
@@ -166,7 +166,7 @@ TEST(GameData, GainedStarsFlag) {
   data.SetActiveActivityGainedStars();
   EXPECT_TRUE(data.IsActiveActivityGainedStars());
   data.UnsetActiveActivityGainedStars();
-  EXPECT_FALSE(data.isActiveActivityGainedStras);
+  EXPECT_FALSE(data.isActiveActivityGainedStars);
 }
 
 TEST(ActivityID, NamesAreTheAnalyticsTexts) {
@@ -174,7 +174,7 @@ TEST(ActivityID, NamesAreTheAnalyticsTexts) {
   EXPECT_EQ(game::ActivityIDName(ActivityID::DIFF), "DIFF");
   EXPECT_EQ(game::ActivityIDName(ActivityID::FIND_ODD), "FIND_ODD");
   EXPECT_EQ(game::ActivityIDName(ActivityID::MATH_MAZE), "MATH_MAZE");
-  EXPECT_EQ(game::ActivityIDName(ActivityID::MEMMORY), "MEMMORY");
+  EXPECT_EQ(game::ActivityIDName(ActivityID::MEMORY), "MEMMORY");
   EXPECT_EQ(game::ActivityIDName(static_cast<ActivityID>(13)), "");
   EXPECT_EQ(game::ActivityIDName(static_cast<ActivityID>(-2)), "");
 }

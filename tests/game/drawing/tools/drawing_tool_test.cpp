@@ -19,7 +19,7 @@ namespace draw = game::drawing;
 
 class TestHost final : public draw::ToolHost {
  public:
-  explicit TestHost(engine::World& world) : world_(world) {
+  explicit TestHost(engine::World& world) : _world(world) {
     engine::GameObject& page = world.CreateObject("Page");
     record = &page.AddComponent<draw::DrawingContents>();
     history = &page.AddComponent<draw::History>();
@@ -28,7 +28,7 @@ class TestHost final : public draw::ToolHost {
     content = &button.AddComponent<draw::ToolContent>();
     content->gradientColor = engine::Gradient::Solid(engine::Color::Rgb(0xE53935));
   }
-  engine::World& ToolWorld() const override { return world_; }
+  engine::World& ToolWorld() const override { return _world; }
   draw::Tool* ActiveTool() const override { return tool; }
   draw::ToolContent* ActiveContent() const override { return content; }
   draw::ThicknessSize* ActiveThickness() const override { return nullptr; }
@@ -51,7 +51,7 @@ class TestHost final : public draw::ToolHost {
   int presses = 0, strokes = 0;
 
  private:
-  engine::World& world_;
+  engine::World& _world;
 };
 
 class DrawingToolTest : public ::testing::Test {

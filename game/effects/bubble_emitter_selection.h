@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 
 namespace game {
 
 /// The bubbles of a spent star on the activity menu: a few drop in anywhere across the area and
 /// bob above a middle mark.
-class BubbleEmittorSelection : public BubblesEmittor {
+class BubbleEmitterSelection : public BubblesEmitter {
  public:
   engine::Ref<engine::Transform> middle;  // the lowest point reached is between down and middle
 

@@ -1,4 +1,4 @@
-#include "game/services/ads/interstetial_ads.h"
+#include "game/services/ads/interstitial_ads.h"
 
 #include "game/services/ads/ad_banner.h"
 #include "game/services/ads/ads_off.h"
@@ -12,12 +12,12 @@ using services_test::ServicesTest;
 
 namespace {
 
-// A play-scene visit: the dialogs' object carries the visit's InterstetialAds.
-class InterstetialAdsTest : public ServicesTest {
+// A play-scene visit: the dialogs' object carries the visit's InterstitialAds.
+class InterstitialAdsTest : public ServicesTest {
  protected:
   void Visit() {
     h.LoadScene("PlayScene", [this](World& w) {
-      ads = &w.CreateObject("Dialogs").AddComponent<game::InterstetialAds>();
+      ads = &w.CreateObject("Dialogs").AddComponent<game::InterstitialAds>();
     });
     h.StepFrames(1);
   }
@@ -25,20 +25,20 @@ class InterstetialAdsTest : public ServicesTest {
     ASSERT_TRUE(h.RunUntil([&] { return ads->interstitial->IsLoaded(); }, 2));
   }
 
-  game::InterstetialAds* ads = nullptr;
+  game::InterstitialAds* ads = nullptr;
   int adClosed = 0;
 };
 
 }  // namespace
 
-TEST_F(InterstetialAdsTest, NextBeforeTheAdLoadedGoesOnAtOnceAndLaterTheAdShowsFirst) {
+TEST_F(InterstitialAdsTest, NextBeforeTheAdLoadedGoesOnAtOnceAndLaterTheAdShowsFirst) {
   Visit();
-  ads->ShowInterstetial([&] { ++adClosed; });
+  ads->ShowInterstitial([&] { ++adClosed; });
   EXPECT_EQ(adClosed, 1);
   EXPECT_TRUE(Events().empty());
 
   WaitForLoad();
-  ads->ShowInterstetial([&] { ++adClosed; });
+  ads->ShowInterstitial([&] { ++adClosed; });
   EXPECT_EQ(adClosed, 1);  // waits for the ad
   EXPECT_EQ(Events(), std::vector<std::string>{"interstetial_shown"});
   ASSERT_TRUE(h.RunUntil([&] { return adClosed == 2; }, 6));  // closes itself after 5 s
@@ -47,32 +47,32 @@ TEST_F(InterstetialAdsTest, NextBeforeTheAdLoadedGoesOnAtOnceAndLaterTheAdShowsF
   EXPECT_EQ(ads->interstitial->OnAdClosed.Count(), 0u);  // the handler left again
 }
 
-TEST_F(InterstetialAdsTest, AfterTheVisitsAdWasShownRequestsGoOnAtOnceAndLogNothing) {
+TEST_F(InterstitialAdsTest, AfterTheVisitsAdWasShownRequestsGoOnAtOnceAndLogNothing) {
   Visit();
   WaitForLoad();
-  ads->ShowInterstetial([&] { ++adClosed; });
+  ads->ShowInterstitial([&] { ++adClosed; });
   network->PressClose();
   h.StepFrames(1);
   ASSERT_EQ(adClosed, 1);
 
   int menu = 0;
-  ads->ShowInterstetial([&] { ++menu; });
+  ads->ShowInterstitial([&] { ++menu; });
   EXPECT_EQ(menu, 1);
   h.StepSeconds(10);  // never reloaded within the visit
-  ads->ShowInterstetial([&] { ++menu; });
+  ads->ShowInterstitial([&] { ++menu; });
   EXPECT_EQ(menu, 2);
   EXPECT_EQ(adClosed, 1);
   EXPECT_EQ(Events(), std::vector<std::string>{"interstetial_shown"});
   EXPECT_EQ(ads->interstitial->OnAdClosed.Count(), 1u);  // subscribed at most once
 }
 
-TEST_F(InterstetialAdsTest, AnActionThatAsksForTheNextAdWhileItRunsIsSafe) {
+TEST_F(InterstitialAdsTest, AnActionThatAsksForTheNextAdWhileItRunsIsSafe) {
   Visit();
   WaitForLoad();
   int second = 0;
-  ads->ShowInterstetial([&] {
+  ads->ShowInterstitial([&] {
     ++adClosed;
-    ads->ShowInterstetial([&] { ++second; });  // replaces the action that is running
+    ads->ShowInterstitial([&] { ++second; });  // replaces the action that is running
   });
   network->PressClose();
   h.StepFrames(1);
@@ -80,43 +80,43 @@ TEST_F(InterstetialAdsTest, AnActionThatAsksForTheNextAdWhileItRunsIsSafe) {
   EXPECT_EQ(second, 1);
 }
 
-TEST_F(InterstetialAdsTest, ANewVisitLoadsItsOwnAdAndALeftVisitRunsNothing) {
+TEST_F(InterstitialAdsTest, ANewVisitLoadsItsOwnAdAndALeftVisitRunsNothing) {
   Visit();
   WaitForLoad();
-  ads->ShowInterstetial([&] { ++adClosed; });
+  ads->ShowInterstitial([&] { ++adClosed; });
   Visit();  // the scene goes while the card is up
   h.StepSeconds(6);
   EXPECT_EQ(adClosed, 0);
   EXPECT_EQ(network->showingInterstitial(), nullptr);
 
   WaitForLoad();
-  ads->ShowInterstetial([&] { ++adClosed; });
+  ads->ShowInterstitial([&] { ++adClosed; });
   EXPECT_EQ(adClosed, 0);
   EXPECT_EQ(Events(), (std::vector<std::string>{"interstetial_shown", "interstetial_shown"}));
 }
 
-TEST_F(InterstetialAdsTest, WithAdsOffEveryRequestGoesOnAtOnce) {
+TEST_F(InterstitialAdsTest, WithAdsOffEveryRequestGoesOnAtOnce) {
   network->SetAdsOff(true);
   EXPECT_TRUE(game::AdsOff(h.world()));
   Visit();
   h.StepSeconds(3);
-  ads->ShowInterstetial([&] { ++adClosed; });
+  ads->ShowInterstitial([&] { ++adClosed; });
   EXPECT_EQ(adClosed, 1);
   EXPECT_TRUE(Events().empty());
 }
 
-TEST(InterstetialAdsWithoutNetwork, EveryRequestGoesOnAtOnceWithOneLine) {
+TEST(InterstitialAdsWithoutNetwork, EveryRequestGoesOnAtOnceWithOneLine) {
   QuietLog log;
   testing_support::SceneHarness h;  // no platform services at all
-  game::InterstetialAds* ads = nullptr;
+  game::InterstitialAds* ads = nullptr;
   h.LoadScene("PlayScene", [&](World& w) {
-    ads = &w.CreateObject("Dialogs").AddComponent<game::InterstetialAds>();
+    ads = &w.CreateObject("Dialogs").AddComponent<game::InterstitialAds>();
   });
   h.StepFrames(1);
   EXPECT_TRUE(game::AdsOff(h.world()));
   int adClosed = 0;
-  ads->ShowInterstetial([&] { ++adClosed; });
-  ads->ShowInterstetial([&] { ++adClosed; });
+  ads->ShowInterstitial([&] { ++adClosed; });
+  ads->ShowInterstitial([&] { ++adClosed; });
   EXPECT_EQ(adClosed, 2);
   EXPECT_EQ(log.capture.Count(LogLevel::Warning, "ad network"), 1);
 }

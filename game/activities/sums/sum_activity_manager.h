@@ -18,13 +18,13 @@ namespace game {
 /// picture, and answers below; the child taps the answer that puts the two together. A right
 /// tap is shown for a moment, with every tap ignored, before the next sum; a wrong one wobbles.
 /// After the level's last sum the win dialog opens.
-class SumActivitManager : public ActivityManager {
+class SumActivityManager : public ActivityManager {
  public:
   static constexpr int ANSWERS = 4;
   static constexpr double NEXT_SUM_SECONDS = 0.6;  // a right answer on show, taps ignored
   static constexpr float WIN_DIALOG_DELAY = 1.0f;
 
-  SumActivitManager() : ActivityManager(ActivityID::SUM) {}
+  SumActivityManager() : ActivityManager(ActivityID::SUM) {}
 
   // Set in the scene.
   /// The quiz: the left square is its child 0, the right square its child 2.

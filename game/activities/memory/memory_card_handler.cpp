@@ -1,10 +1,10 @@
-#include "game/activities/memory/memmory_card_handler.h"
+#include "game/activities/memory/memory_card_handler.h"
 
 #include "engine/core/game_object.h"
 #include "engine/io/resources.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
-#include "game/activities/memory/memmory_game_manager.h"
+#include "game/activities/memory/memory_game_manager.h"
 #include "game/core/sound/sounds_player.h"
 
 namespace game {
@@ -17,53 +17,53 @@ engine::GameObject* ChildOf(const engine::Transform& parent, int index) {
 
 }  // namespace
 
-void MemmoryCardHandler::Start() {
+void MemoryCardHandler::Start() {
   _soundsPlayer = SoundsPlayer::Find(world());
 }
 
-engine::GameObject* MemmoryCardHandler::Front() const {
+engine::GameObject* MemoryCardHandler::Front() const {
   return ChildOf(transform(), 0);
 }
-engine::GameObject* MemmoryCardHandler::Back() const {
+engine::GameObject* MemoryCardHandler::Back() const {
   return ChildOf(transform(), 1);
 }
 
-engine::Image* MemmoryCardHandler::PictureImage() const {
+engine::Image* MemoryCardHandler::PictureImage() const {
   engine::GameObject* back = Back();
   engine::GameObject* picture = back ? ChildOf(back->transform(), 0) : nullptr;
   return picture ? picture->GetComponent<engine::Image>() : nullptr;
 }
 
-void MemmoryCardHandler::OnPointerClick(const engine::PointerEventData&) {
-  MemmoryGameManager* manager = memmoryGameManager.Get();
+void MemoryCardHandler::OnPointerClick(const engine::PointerEventData&) {
+  MemoryGameManager* manager = memoryGameManager.Get();
   // A turning or shrinking card, or a try with two cards up, takes no clicks.
   if (!manager || engine::Tween::IsTweening(*this) || manager->IsFull()) return;
   if (manager->OnCardClicked(*this)) Flip();
 }
 
-void MemmoryCardHandler::Flip() {
+void MemoryCardHandler::Flip() {
   SetTouchable(false);
-  engine::Ref<MemmoryCardHandler> self(this);
+  engine::Ref<MemoryCardHandler> self(this);
   engine::Tween::Rotate(*this, EDGE_ON, FLIP_TIME).OnComplete([self] {
     if (self) self->OnFirstRotationDone();
   });
   if (SoundsPlayer* sounds = _soundsPlayer.Get()) sounds->PlayFlipCardSound();
 }
 
-void MemmoryCardHandler::OnFirstRotationDone() {
+void MemoryCardHandler::OnFirstRotationDone() {
   Swap();
-  engine::Ref<MemmoryCardHandler> self(this);
+  engine::Ref<MemoryCardHandler> self(this);
   engine::Tween::Rotate(*this, {0, 0, 0}, FLIP_TIME).OnComplete([self] {
     if (self) self->SetTouchable(true);
   });
 }
 
-void MemmoryCardHandler::Swap() {
+void MemoryCardHandler::Swap() {
   for (engine::GameObject* side : {Front(), Back()})
     if (side) side->SetActive(!side->activeSelf());
 }
 
-void MemmoryCardHandler::Set(const std::string& imagePath) {
+void MemoryCardHandler::Set(const std::string& imagePath) {
   if (engine::Image* picture = PictureImage()) {
     picture->sprite = engine::Resources::LoadSprite(world(), imagePath);
     // A missing picture leaves the side empty rather than a plain white square.
@@ -73,24 +73,24 @@ void MemmoryCardHandler::Set(const std::string& imagePath) {
   if (engine::GameObject* back = Back()) back->SetActive(false);
 }
 
-void MemmoryCardHandler::ResetPose() {
+void MemoryCardHandler::ResetPose() {
   engine::Tween::Cancel(*this);
   transform().localEulerAngles = {0, 0, 0};
   transform().localScale = {1, 1, 1};
   SetTouchable(true);
 }
 
-void MemmoryCardHandler::Vanish() {
+void MemoryCardHandler::Vanish() {
   for (engine::GameObject* side : {Front(), Back()})
     if (side) side->SetActive(false);
 }
 
-bool MemmoryCardHandler::IsFaceUp() const {
+bool MemoryCardHandler::IsFaceUp() const {
   const engine::GameObject* back = Back();
   return back && back->activeSelf();
 }
 
-void MemmoryCardHandler::SetTouchable(bool touchable) const {
+void MemoryCardHandler::SetTouchable(bool touchable) const {
   for (engine::GameObject* side : {Front(), Back()})
     if (side)
       if (auto* image = side->GetComponent<engine::Image>()) image->raycastTarget = touchable;

@@ -15,13 +15,13 @@ class Image;
 
 namespace game {
 
-class MemmoryGameManager;
+class MemoryGameManager;
 class SoundsPlayer;
 
 /// One memory card. Its first child is the face-down side, its second the picture side, whose
 /// first child is the picture. A turn swings the card edge-on, swaps the sides there and swings
 /// it back, so the child sees it flip over. Clicks go to the manager before the card turns.
-class MemmoryCardHandler : public engine::Component, public engine::IPointerClickHandler {
+class MemoryCardHandler : public engine::Component, public engine::IPointerClickHandler {
  public:
   /// Each half of a turn, seconds.
   static constexpr float FLIP_TIME = 0.3f;
@@ -30,7 +30,7 @@ class MemmoryCardHandler : public engine::Component, public engine::IPointerClic
 
   /// The pair id: the index of the card's picture in the level's list.
   int name = NO_PAIR;
-  engine::Ref<MemmoryGameManager> memmoryGameManager;
+  engine::Ref<MemoryGameManager> memoryGameManager;
 
   void Start() override;
   void OnPointerClick(const engine::PointerEventData& eventData) override;

@@ -11,7 +11,7 @@ class PuzzlePanelManager;
 /// One strip of the vertical puzzle. The child drags it sideways along the row (through the
 /// DragPiece beside it); while held it is a little larger and draws above its neighbours, and
 /// the row makes room for it. At the release the row drops it into the slot it has reached.
-class VerticalPieceHanlder : public engine::Component {
+class VerticalPieceHandler : public engine::Component {
  public:
   static constexpr int HELD_SORTING_ORDER = 3;
 
@@ -22,7 +22,7 @@ class VerticalPieceHanlder : public engine::Component {
   /// The row; set at every level set-up.
   engine::Ref<PuzzlePanelManager> puzzlePanelManager;
   /// The enlargement while held.
-  float scaleFactor_ = 1.1f;
+  float _scaleFactor = 1.1f;
 
   void Awake() override;
 

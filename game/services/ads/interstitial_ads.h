@@ -13,7 +13,7 @@ namespace game {
 /// press and what follows it. Loaded once when the component starts and never reloaded, so a
 /// visit shows at most one interstitial; once it is used up every request runs its action at
 /// once. No flow ever waits for an ad that is not there, nor opens one while a press is held.
-class InterstetialAds : public engine::Component {
+class InterstitialAds : public engine::Component {
  public:
   std::shared_ptr<platform::InterstitialAd> interstitial;
 
@@ -24,7 +24,7 @@ class InterstetialAds : public engine::Component {
   void RequestInterstitial();
   /// Stores the action, listens for the ad's close (once at a time) and shows the ad: the
   /// action runs when the ad closes, or at once when no ad is ready.
-  void ShowInterstetial(std::function<void()> onClosedAction);
+  void ShowInterstitial(std::function<void()> onClosedAction);
   void ShowInterstitialAd();
   /// The ad closed: stop listening, then run the stored action.
   void CloseEventHandler(const platform::InterstitialAd& sender, const platform::AdEventArgs& e);

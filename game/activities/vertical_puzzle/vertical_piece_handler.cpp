@@ -1,4 +1,4 @@
-#include "game/activities/vertical_puzzle/vertical_piece_hanlder.h"
+#include "game/activities/vertical_puzzle/vertical_piece_handler.h"
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
@@ -8,7 +8,7 @@
 
 namespace game {
 
-void VerticalPieceHanlder::Awake() {
+void VerticalPieceHandler::Awake() {
   DragPiece* drag = piece();
   if (!drag) return;
   drag->heldSortingOrder = HELD_SORTING_ORDER;
@@ -16,7 +16,7 @@ void VerticalPieceHanlder::Awake() {
   drag->canBegin = [this](DragPiece&) { return _isDragEnabled && puzzlePanelManager; };
   drag->onBegin = [this](DragPiece&) {
     engine::Tween::Cancel(gameObject());  // picked up in the middle of a slide: the finger wins
-    transform().localScale = engine::Vec3{1, 1, 1} * scaleFactor_;
+    transform().localScale = engine::Vec3{1, 1, 1} * _scaleFactor;
     if (PuzzlePanelManager* row = puzzlePanelManager.Get()) row->SetDraggedObject(*this);
     if (SoundsPlayer* sounds = SoundsPlayer::Find(world())) sounds->PlayBalloonPopSound();
   };
@@ -27,7 +27,7 @@ void VerticalPieceHanlder::Awake() {
   };
 }
 
-DragPiece* VerticalPieceHanlder::piece() const {
+DragPiece* VerticalPieceHandler::piece() const {
   return gameObject().GetComponent<DragPiece>();
 }
 

@@ -1,29 +1,29 @@
-#include "game/activities/memory/memmory_game_manager.h"
+#include "game/activities/memory/memory_game_manager.h"
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
 #include "game/activities/kit/wrong_move_cue.h"
-#include "game/activities/memory/memmory_card_handler.h"
+#include "game/activities/memory/memory_card_handler.h"
 #include "game/activities/memory/memory_deal.h"
 #include "game/activities/memory/memory_layout.h"
 #include "game/core/sound/sounds_player.h"
 
 namespace game {
 
-MemmoryCardHandler* MemmoryGameManager::CardAt(int index) const {
+MemoryCardHandler* MemoryGameManager::CardAt(int index) const {
   const engine::GameObject* panel = _currGamePanel.Get();
   if (!panel || index < 0 || index >= panel->transform().childCount()) return nullptr;
-  return panel->transform().GetChild(index).gameObject().GetComponent<MemmoryCardHandler>();
+  return panel->transform().GetChild(index).gameObject().GetComponent<MemoryCardHandler>();
 }
 
-std::vector<MemmoryCardHandler*> MemmoryGameManager::currFlippedCards() const {
-  std::vector<MemmoryCardHandler*> cards;
+std::vector<MemoryCardHandler*> MemoryGameManager::currFlippedCards() const {
+  std::vector<MemoryCardHandler*> cards;
   for (int index : _turns.CardsUp())
-    if (MemmoryCardHandler* card = CardAt(index)) cards.push_back(card);
+    if (MemoryCardHandler* card = CardAt(index)) cards.push_back(card);
   return cards;
 }
 
-void MemmoryGameManager::SetNextLevel() {
+void MemoryGameManager::SetNextLevel() {
   // A wrong pair of the level before must not turn cards of the new deal.
   StopCoroutine(_flipAll);
   const int level = Level();
@@ -47,7 +47,7 @@ void MemmoryGameManager::SetNextLevel() {
     const int pair = deal[card];
     if (pair != NO_PAIR && pair < static_cast<int>(names.size())) {
       SetCard(static_cast<int>(card), names[static_cast<std::size_t>(pair)], pair);
-    } else if (MemmoryCardHandler* spare = CardAt(static_cast<int>(card))) {
+    } else if (MemoryCardHandler* spare = CardAt(static_cast<int>(card))) {
       // A layout with more cards than the level has pairs for: the spare stays out of play.
       spare->ResetPose();
       spare->name = NO_PAIR;
@@ -56,16 +56,16 @@ void MemmoryGameManager::SetNextLevel() {
   }
 }
 
-void MemmoryGameManager::SetCard(int index, const std::string& imagePath, int name) {
-  MemmoryCardHandler* card = CardAt(index);
+void MemoryGameManager::SetCard(int index, const std::string& imagePath, int name) {
+  MemoryCardHandler* card = CardAt(index);
   if (!card) return;
   card->name = name;
-  card->memmoryGameManager = this;
+  card->memoryGameManager = this;
   card->ResetPose();
   card->Set(imagePath);
 }
 
-bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
+bool MemoryGameManager::OnCardClicked(MemoryCardHandler& card) {
   const MemoryClick click = _turns.OnCardClicked(card.transform().GetSiblingIndex(), card.name);
   SoundsPlayer* sounds = SoundsPlayer::Find(world());
   switch (click) {
@@ -80,7 +80,7 @@ bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
       return true;
     case MemoryClick::PairFound:
     case MemoryClick::LastPairFound:
-      if (MemmoryCardHandler* first = CardAt(_turns.CardsUp().front())) Shrink(*first, false);
+      if (MemoryCardHandler* first = CardAt(_turns.CardsUp().front())) Shrink(*first, false);
       Shrink(card, true);
       if (sounds) sounds->PlayGainSound();
       bursts.PlayLike(card.transform());
@@ -90,18 +90,18 @@ bool MemmoryGameManager::OnCardClicked(MemmoryCardHandler& card) {
   return false;
 }
 
-void MemmoryGameManager::Shrink(MemmoryCardHandler& card, bool last) {
-  engine::Ref<MemmoryCardHandler> shrunk(card);
-  engine::Ref<MemmoryGameManager> self(this);
+void MemoryGameManager::Shrink(MemoryCardHandler& card, bool last) {
+  engine::Ref<MemoryCardHandler> shrunk(card);
+  engine::Ref<MemoryGameManager> self(this);
   engine::Tween::Scale(card, {0, 0, 0}, SHRINK_TIME)
       .Ease(engine::Ease::InCirc)
       .OnComplete([shrunk, self, last] {
-        if (MemmoryCardHandler* c = shrunk.Get()) c->Vanish();
+        if (MemoryCardHandler* c = shrunk.Get()) c->Vanish();
         if (last && self) self->CheckGameFinished();
       });
 }
 
-void MemmoryGameManager::CheckGameFinished() {
+void MemoryGameManager::CheckGameFinished() {
   if (!_turns.AllPairsFound()) {
     _turns.ClearTry();
     return;
@@ -110,16 +110,16 @@ void MemmoryGameManager::CheckGameFinished() {
   contract.ShowWin(WIN_DIALOG_DELAY);
 }
 
-engine::Routine MemmoryGameManager::FlipAll() {
+engine::Routine MemoryGameManager::FlipAll() {
   // Once the second card is face up both wobble, then they turn back. Their sides wobble: the
   // card itself turns by its rotation.
   auto up = engine::Wait(WRONG_PAIR_WOBBLE_AFTER);
   co_await up;
-  for (MemmoryCardHandler* card : currFlippedCards())
+  for (MemoryCardHandler* card : currFlippedCards())
     for (const auto& side : card->gameObject().children()) WrongMoveCue::Wobble(*side);
   auto shown = engine::Wait(WRONG_PAIR_TIME - WRONG_PAIR_WOBBLE_AFTER);
   co_await shown;
-  for (MemmoryCardHandler* card : currFlippedCards()) card->Flip();
+  for (MemoryCardHandler* card : currFlippedCards()) card->Flip();
   _turns.ClearTry();
 }
 

@@ -1,4 +1,4 @@
-#include "game/services/ads/interstetial_ads.h"
+#include "game/services/ads/interstitial_ads.h"
 
 #include "game/services/ads/ad_cover.h"
 #include "game/services/analytics/analytics.h"
@@ -7,25 +7,25 @@
 
 namespace game {
 
-void InterstetialAds::Start() {
+void InterstitialAds::Start() {
   RequestInterstitial();
 }
 
-void InterstetialAds::OnDestroy() {
+void InterstitialAds::OnDestroy() {
   if (!interstitial) return;
   interstitial->OnAdClosed.Unsubscribe(_closeSubscription);
   interstitial->Destroy();
   interstitial.reset();
 }
 
-void InterstetialAds::RequestInterstitial() {
+void InterstitialAds::RequestInterstitial() {
   auto* network = FindService<platform::AdNetwork>(world(), "ad network");
   if (!network) return;
   interstitial = network->CreateInterstitial(CurrentServiceSettings(world()).interstitialAdUnitId);
   interstitial->LoadAd(platform::AdRequest{});
 }
 
-void InterstetialAds::ShowInterstetial(std::function<void()> onClosedAction) {
+void InterstitialAds::ShowInterstitial(std::function<void()> onClosedAction) {
   _onClosedAction = std::move(onClosedAction);
   if (interstitial && !interstitial->OnAdClosed.IsSubscribed(_closeSubscription)) {
     _closeSubscription = interstitial->OnAdClosed.Subscribe(
@@ -36,7 +36,7 @@ void InterstetialAds::ShowInterstetial(std::function<void()> onClosedAction) {
   ShowInterstitialAd();
 }
 
-void InterstetialAds::ShowInterstitialAd() {
+void InterstitialAds::ShowInterstitialAd() {
   if (interstitial && interstitial->IsLoaded() && AdMayOpenNow(world())) {
     interstitial->Show();
     // The network shows one card at a time; if it refused this one, go on without it.
@@ -48,13 +48,13 @@ void InterstetialAds::ShowInterstitialAd() {
   RunClosedAction();
 }
 
-void InterstetialAds::CloseEventHandler(const platform::InterstitialAd& /*sender*/,
+void InterstitialAds::CloseEventHandler(const platform::InterstitialAd& /*sender*/,
                                         const platform::AdEventArgs& /*e*/) {
   if (interstitial) interstitial->OnAdClosed.Unsubscribe(_closeSubscription);
   RunClosedAction();
 }
 
-void InterstetialAds::RunClosedAction() {
+void InterstitialAds::RunClosedAction() {
   // A copy: the action may store a new one (a dialog asking for the next ad) while it runs.
   std::function<void()> action = _onClosedAction;
   if (action) action();

@@ -1,4 +1,4 @@
-#include "game/activities/sums/sum_activit_manager.h"
+#include "game/activities/sums/sum_activity_manager.h"
 
 #include <string>
 
@@ -30,14 +30,14 @@ engine::GameObject* ChildAt(const engine::Ref<engine::GameObject>& parent, int i
 
 }  // namespace
 
-engine::GameObject* SumActivitManager::LeftSquare() const {
+engine::GameObject* SumActivityManager::LeftSquare() const {
   return ChildAt(quizPanel, 0);
 }
-engine::GameObject* SumActivitManager::RightSquare() const {
+engine::GameObject* SumActivityManager::RightSquare() const {
   return ChildAt(quizPanel, 2);
 }
 
-void SumActivitManager::BuildLevel() {
+void SumActivityManager::BuildLevel() {
   StopCoroutine(_nextSum);  // a sum still on its way belongs to the level before
   const auto* record = Record<SumActivityData>();
   _currStageNum = record ? record->GetStagesInLevel() : SumActivityData().GetStagesInLevel();
@@ -48,7 +48,7 @@ void SumActivitManager::BuildLevel() {
   if (Level() == 0) StartCoroutine(PlayHint());
 }
 
-void SumActivitManager::SetQuizColors() {
+void SumActivityManager::SetQuizColors() {
   _quiz = DealSumQuiz(world().random());
   engine::GameObject* left = LeftSquare();
   engine::GameObject* right = RightSquare();
@@ -62,7 +62,7 @@ void SumActivitManager::SetQuizColors() {
   }
 }
 
-void SumActivitManager::SetAnswers() {
+void SumActivityManager::SetAnswers() {
   engine::GameObject* answers = answersPanel.Get();
   _correctAnswerPanel = nullptr;
   if (!answers) return;
@@ -83,22 +83,22 @@ void SumActivitManager::SetAnswers() {
   }
 }
 
-void SumActivitManager::SetPuzzlePiece(engine::GameObject& square, int index,
-                                       std::string_view name) {
+void SumActivityManager::SetPuzzlePiece(engine::GameObject& square, int index,
+                                        std::string_view name) {
   if (engine::Image* image = QuarterImage(square, index)) {
     image->sprite = engine::Resources::LoadSprite(square.world(), SumPicturePath(name));
     image->color = engine::Color::White();
   }
 }
 
-void SumActivitManager::ClearPuzzlePiece(engine::GameObject& square, int index) {
+void SumActivityManager::ClearPuzzlePiece(engine::GameObject& square, int index) {
   if (engine::Image* image = QuarterImage(square, index)) {
     image->sprite = nullptr;
     image->color = {1, 1, 1, 0};
   }
 }
 
-void SumActivitManager::OnAnswerPanelClicked(engine::GameObject& answerPanel) {
+void SumActivityManager::OnAnswerPanelClicked(engine::GameObject& answerPanel) {
   if (_gamePaused) return;  // the right answer is on show, the next sum not yet
   if (&answerPanel != _correctAnswerPanel.Get()) {
     PlayClip(_missSound);
@@ -118,7 +118,7 @@ void SumActivitManager::OnAnswerPanelClicked(engine::GameObject& answerPanel) {
   if (HintManager* hint = contract.hintManager()) hint->StopHint();
 }
 
-engine::Routine SumActivitManager::NextSumLater() {
+engine::Routine SumActivityManager::NextSumLater() {
   co_await engine::Wait(NEXT_SUM_SECONDS);
   _nextSum = {};
   SetQuizColors();
@@ -127,14 +127,14 @@ engine::Routine SumActivitManager::NextSumLater() {
   if (Level() == 0) StartCoroutine(PlayHint());
 }
 
-engine::Routine SumActivitManager::PlayHint() {
+engine::Routine SumActivityManager::PlayHint() {
   co_await engine::NextFrame();
   const engine::GameObject* right = _correctAnswerPanel.Get();
   if (HintManager* hint = contract.hintManager(); hint && right)
     hint->PlayClickHint(right->transform().position().xy());
 }
 
-void SumActivitManager::PlayClip(const engine::AudioClipPtr& clip) const {
+void SumActivityManager::PlayClip(const engine::AudioClipPtr& clip) const {
   if (engine::AudioSource* source = _audioSource.Get()) source->PlayOneShot(clip);
 }
 

@@ -21,7 +21,7 @@ class SoundsPlayer;
 
 /// Makes a stream of celebration bubbles inside the area marked by four points and keeps the
 /// bubbles of its latest emission, so that it can remove them all.
-class BubblesEmittor : public engine::Component {
+class BubblesEmitter : public engine::Component {
  public:
   static constexpr double EMIT_INTERVAL = 0.5;  // seconds between two bubbles
 

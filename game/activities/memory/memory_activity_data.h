@@ -5,9 +5,9 @@
 namespace game {
 
 /// Progress of memory cards.
-class MemmoryActivityData : public ActivityData {
+class MemoryActivityData : public ActivityData {
  public:
-  MemmoryActivityData() { numLevels = 50; }
+  MemoryActivityData() { numLevels = 50; }
 
   /// Pairs of cards: 2 below level 4, 3 below level 12, then 4.
   int GetDimOfLevel() const { return currentLevel < 4 ? 2 : (currentLevel < 12 ? 3 : 4); }

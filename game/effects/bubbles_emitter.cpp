@@ -1,4 +1,4 @@
-#include "game/effects/bubbles_emittor.h"
+#include "game/effects/bubbles_emitter.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -16,13 +16,13 @@ constexpr float MIN_SPREAD = 0.25f;
 constexpr float MAX_SPREAD = 0.75f;
 }  // namespace
 
-void BubblesEmittor::EmitBubbles(bool loop) {
+void BubblesEmitter::EmitBubbles(bool loop) {
   _bubbles.emplace();
   _stopped = false;
   StartCoroutine(Emit(loop));
 }
 
-engine::Routine BubblesEmittor::Emit(bool loop) {
+engine::Routine BubblesEmitter::Emit(bool loop) {
   if (!MarkersExist()) co_return;
   const int n = world().random().Range(MIN_BUBBLES, MAX_BUBBLES);
   for (int i = 0; i < n; ++i) {
@@ -44,7 +44,7 @@ engine::Routine BubblesEmittor::Emit(bool loop) {
   }
 }
 
-engine::Routine BubblesEmittor::WaitForNextBubble(bool& goOn) {
+engine::Routine BubblesEmitter::WaitForNextBubble(bool& goOn) {
   goOn = false;
   if (_stopped) co_return;
   auto interval = engine::Wait(EMIT_INTERVAL);
@@ -53,19 +53,19 @@ engine::Routine BubblesEmittor::WaitForNextBubble(bool& goOn) {
   goOn = !_stopped && MarkersExist();
 }
 
-bool BubblesEmittor::MarkersExist() const {
+bool BubblesEmitter::MarkersExist() const {
   return left && right && up && down;
 }
 
-engine::Vec3 BubblesEmittor::Local(const engine::Transform& marker) const {
+engine::Vec3 BubblesEmitter::Local(const engine::Transform& marker) const {
   return transform().InverseTransformPoint(marker.position());
 }
 
-engine::Vec3 BubblesEmittor::World(engine::Vec3 local) const {
+engine::Vec3 BubblesEmitter::World(engine::Vec3 local) const {
   return transform().TransformPoint(local);
 }
 
-BubbleManager* BubblesEmittor::SpawnBubble() {
+BubbleManager* BubblesEmitter::SpawnBubble() {
   if (bubbleTemplates.empty() || !_bubbles) return nullptr;
   const int pick = world().random().Range(0, static_cast<int>(bubbleTemplates.size()));
   engine::GameObject& copy =
@@ -74,7 +74,7 @@ BubbleManager* BubblesEmittor::SpawnBubble() {
   auto* bubble = copy.GetComponent<BubbleManager>();
   if (!bubble) return nullptr;
   if (auto* button = copy.GetComponent<engine::Button>()) {
-    engine::Ref<BubblesEmittor> self(this);
+    engine::Ref<BubblesEmitter> self(this);
     engine::Ref<BubbleManager> tapped(bubble);
     button->onClick.AddListener([self, tapped] {
       if (self && tapped) self->OnBubbleClicked(*tapped);
@@ -83,14 +83,14 @@ BubbleManager* BubblesEmittor::SpawnBubble() {
   return bubble;
 }
 
-void BubblesEmittor::OnBubbleClicked(BubbleManager& bubbleManager) {
+void BubblesEmitter::OnBubbleClicked(BubbleManager& bubbleManager) {
   if (bubbleManager.clicked) return;
   bubbleManager.clicked = true;
   if (SoundsPlayer* sounds = soundsPlayer.Get()) sounds->PlayBalloonPopSound();
   bubbleManager.OnBubbleClicked();
 }
 
-void BubblesEmittor::Clear() {
+void BubblesEmitter::Clear() {
   if (!_bubbles) return;
   for (const auto& bubble : *_bubbles)
     if (engine::GameObject* object = bubble.Get()) world().Destroy(*object);
@@ -98,7 +98,7 @@ void BubblesEmittor::Clear() {
   _stopped = true;
 }
 
-std::vector<engine::GameObject*> BubblesEmittor::Bubbles() const {
+std::vector<engine::GameObject*> BubblesEmitter::Bubbles() const {
   std::vector<engine::GameObject*> out;
   if (_bubbles)
     for (const auto& bubble : *_bubbles)

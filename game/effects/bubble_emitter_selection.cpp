@@ -1,4 +1,4 @@
-#include "game/effects/bubble_emittor_selection.h"
+#include "game/effects/bubble_emitter_selection.h"
 
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -11,7 +11,7 @@ constexpr int MIN_BUBBLES = 5;  // half-open: 5 to 9
 constexpr int MAX_BUBBLES = 10;
 }  // namespace
 
-engine::Routine BubbleEmittorSelection::Emit(bool /*loop*/) {
+engine::Routine BubbleEmitterSelection::Emit(bool /*loop*/) {
   if (!MarkersExist() || !middle) co_return;
   const int n = world().random().Range(MIN_BUBBLES, MAX_BUBBLES);
   for (int i = 0; i < n; ++i) {
