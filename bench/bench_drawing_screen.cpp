@@ -28,7 +28,7 @@
 #include "game/drawing/screens/game_manager.h"
 #include "game/drawing/tools/paint_line.h"
 #include "game/drawing/tools/tool.h"
-#include "scenes/drawing_game_scene.h"
+#include "scenes/drawing/drawing_game_scene.h"
 
 namespace {
 

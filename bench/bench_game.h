@@ -31,7 +31,7 @@
 #include "game/core/progress/activity_id.h"
 #include "game/core/progress/data_manager.h"
 #include "platform/platform_services.h"
-#include "scenes/play_scene.h"
+#include "scenes/puzzle/play_scene.h"
 #include "scenes/scene_list.h"
 
 namespace bench_game {

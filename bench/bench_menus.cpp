@@ -21,7 +21,7 @@
 #include "game/core/menus/select_activity_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/registry/activity_registry.h"
-#include "scenes/activity_menu_scene.h"
+#include "scenes/puzzle/activity_menu_scene.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "game/core/play/dialog_manager.h"
 #include "game/core/play/win_dialog_manager.h"
 #include "game/effects/bubbles_emitter.h"
-#include "scenes/play_scene.h"
+#include "scenes/puzzle/play_scene.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/core/world.h"
 #include "game/effects/cloud.h"
 #include "game/effects/horizontal_infinite_bg.h"
-#include "scenes/activity_menu_scene.h"
+#include "scenes/puzzle/activity_menu_scene.h"
 
 namespace {
 

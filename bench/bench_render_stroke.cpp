@@ -10,7 +10,7 @@
 #include "bench/bench_game_window.h"
 #include "bench/bench_render_xvfb.h"
 #include "bench/bench_report.h"
-#include "scenes/activity_menu_scene.h"
+#include "scenes/puzzle/activity_menu_scene.h"
 
 namespace {
 

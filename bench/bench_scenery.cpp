@@ -8,7 +8,7 @@
 #include "bench/bench_render_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "scenes/activity_menu_scene.h"
+#include "scenes/puzzle/activity_menu_scene.h"
 #include "scenes/scene_list.h"
 
 namespace {

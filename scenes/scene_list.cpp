@@ -5,12 +5,12 @@
 
 #include "engine/core/world.h"
 #include "engine/io/resources.h"
-#include "scenes/activity_menu_scene.h"
-#include "scenes/drawing_album_scene.h"
-#include "scenes/drawing_first_page_scene.h"
-#include "scenes/drawing_game_scene.h"
-#include "scenes/first_page_scene.h"
-#include "scenes/play_scene.h"
+#include "scenes/drawing/drawing_album_scene.h"
+#include "scenes/drawing/drawing_first_page_scene.h"
+#include "scenes/drawing/drawing_game_scene.h"
+#include "scenes/puzzle/activity_menu_scene.h"
+#include "scenes/puzzle/first_page_scene.h"
+#include "scenes/puzzle/play_scene.h"
 
 namespace scenes {
 

@@ -39,7 +39,7 @@
 #include "game/services/ads/network_ads.h"
 #include "platform/ad_network.h"
 #include "platform/platform_services.h"
-#include "scenes/drawing_camera_rig.h"
+#include "scenes/drawing/drawing_camera_rig.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"

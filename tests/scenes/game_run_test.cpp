@@ -28,7 +28,7 @@
 #include "game/effects/bubbles_emitter.h"
 #include "platform/platform_services.h"
 #include "platform/review_service.h"
-#include "scenes/activity_menu_scene.h"
+#include "scenes/puzzle/activity_menu_scene.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"

@@ -35,7 +35,7 @@
 #include "platform/ad_network.h"
 #include "platform/platform_services.h"
 #include "platform/service_settings.h"
-#include "scenes/play_scene.h"
+#include "scenes/puzzle/play_scene.h"
 #include "scenes/scene_list.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"

@@ -24,7 +24,7 @@
 #include "game/core/play/single_dialog_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/registry/activity_registry.h"
-#include "scenes/play_scene.h"
+#include "scenes/puzzle/play_scene.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/support/game_services.h"
 #include "tests/support/level_play.h"

@@ -10,7 +10,7 @@
 #include "game/drawing/camera/camera_rules.h"
 #include "game/drawing/camera/camera_zoom.h"
 #include "game/drawing/camera/cursor_zoom_camera.h"
-#include "scenes/drawing_camera_rig.h"
+#include "scenes/drawing/drawing_camera_rig.h"
 #include "tests/support/scene_harness.h"
 
 namespace {

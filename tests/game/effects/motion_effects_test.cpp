@@ -12,7 +12,7 @@
 #include "game/effects/camera_shake.h"
 #include "game/effects/fun_drag_effect.h"
 #include "game/effects/tween_utils.h"
-#include "scenes/play_shell.h"
+#include "scenes/puzzle/play_shell.h"
 #include "tests/support/scene_harness.h"
 
 namespace {

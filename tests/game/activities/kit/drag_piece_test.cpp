@@ -12,7 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builders.h"
-#include "scenes/play_shell.h"
+#include "scenes/puzzle/play_shell.h"
 #include "tests/support/scene_harness.h"
 
 namespace {

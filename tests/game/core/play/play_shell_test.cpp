@@ -1,4 +1,4 @@
-#include "scenes/play_shell.h"
+#include "scenes/puzzle/play_shell.h"
 
 #include <gtest/gtest.h>
 

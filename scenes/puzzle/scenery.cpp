@@ -1,4 +1,4 @@
-#include "scenes/scenery.h"
+#include "scenes/puzzle/scenery.h"
 
 #include <algorithm>
 #include <span>
@@ -16,7 +16,7 @@
 #include "game/effects/fun_drag_effect.h"
 #include "game/effects/horizontal_infinite_bg.h"
 #include "game/effects/parallel_background.h"
-#include "scenes/scenery_places.h"
+#include "scenes/puzzle/scenery_places.h"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/drawing_first_page_scene.h"
+#include "scenes/drawing/drawing_first_page_scene.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -6,8 +6,8 @@
 #include "engine/ui/ui_builders.h"
 #include "game/drawing/screens/first_page_events.h"
 #include "game/drawing/screens/logo.h"
-#include "scenes/drawing_scene_parts.h"
-#include "scenes/first_page_scene.h"
+#include "scenes/drawing/drawing_scene_parts.h"
+#include "scenes/puzzle/first_page_scene.h"
 
 namespace scenes {
 

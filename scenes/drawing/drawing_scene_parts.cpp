@@ -1,4 +1,4 @@
-#include "scenes/drawing_scene_parts.h"
+#include "scenes/drawing/drawing_scene_parts.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -13,7 +13,7 @@
 #include "game/drawing/section/scene_startup.h"
 #include "game/drawing/section/singleton_manager.h"
 #include "game/services/ads/ads_manager.h"
-#include "scenes/first_page_scene.h"
+#include "scenes/puzzle/first_page_scene.h"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/play_shell.h"
+#include "scenes/puzzle/play_shell.h"
 
 #include <functional>
 #include <string>
@@ -26,8 +26,8 @@
 #include "game/core/sound/sounds_player.h"
 #include "game/effects/bubbles_emitter.h"
 #include "game/services/ads/interstitial_ads.h"
-#include "scenes/dialog_shade.h"
-#include "scenes/first_page_scene.h"
+#include "scenes/puzzle/dialog_shade.h"
+#include "scenes/puzzle/first_page_scene.h"
 #include "scenes/scene_parts.h"
 
 namespace scenes {

@@ -1,4 +1,4 @@
-#include "scenes/play_scene.h"
+#include "scenes/puzzle/play_scene.h"
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -11,7 +11,7 @@
 #include "game/core/play/stars_manager.h"
 #include "game/core/progress/data_manager.h"
 #include "game/core/registry/activity_registry.h"
-#include "scenes/play_shell.h"
+#include "scenes/puzzle/play_shell.h"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/activity_menu_scene.h"
+#include "scenes/puzzle/activity_menu_scene.h"
 
 #include <algorithm>
 #include <string>
@@ -25,10 +25,10 @@
 #include "game/core/parent_page/parent_settings.h"
 #include "game/effects/bubbles_emitter.h"
 #include "game/services/ads/ad_banner.h"
-#include "scenes/first_page_scene.h"
+#include "scenes/puzzle/first_page_scene.h"
+#include "scenes/puzzle/scenery.h"
+#include "scenes/puzzle/scenery_places.h"
 #include "scenes/scene_parts.h"
-#include "scenes/scenery.h"
-#include "scenes/scenery_places.h"
 
 namespace scenes {
 

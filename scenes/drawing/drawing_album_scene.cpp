@@ -1,4 +1,4 @@
-#include "scenes/drawing_album_scene.h"
+#include "scenes/drawing/drawing_album_scene.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -14,7 +14,7 @@
 #include "game/drawing/album/album.h"
 #include "game/drawing/album/album_events.h"
 #include "game/drawing/album/scroll_slider.h"
-#include "scenes/drawing_scene_parts.h"
+#include "scenes/drawing/drawing_scene_parts.h"
 
 namespace scenes {
 

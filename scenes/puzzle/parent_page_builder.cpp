@@ -1,4 +1,4 @@
-#include "scenes/parent_page_builder.h"
+#include "scenes/puzzle/parent_page_builder.h"
 
 #include <string>
 

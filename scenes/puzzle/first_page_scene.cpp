@@ -1,4 +1,4 @@
-#include "scenes/first_page_scene.h"
+#include "scenes/puzzle/first_page_scene.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -25,11 +25,11 @@
 #include "game/services/ads/ads_startup.h"
 #include "game/services/review/app_review_manager.h"
 #include "game/services/review/rate_us_button.h"
-#include "scenes/drawing_first_page_scene.h"
-#include "scenes/parent_page_builder.h"
+#include "scenes/drawing/drawing_first_page_scene.h"
+#include "scenes/puzzle/parent_page_builder.h"
+#include "scenes/puzzle/scenery.h"
+#include "scenes/puzzle/scenery_places.h"
 #include "scenes/scene_parts.h"
-#include "scenes/scenery.h"
-#include "scenes/scenery_places.h"
 
 namespace scenes {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/scenery.h"
+#include "scenes/puzzle/scenery.h"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/dialog_shade.h"
+#include "scenes/puzzle/dialog_shade.h"
 
 #include "engine/core/game_object.h"
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "scenes/play_shell.h"
+#include "scenes/puzzle/play_shell.h"
 
 namespace engine {
 class World;

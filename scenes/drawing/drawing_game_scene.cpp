@@ -1,4 +1,4 @@
-#include "scenes/drawing_game_scene.h"
+#include "scenes/drawing/drawing_game_scene.h"
 
 #include <string>
 #include <vector>
@@ -32,9 +32,9 @@
 #include "game/drawing/tools/palette.h"
 #include "game/drawing/tools/tool.h"
 #include "game/drawing/tools/tool_list.h"
-#include "scenes/drawing_camera_rig.h"
-#include "scenes/drawing_game_layout.h"
-#include "scenes/drawing_scene_parts.h"
+#include "scenes/drawing/drawing_camera_rig.h"
+#include "scenes/drawing/drawing_game_layout.h"
+#include "scenes/drawing/drawing_scene_parts.h"
 
 namespace scenes {
 

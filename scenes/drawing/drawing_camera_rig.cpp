@@ -1,4 +1,4 @@
-#include "scenes/drawing_camera_rig.h"
+#include "scenes/drawing/drawing_camera_rig.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
