@@ -9,6 +9,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/settings_store.h"
 #include "engine/tween/tween_system.h"
+#include "game/drawing/section/leftover_saves.h"
 #include "platform/platform_services.h"
 
 namespace scenes {
@@ -23,6 +24,8 @@ engine::AudioSystem& InstallGameServices(engine::World& world, const GameService
   std::string unusable;
   engine::DataFolder::Ensure(options.dataFolder, &unusable);
   world.Add(std::make_unique<engine::SettingsStore>(options.dataFolder));
+  // What a save of a drawing cut short left behind goes now, as the settings' temporaries do.
+  game::drawing::ClearUnfinishedSaves(world);
   if (options.platform)
     platform::InstallPlatformServices(world, *options.platform, options.dataFolder);
   return audio;

@@ -576,9 +576,11 @@ TEST_F(DrawingSection, SavesCutShortByAKillAreClearedAtTheNextStart) {
   for (const auto& file : leftovers) std::ofstream(file) << "cut short";
   for (const auto& file : others) std::ofstream(file) << "kept";
   engine::LogCapture log;
+  // At the game's start, on the title page, before the drawing section is ever opened.
   GameRun run(folder.path(), codec);
-  run.OpenAlbum();
+  EXPECT_EQ(run.world().activeSceneName(), "FirstPageScene");
   for (const auto& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  run.OpenAlbum();
   for (const auto& file : others) EXPECT_TRUE(std::filesystem::exists(file)) << file;
   EXPECT_EQ(log.Count(engine::LogLevel::Info, "removed 3 temporary file(s)"), 1);
 }

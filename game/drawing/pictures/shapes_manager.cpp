@@ -14,7 +14,7 @@
 #include "game/drawing/pictures/picture_art.h"
 #include "game/drawing/pictures/shape_part.h"
 #include "game/drawing/saving/saved_picture.h"
-#include "game/drawing/screens/web_print.h"
+#include "game/drawing/section/leftover_saves.h"
 
 namespace game::drawing {
 
@@ -85,18 +85,6 @@ DrawingContents& BuildRecord(engine::World& world, const engine::GameObject& ins
   return contents;
 }
 
-// A save cut short (the game killed mid-write) leaves its temporary file beside the pictures;
-// the first drawing scene of a run, before anything is saved, clears them away.
-void ClearUnfinishedSaves(engine::World& world) {
-  const std::filesystem::path folder = SavedPicturesFolder(world);
-  if (folder.empty()) return;
-  const int removed =
-      RemoveUnfinishedSaves(folder) + RemoveUnfinishedSaves(folder / WebPrint::PRINT_FOLDER);
-  if (removed > 0)
-    engine::Log::Info("Drawing: removed " + std::to_string(removed) +
-                      " temporary file(s) left by an interrupted save");
-}
-
 }  // namespace
 
 ShapesManager* ShapesManager::Instance(engine::World& world) {
@@ -126,6 +114,8 @@ ShapesManager& ShapesManager::FindOrCreate(engine::World& world) {
     made->SetShapes();
   });
   world.RunState<CatalogueSlot>().manager = made;
+  // Before anything is saved in this run (a test may open the section without the game's
+  // start-up, which clears them first).
   ClearUnfinishedSaves(world);
   return *made;
 }
