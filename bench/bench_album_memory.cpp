@@ -78,7 +78,10 @@ struct ManyPicturesFolder {
                 (entry.category == draw::Category::FREE_DRAW ? "FREE_DRAW" : "PICTURES") +
                 "\", \"name\": \"" + name + "\", \"parts\": [" + parts + "]}";
     };
-    for (const auto& entry : table) list(entry, entry.name), ++offered;
+    for (const auto& entry : table) {
+      list(entry, entry.name);
+      ++offered;
+    }
     for (int copy = 2; offered < pictures; ++copy)
       for (const auto& entry : table) {
         if (entry.category != draw::Category::PICTURES || offered >= pictures) continue;

@@ -196,7 +196,8 @@ void ShapesTable::ShowInCell(engine::GameObject& cell, const engine::SpritePtr& 
   artImage.preserveAspect = true;
   artImage.raycastTarget = false;
   _lineArtToRead.push_back(
-      {artImage, std::string(ShapesManager::PICTURES_FOLDER) + picture->name + "/outline"});
+      {artImage, std::string(ShapesManager::PICTURES_FOLDER) + picture->name + "/outline",
+       static_cast<std::size_t>(table->ID - 1)});
 }
 
 engine::SpritePtr ShapesTable::GetShapeDrawnSprite(engine::World& world, int shapeIndex) {
@@ -229,6 +230,7 @@ void ShapesTable::KeepPagesAround(int page) {
   const ShapesManager* catalogue = ShapesManager::Instance(world);
   if (!catalogue || shapes.empty() || shapesPerGroup <= 0) return;
   const int pages = (static_cast<int>(shapes.size()) + shapesPerGroup - 1) / shapesPerGroup;
+  _withoutSavedPicture.resize(shapes.size());
   const int wasFirst = _keptFirst, wasLast = _keptLast;
   _keptFirst = std::max(0, page - PAGES_KEPT_AROUND);
   _keptLast = std::min(pages - 1, page + PAGES_KEPT_AROUND);
@@ -279,8 +281,10 @@ bool ShapesTable::ReadLineArt() {
   int read = 0;
   for (auto it = _lineArtToRead.begin(); it != _lineArtToRead.end() && read < LINE_ART_PER_FRAME;) {
     engine::Image* image = it->image.Get();
-    if (image && !image->gameObject().activeInHierarchy()) {
-      ++it;  // on a far page: read when the child comes near it
+    const bool withoutSaved =
+        it->cell < _withoutSavedPicture.size() && _withoutSavedPicture[it->cell];
+    if (image && (!image->gameObject().activeInHierarchy() || !withoutSaved)) {
+      ++it;  // on a far page, or its saved drawing still to come: read once it is needed
       continue;
     }
     if (image) {
@@ -296,8 +300,13 @@ bool ShapesTable::ReadLineArt() {
 void ShapesTable::TakeSavedPictures() {
   if (_loader)
     for (auto& done : _loader->TakeFinished())
-      if (done.picture && done.cell < shapes.size() && PageKept(done.cell))
-        _savedToShow.emplace_back(done.cell, engine::Sprite::FromTexture(std::move(done.picture)));
+      if (done.cell < shapes.size() && PageKept(done.cell)) {
+        if (!done.picture)
+          _withoutSavedPicture[done.cell] = true;
+        else
+          _savedToShow.emplace_back(done.cell,
+                                    engine::Sprite::FromTexture(std::move(done.picture)));
+      }
   // A few a frame: each new picture is a texture to upload when it is first drawn.
   const std::size_t count = std::min<std::size_t>(_savedToShow.size(), SAVED_PER_FRAME);
   for (std::size_t k = 0; k < count; ++k)

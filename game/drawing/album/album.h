@@ -117,15 +117,20 @@ class ShapesTable : public engine::Component {
   void KeepPagesAround(int page);
   bool PageKept(std::size_t cell) const;
   engine::JpegSize CellPixels() const;
-  /// Reads a few cells' line art; true if it read any (more may be waiting).
+  /// Reads a few cells' line art, of cells on pages near the one shown that have no saved
+  /// drawing; true if it read any (more may be waiting).
   bool ReadLineArt();
   void TakeSavedPictures();
 
   struct LineArt {
     engine::Ref<engine::Image> image;
     std::string path;
+    std::size_t cell = 0;
   };
   std::vector<LineArt> _lineArtToRead;
+  // Cells the loader found no saved drawing for (never saved, or damaged): only these read their
+  // line art, so a cell with a drawing never also holds its full-size line art.
+  std::vector<bool> _withoutSavedPicture;
   std::vector<std::pair<std::size_t, engine::SpritePtr>> _savedToShow;
 
   std::unique_ptr<SavedPictureLoader> _loader;
