@@ -1,7 +1,8 @@
 // The drawing section's numbers, drawn for real on the offscreen driver. The album's first frame
 // with 25 saved pictures in the data folder (their decoding runs beside the frames, and the time
-// until every cell shows its picture is reported too), and the drawing screen's frame zoomed in,
-// panned, with and without the magnifier's own camera pass.
+// until every cell of the pages kept decoded shows its picture is reported too), and the drawing
+// screen's frame zoomed in, panned, with and without the magnifier's own camera pass.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "bench/bench_game.h"
 #include "bench/bench_render_scene.h"
 #include "bench/bench_report.h"
+#include "bench/bench_saved_pictures.h"
 #include "engine/core/game_object.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/jpeg_codec.h"
@@ -37,24 +39,9 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A saved drawing of the page's size with something in every row, so it is no trivial JPEG.
-void SavePictures(const draw::ShapesManager& shapes, const std::filesystem::path& folder) {
-  auto page = engine::Texture::Create("page", 800, 600, engine::Color::White());
-  for (int y = 0; y < page->height; ++y)
-    for (int x = 0; x < page->width; ++x) {
-      std::uint8_t* p = &page->pixels[(static_cast<std::size_t>(y) * page->width + x) * 4];
-      p[0] = static_cast<std::uint8_t>(x * 255 / page->width);
-      p[1] = static_cast<std::uint8_t>(y * 255 / page->height);
-    }
-  const auto jpeg = engine::EncodeJpeg444(*page, 100);
-  const std::string_view bytes(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
-  for (int i = 0; i < kSavedPictures && i < static_cast<int>(shapes.instances.size()); ++i)
-    engine::WriteFileAtomically(*util::SavedPicturePath(folder, shapes.instances[i]->name), bytes);
-}
-
 void AlbumFirstFrame(bench_game::Game& game, const std::filesystem::path& folder) {
   engine::World& world = game.world;
-  SavePictures(draw::ShapesManager::FindOrCreate(world), folder);
+  bench_album::SavePictures(draw::ShapesManager::FindOrCreate(world), folder, kSavedPictures);
   const auto start = Clock::now();
   world.LoadSceneNow("Album");
   world.Step(kFrame);
@@ -70,9 +57,12 @@ void AlbumFirstFrame(bench_game::Game& game, const std::filesystem::path& folder
             if (auto* image = c->GetComponent<engine::Image>(); image && image->sprite) ++n;
     return n;
   };
+  // Only the opening page and the pages beside it hold their pictures.
+  const int near =
+      std::min(kSavedPictures, (1 + draw::ShapesTable::PAGES_KEPT_AROUND) * table->shapesPerGroup);
   int frames = 0;
   std::vector<double> ms;
-  while (filled() < kSavedPictures && frames < 600) {
+  while (filled() < near && frames < 600) {
     const auto frame = Clock::now();
     world.Step(kFrame);
     ms.push_back(MsSince(frame));

@@ -74,7 +74,18 @@ bool Encode(const Texture& texture, int quality, unsigned char** out, unsigned l
   return true;
 }
 
-bool Decode(std::span<const std::uint8_t> bytes, Texture& texture) {
+// The smallest of libjpeg's scales n/8 that still gives at least `atLeast` (the whole picture
+// when either side is 0 or the picture is smaller).
+unsigned ScaleEighths(JDIMENSION width, JDIMENSION height, JpegSize atLeast) {
+  if (atLeast.width <= 0 || atLeast.height <= 0) return 8;
+  for (unsigned n = 1; n < 8; ++n)
+    if ((width * n + 7) / 8 >= static_cast<unsigned>(atLeast.width) &&
+        (height * n + 7) / 8 >= static_cast<unsigned>(atLeast.height))
+      return n;
+  return 8;
+}
+
+bool Decode(std::span<const std::uint8_t> bytes, JpegSize atLeast, Texture& texture) {
   jpeg_decompress_struct info{};
   ErrorManager errors;
   Install(errors, *reinterpret_cast<jpeg_common_struct*>(&info));
@@ -95,6 +106,9 @@ bool Decode(std::span<const std::uint8_t> bytes, Texture& texture) {
     return false;
   }
   info.out_color_space = JCS_EXT_RGBA;  // libjpeg-turbo writes RGBA with opaque alpha
+  // Scaled in the inverse DCT: a small picture never passes through its full-size pixels.
+  info.scale_num = ScaleEighths(info.image_width, info.image_height, atLeast);
+  info.scale_denom = 8;
   jpeg_start_decompress(&info);
   const std::size_t width = info.output_width, height = info.output_height;
   texture.width = static_cast<int>(width);
@@ -126,11 +140,11 @@ std::vector<std::uint8_t> EncodeJpeg444(const Texture& texture, int quality) {
   return bytes;
 }
 
-TexturePtr DecodeJpeg(std::span<const std::uint8_t> bytes, std::string name) {
+TexturePtr DecodeJpeg(std::span<const std::uint8_t> bytes, std::string name, JpegSize atLeast) {
   if (bytes.empty()) return nullptr;
   auto texture = std::make_shared<Texture>();
   texture->name = std::move(name);
-  if (!Decode(bytes, *texture)) return nullptr;
+  if (!Decode(bytes, atLeast, *texture)) return nullptr;
   return texture;
 }
 

@@ -123,6 +123,7 @@ void BuildDrawingAlbumScene(engine::World& world) {
   table.shapesGroupTemplate = [&world]() -> GameObject& { return PageTemplate(world); };
   table.pointerTemplate = [&world]() -> GameObject& { return DotTemplate(world); };
   table.events = events;
+  table.cellPictureSize = CELL_SIZE - Vec2{2 * CELL_PADDING, 2 * CELL_PADDING};
   engine::Ref<draw::ScrollSlider> pagesOf(slider);
   table.setOpeningGroup = [pagesOf](int group) {
     if (pagesOf) pagesOf->currentGroupIndex = group;

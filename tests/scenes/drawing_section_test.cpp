@@ -847,3 +847,77 @@ TEST_F(DrawingAds, AnInterstitialShownAtTheTrashIsReplacedByAFreshOneOnceClosed)
 }
 
 }  // namespace
+
+namespace {
+
+// A saved drawing of the page's size in one colour.
+void SaveColouredPicture(const std::filesystem::path& data, const std::string& name,
+                         engine::Color colour) {
+  const auto page = engine::Texture::Create("page", 800, 600, colour);
+  ASSERT_TRUE(draw::SavePictureJpeg(*page, data, name));
+}
+
+TEST_F(DrawingSection, AlbumCellsHoldCellSizedPicturesOfTheNearPagesOnlyAndRefillWhenPagedBack) {
+  GameRun run(folder.path(), codec);
+  run.OpenAlbum();
+  const std::size_t pages = (run.shapes().shapes.size() + 11) / 12;
+  ASSERT_GE(pages, 3u);
+  const int lastPage = static_cast<int>(pages), farCell = (lastPage - 1) * 12 + 1;
+  // Saved drawings on the first cells of the first two pages and of the last page.
+  const std::pair<int, engine::Color> saved[] = {{1, engine::Color{1, 0, 0, 1}},
+                                                 {13, engine::Color{0, 0, 1, 1}},
+                                                 {farCell, engine::Color{0, 1, 0, 1}}};
+  for (const auto& [id, colour] : saved)
+    SaveColouredPicture(folder.path(), run.shapes().instances[id - 1]->name, colour);
+  run.h.Tap(run.Named("BackButton"));
+  run.WaitFor("FirstPage");
+  run.h.Tap(run.Named("AlbumButton"));
+  run.WaitFor("Album");
+  run.WaitForAlbumPictures();
+
+  // The cell's picture covers the cell and is no bigger than the next scale up would be.
+  const auto expectShown = [&](int id, engine::Color colour) {
+    const engine::Image& image = run.CellImage(id);
+    ASSERT_NE(image.sprite, nullptr) << "cell " << id;
+    EXPECT_EQ(image.color.a, 1);
+    EXPECT_FALSE(run.ThumbnailShown(id));
+    const engine::Texture& picture = *image.sprite->texture;
+    EXPECT_GE(picture.width, 164);
+    EXPECT_GE(picture.height, 104);
+    EXPECT_LE(picture.width, 400) << "a thumbnail never holds the full picture";
+    const std::uint8_t* middle =
+        &picture.pixels[(static_cast<std::size_t>(picture.height / 2) * picture.width +
+                         picture.width / 2) *
+                        4];
+    EXPECT_NEAR(middle[0], colour.r * 255, 8) << "cell " << id;
+    EXPECT_NEAR(middle[1], colour.g * 255, 8) << "cell " << id;
+    EXPECT_NEAR(middle[2], colour.b * 255, 8) << "cell " << id;
+  };
+  const auto expectLetGo = [&](int id) {
+    EXPECT_EQ(run.CellImage(id).sprite, nullptr) << "cell " << id;
+    EXPECT_TRUE(run.ThumbnailShown(id));
+  };
+  expectShown(1, saved[0].second);
+  expectShown(13, saved[1].second);  // the next page is ready before the child turns to it
+  expectLetGo(farCell);
+
+  for (int turn = 1; turn < lastPage; ++turn) {
+    run.h.Tap(run.Named("NextButton"));
+    run.h.StepSeconds(1);
+  }
+  EXPECT_EQ(run.PageText(), std::to_string(pages) + "/" + std::to_string(pages));
+  expectShown(farCell, saved[2].second);
+  expectLetGo(1);
+  if (lastPage > 3) expectLetGo(13);
+
+  for (int turn = 1; turn < lastPage; ++turn) {
+    run.h.Tap(run.Named("PreviousButton"));
+    run.h.StepSeconds(1);
+  }
+  EXPECT_EQ(run.PageText(), "1/" + std::to_string(pages));
+  expectShown(1, saved[0].second);
+  expectShown(13, saved[1].second);
+  expectLetGo(farCell);
+}
+
+}  // namespace

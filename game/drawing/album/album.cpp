@@ -1,6 +1,7 @@
 #include "game/drawing/album/album.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/game_object.h"
@@ -10,6 +11,7 @@
 #include "engine/io/resources.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -123,7 +125,7 @@ void ShapesTable::Awake() {
                           ? std::max(0, catalogue->lastSelectedShape) / shapesPerGroup
                           : 0;
   if (catalogue && saveLastSelectedGroup && setOpeningGroup) setOpeningGroup(opening);
-  RequestSavedPictures(opening);
+  KeepPagesAround(opening);
 }
 
 void ShapesTable::CreateShapes() {
@@ -194,7 +196,8 @@ void ShapesTable::ShowInCell(engine::GameObject& cell, const engine::SpritePtr& 
   artImage.preserveAspect = true;
   artImage.raycastTarget = false;
   _lineArtToRead.push_back(
-      {artImage, std::string(ShapesManager::PICTURES_FOLDER) + picture->name + "/outline"});
+      {artImage, std::string(ShapesManager::PICTURES_FOLDER) + picture->name + "/outline",
+       static_cast<std::size_t>(table->ID - 1)});
 }
 
 engine::SpritePtr ShapesTable::GetShapeDrawnSprite(engine::World& world, int shapeIndex) {
@@ -205,25 +208,61 @@ engine::SpritePtr ShapesTable::GetShapeDrawnSprite(engine::World& world, int sha
   return texture ? engine::Sprite::FromTexture(std::move(texture)) : nullptr;
 }
 
-void ShapesTable::RequestSavedPictures(int firstGroup) {
+engine::JpegSize ShapesTable::CellPixels() const {
+  float scale = 1;
+  if (!shapes.empty())
+    if (const TableShape* cell = shapes.front().Get())
+      if (const engine::GameObject* content = Child(cell->gameObject(), kContent))
+        if (const auto* image = content->GetComponent<engine::Image>())
+          if (const engine::Canvas* canvas = image->canvas())
+            scale = std::max(scale, canvas->scaleFactor());
+  return {static_cast<int>(std::ceil(cellPictureSize.x * scale)),
+          static_cast<int>(std::ceil(cellPictureSize.y * scale))};
+}
+
+bool ShapesTable::PageKept(std::size_t cell) const {
+  const int page = static_cast<int>(cell) / shapesPerGroup;
+  return page >= _keptFirst && page <= _keptLast;
+}
+
+void ShapesTable::KeepPagesAround(int page) {
   engine::World& world = gameObject().world();
   const ShapesManager* catalogue = ShapesManager::Instance(world);
-  if (!catalogue || shapes.empty()) return;
-  // The opening page first, then outwards from it.
-  std::vector<SavedPictureLoader::Request> requests;
+  if (!catalogue || shapes.empty() || shapesPerGroup <= 0) return;
   const int pages = (static_cast<int>(shapes.size()) + shapesPerGroup - 1) / shapesPerGroup;
-  for (int distance = 0; distance < pages; ++distance) {
-    const int around[2] = {firstGroup + distance, firstGroup - distance};
+  _withoutSavedPicture.resize(shapes.size());
+  const int wasFirst = _keptFirst, wasLast = _keptLast;
+  _keptFirst = std::max(0, page - PAGES_KEPT_AROUND);
+  _keptLast = std::min(pages - 1, page + PAGES_KEPT_AROUND);
+  const auto cellsOf = [&](int p) {
+    return std::pair{p * shapesPerGroup,
+                     std::min(static_cast<int>(shapes.size()), (p + 1) * shapesPerGroup)};
+  };
+  // Pages left behind go back to their line art (they are out of sight) and free their pictures.
+  for (int p = wasFirst; p <= wasLast; ++p) {
+    if (p >= _keptFirst && p <= _keptLast) continue;
+    const auto [first, last] = cellsOf(p);
+    for (int i = first; i < last; ++i)
+      if (TableShape* cell = shapes[static_cast<std::size_t>(i)].Get())
+        ShowInCell(cell->gameObject(), nullptr);
+  }
+  std::erase_if(_savedToShow, [this](const auto& waiting) { return !PageKept(waiting.first); });
+  if (!_loader) _loader = std::make_unique<SavedPictureLoader>(SavedPicturesFolder(world));
+  _loader->KeepOnly([this](std::size_t cell) { return PageKept(cell); });
+  // The pages newly near, the one shown first, then outwards from it.
+  const engine::JpegSize size = CellPixels();
+  std::vector<SavedPictureLoader::Request> requests;
+  for (int distance = 0; distance <= PAGES_KEPT_AROUND; ++distance) {
+    const int around[2] = {page + distance, page - distance};
     for (int side = 0; side < (distance == 0 ? 1 : 2); ++side) {
-      const int page = around[side];
-      if (page < 0 || page >= pages) continue;
-      const int last = std::min(static_cast<int>(shapes.size()), (page + 1) * shapesPerGroup);
-      for (int i = page * shapesPerGroup; i < last; ++i)
+      const int p = around[side];
+      if (p < _keptFirst || p > _keptLast || (p >= wasFirst && p <= wasLast)) continue;
+      const auto [first, last] = cellsOf(p);
+      for (int i = first; i < last; ++i)
         if (const PictureEntry* picture = PictureAt(*catalogue, i))
-          requests.push_back({static_cast<std::size_t>(i), picture->name});
+          requests.push_back({static_cast<std::size_t>(i), picture->name, size});
     }
   }
-  _loader = std::make_unique<SavedPictureLoader>(SavedPicturesFolder(world));
   _loader->Load(std::move(requests));
 }
 
@@ -242,8 +281,10 @@ bool ShapesTable::ReadLineArt() {
   int read = 0;
   for (auto it = _lineArtToRead.begin(); it != _lineArtToRead.end() && read < LINE_ART_PER_FRAME;) {
     engine::Image* image = it->image.Get();
-    if (image && !image->gameObject().activeInHierarchy()) {
-      ++it;  // on a far page: read when the child comes near it
+    const bool withoutSaved =
+        it->cell < _withoutSavedPicture.size() && _withoutSavedPicture[it->cell];
+    if (image && (!image->gameObject().activeInHierarchy() || !withoutSaved)) {
+      ++it;  // on a far page, or its saved drawing still to come: read once it is needed
       continue;
     }
     if (image) {
@@ -259,8 +300,13 @@ bool ShapesTable::ReadLineArt() {
 void ShapesTable::TakeSavedPictures() {
   if (_loader)
     for (auto& done : _loader->TakeFinished())
-      if (done.picture && done.cell < shapes.size())
-        _savedToShow.emplace_back(done.cell, engine::Sprite::FromTexture(std::move(done.picture)));
+      if (done.cell < shapes.size() && PageKept(done.cell)) {
+        if (!done.picture)
+          _withoutSavedPicture[done.cell] = true;
+        else
+          _savedToShow.emplace_back(done.cell,
+                                    engine::Sprite::FromTexture(std::move(done.picture)));
+      }
   // A few a frame: each new picture is a texture to upload when it is first drawn.
   const std::size_t count = std::min<std::size_t>(_savedToShow.size(), SAVED_PER_FRAME);
   for (std::size_t k = 0; k < count; ++k)
@@ -271,6 +317,7 @@ void ShapesTable::TakeSavedPictures() {
 }
 
 void ShapesTable::OnChangeGroup(int currentGroup) {
+  KeepPagesAround(currentGroup);
   if (!saveLastSelectedGroup) return;
   ShapesManager* catalogue = ShapesManager::Instance(gameObject().world());
   if (!catalogue || shapesPerGroup <= 0) return;

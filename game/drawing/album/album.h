@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/io/jpeg_codec.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -60,8 +62,10 @@ class Pointer : public engine::Component {
 
 /// Builds the album: a page of `shapesPerGroup` cells for every run of pictures, a dot per page,
 /// each cell showing its picture as last saved or, without a saved one, its line art. Saved
-/// pictures are decoded off the main thread, the pages nearest the chosen one first, so the
-/// album opens at once and the cells fill in as their pictures are ready.
+/// pictures are decoded off the main thread at the size of a cell, the page shown first, so the
+/// album opens at once and the cells fill in as their pictures are ready. Only the pages beside
+/// the one shown hold their decoded pictures: the next page a child turns to is ready, and an
+/// album of hundreds of drawings costs a few pages' thumbnails.
 class ShapesTable : public engine::Component {
  public:
   bool createGroupsPointers = true;
@@ -79,7 +83,13 @@ class ShapesTable : public engine::Component {
   /// The scroller whose opening page this table chooses.
   std::function<void(int)> setOpeningGroup;
 
+  /// The size a cell shows its picture at, in canvas units: pictures are decoded to cover it
+  /// in screen pixels (whole when unset).
+  engine::Vec2 cellPictureSize{0, 0};
+
   static constexpr float THUMBNAIL_SCALE = 0.8f;
+  /// Pages on either side of the one shown whose saved pictures stay decoded.
+  static constexpr int PAGES_KEPT_AROUND = 1;
   /// Line art pictures read per frame, and saved pictures put into cells per frame: spread
   /// out, so no frame of the album waits for many at once.
   static constexpr int LINE_ART_PER_FRAME = 3;
@@ -91,7 +101,8 @@ class ShapesTable : public engine::Component {
   void Awake() override;
   void Update() override;
   void CreateShapes();
-  /// The page changed: the album reopens on it next time.
+  /// The page changed: its neighbours' pictures are decoded, farther ones let go, and the album
+  /// reopens on it next time.
   void OnChangeGroup(int currentGroup);
 
   /// The saved picture of picture `shapeIndex`, read now; nullptr without one.
@@ -101,19 +112,29 @@ class ShapesTable : public engine::Component {
   void ShowInCell(engine::GameObject& cell, const engine::SpritePtr& sprite);
 
  private:
-  void RequestSavedPictures(int firstGroup);
-  /// Reads a few cells' line art; true if it read any (more may be waiting).
+  /// Decodes the saved pictures of the pages around `page` that are not yet, the page itself
+  /// first, and lets go of those of pages farther away.
+  void KeepPagesAround(int page);
+  bool PageKept(std::size_t cell) const;
+  engine::JpegSize CellPixels() const;
+  /// Reads a few cells' line art, of cells on pages near the one shown that have no saved
+  /// drawing; true if it read any (more may be waiting).
   bool ReadLineArt();
   void TakeSavedPictures();
 
   struct LineArt {
     engine::Ref<engine::Image> image;
     std::string path;
+    std::size_t cell = 0;
   };
   std::vector<LineArt> _lineArtToRead;
+  // Cells the loader found no saved drawing for (never saved, or damaged): only these read their
+  // line art, so a cell with a drawing never also holds its full-size line art.
+  std::vector<bool> _withoutSavedPicture;
   std::vector<std::pair<std::size_t, engine::SpritePtr>> _savedToShow;
 
   std::unique_ptr<SavedPictureLoader> _loader;
+  int _keptFirst = 0, _keptLast = -1;  // the pages whose pictures are decoded or asked for
 };
 
 }  // namespace game::drawing

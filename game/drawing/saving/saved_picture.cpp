@@ -164,7 +164,8 @@ int RemoveUnfinishedSaves(const std::filesystem::path& folder) {
   return removed;
 }
 
-engine::TexturePtr LoadSavedPicture(const std::filesystem::path& folder, std::string_view name) {
+engine::TexturePtr LoadSavedPicture(const std::filesystem::path& folder, std::string_view name,
+                                    engine::JpegSize atLeast) {
   const auto path = SavedPicturePath(folder, name);
   if (!path) return nullptr;
   std::error_code error;
@@ -172,7 +173,7 @@ engine::TexturePtr LoadSavedPicture(const std::filesystem::path& folder, std::st
   std::ifstream in(*path, std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
-  engine::TexturePtr picture = engine::DecodeJpeg(bytes, std::string(name));
+  engine::TexturePtr picture = engine::DecodeJpeg(bytes, std::string(name), atLeast);
   if (!picture)
     engine::Log::Warning("Saved drawing " + path->string() +
                          " is damaged; the album shows the line art");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/jpeg_codec.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -62,7 +63,10 @@ bool WriteRenderTargetJpeg(engine::Texture& target, const std::filesystem::path&
                            std::string& error);
 
 /// The saved drawing of the picture, or nullptr when there is none or it cannot be read whole
-/// (a damaged or cut-off file is reported once and left in place). Safe on any thread.
-engine::TexturePtr LoadSavedPicture(const std::filesystem::path& folder, std::string_view name);
+/// (a damaged or cut-off file is reported once and left in place). Safe on any thread. With
+/// `atLeast`, decoded at the smallest scale that still covers that many pixels (an album cell);
+/// without it, whole (the drawing screen).
+engine::TexturePtr LoadSavedPicture(const std::filesystem::path& folder, std::string_view name,
+                                    engine::JpegSize atLeast = {});
 
 }  // namespace game::drawing

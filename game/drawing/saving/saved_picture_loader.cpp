@@ -27,6 +27,11 @@ void SavedPictureLoader::Load(std::vector<Request> requests) {
   _wake.notify_all();
 }
 
+void SavedPictureLoader::KeepOnly(const std::function<bool(std::size_t cell)>& wanted) {
+  std::lock_guard lock(_mutex);
+  std::erase_if(_pending, [&](const Request& r) { return !wanted(r.cell); });
+}
+
 std::vector<SavedPictureLoader::Result> SavedPictureLoader::TakeFinished() {
   std::lock_guard lock(_mutex);
   return std::exchange(_finished, {});
@@ -46,7 +51,7 @@ void SavedPictureLoader::Work() {
     _pending.pop_front();
     _busy = true;
     lock.unlock();
-    engine::TexturePtr picture = LoadSavedPicture(_folder, next.name);
+    engine::TexturePtr picture = LoadSavedPicture(_folder, next.name, next.atLeast);
     lock.lock();
     _finished.push_back({next.cell, std::move(picture)});
     _busy = false;

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/io/jpeg_codec.h"
 #include "engine/render/texture.h"
 
 namespace game::drawing {
@@ -20,8 +22,9 @@ namespace game::drawing {
 class SavedPictureLoader {
  public:
   struct Request {
-    std::size_t cell = 0;  // the caller's index for the picture
-    std::string name;      // the picture instance's name
+    std::size_t cell = 0;      // the caller's index for the picture
+    std::string name;          // the picture instance's name
+    engine::JpegSize atLeast;  // the pixels it is shown at (whole when 0)
   };
   struct Result {
     std::size_t cell = 0;
@@ -34,6 +37,9 @@ class SavedPictureLoader {
   SavedPictureLoader& operator=(const SavedPictureLoader&) = delete;
 
   void Load(std::vector<Request> requests);
+  /// Forgets the waiting requests whose cell is no longer `wanted` (the picture being decoded
+  /// still finishes: the caller drops what it no longer wants).
+  void KeepOnly(const std::function<bool(std::size_t cell)>& wanted);
   /// The pictures decoded since the last call.
   std::vector<Result> TakeFinished();
   /// Nothing waiting and nothing being decoded.

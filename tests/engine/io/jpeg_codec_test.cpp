@@ -61,3 +61,39 @@ TEST(JpegCodec, ATextureWithoutPixelsEncodesToNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JpegCodec, DecodesAtTheSmallestScaleThatCoversTheSizeAsked) {
+  // An 800x600 picture, left half red, right half blue.
+  auto page = engine::Texture::Create("page", 800, 600, engine::Color::White());
+  for (int y = 0; y < page->height; ++y)
+    for (int x = 0; x < page->width; ++x) {
+      std::uint8_t* p = &page->pixels[(static_cast<std::size_t>(y) * page->width + x) * 4];
+      p[0] = x < 400 ? 255 : 0, p[1] = 0, p[2] = x < 400 ? 0 : 255;
+    }
+  const auto jpeg = engine::EncodeJpeg444(*page, 100);
+  struct Case {
+    engine::JpegSize atLeast;
+    int width, height;
+  };
+  for (const Case& c :
+       {Case{{164, 104}, 200, 150}, Case{{100, 20}, 100, 75}, Case{{101, 20}, 200, 150},
+        Case{{10, 500}, 700, 525}, Case{{2000, 10}, 800, 600}, Case{{0, 0}, 800, 600}}) {
+    const engine::TexturePtr back = engine::DecodeJpeg(jpeg, "scaled", c.atLeast);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->width, c.width) << c.atLeast.width << "x" << c.atLeast.height;
+    EXPECT_EQ(back->height, c.height) << c.atLeast.width << "x" << c.atLeast.height;
+    EXPECT_EQ(back->pixels.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+    const std::uint8_t* left =
+        &back->pixels[(static_cast<std::size_t>(c.height / 2) * c.width + c.width / 4) * 4];
+    const std::uint8_t* right =
+        &back->pixels[(static_cast<std::size_t>(c.height / 2) * c.width + c.width * 3 / 4) * 4];
+    EXPECT_GT(left[0], 230);
+    EXPECT_LT(left[2], 30);
+    EXPECT_GT(right[2], 230);
+    EXPECT_LT(right[0], 30);
+  }
+}
+
+}  // namespace
