@@ -1,6 +1,5 @@
 #include "game/core/parent_page/parent_page.h"
 
-
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

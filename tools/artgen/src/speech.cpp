@@ -68,12 +68,12 @@ bool RunSynthesiser(const fs::path& script) {
 
 // The samples of a 16-bit mono WAV file at the game's rate, or nothing.
 std::vector<int16_t> ReadSpeech(const fs::path& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* bytes = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &bytes, &length)) return {};
+  if (!SDL_LoadWAV(file.string().c_str(), &format, &bytes, &length)) return {};
   std::vector<int16_t> samples;
-  if (spec.format == AUDIO_S16LSB && spec.channels == 1 && spec.freq == kSampleRate) {
+  if (format.format == AUDIO_S16LSB && format.channels == 1 && format.freq == kSampleRate) {
     samples.resize(length / 2);
     std::copy_n(bytes, samples.size() * 2, reinterpret_cast<Uint8*>(samples.data()));
   }
