@@ -143,7 +143,7 @@ void CrosswordManager::ResetGame() {
 
 void CrosswordManager::AddWordLabel(const std::string& word) {
   if (!_spokenWords.count(word))
-    _spokenWords[word] = engine::AudioSystem::LoadClip(SpokenWordPath(word));
+    _spokenWords[word] = engine::AudioSystem::LoadClip(world(), SpokenWordPath(word));
   engine::Color color = engine::Color::White();
   TryParseHtmlColor(ColorPalette::GetNextColor(world()), color);
   _wordObjectToColor[word] = color;
