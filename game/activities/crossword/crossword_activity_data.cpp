@@ -1,19 +1,8 @@
 #include "game/activities/crossword/crossword_activity_data.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
-namespace {
-
-std::string LowerCase(std::string_view word) {
-  std::string lower(word);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-}  // namespace
-
 int CrosswordActivityData::GetNumWordsInLevel(int level) {
   const int capped = std::min(level, 5);
   return capped < 3 ? 2 : capped;

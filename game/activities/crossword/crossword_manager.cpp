@@ -1,7 +1,6 @@
 #include "game/activities/crossword/crossword_manager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -37,13 +36,6 @@ struct PaletteCursor {
   int colorIndex = 0;
 };
 
-std::string Lowered(std::string_view word) {
-  std::string lower(word);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 engine::Text* LabelText(const engine::GameObject& label) {
   if (label.transform().childCount() == 0) return nullptr;
   return label.transform().GetChild(0).gameObject().GetComponent<engine::Text>();
@@ -52,11 +44,11 @@ engine::Text* LabelText(const engine::GameObject& label) {
 }  // namespace
 
 std::string CrosswordManager::SpokenWordPath(std::string_view word) {
-  return SPOKEN_WORDS_FOLDER + Lowered(word);
+  return SPOKEN_WORDS_FOLDER + LowerCase(word);
 }
 
 std::string CrosswordManager::WordPicturePath(std::string_view word) {
-  return WORD_PICTURES_FOLDER + Lowered(word);
+  return WORD_PICTURES_FOLDER + LowerCase(word);
 }
 
 int& CrosswordManager::ColorPalette::colorIndex(engine::World& world) {
@@ -151,7 +143,7 @@ void CrosswordManager::ResetGame() {
 
 void CrosswordManager::AddWordLabel(const std::string& word) {
   if (!_spokenWords.count(word))
-    _spokenWords[word] = engine::AudioSystem::LoadClip(SpokenWordPath(word));
+    _spokenWords[word] = engine::AudioSystem::LoadClip(world(), SpokenWordPath(word));
   engine::Color color = engine::Color::White();
   TryParseHtmlColor(ColorPalette::GetNextColor(world()), color);
   _wordObjectToColor[word] = color;

@@ -1,5 +1,6 @@
 #include "game/activities/crossword/word_list.h"
 
+#include <cctype>
 #include <iterator>
 
 namespace game {
@@ -16,6 +17,12 @@ static_assert(std::size(kWords) == 708, "words.txt holds the 708 words of the le
 
 std::span<const std::string_view> CrosswordWords() {
   return kWords;
+}
+
+std::string LowerCase(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/parent_page/parent_settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -56,13 +57,12 @@ void ReadHidden(const engine::SettingsStore& store, std::set<ActivityID>& hidden
     const size_t comma = rest.find(',');
     const std::string_view name = rest.substr(0, comma);
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    bool known = false;
-    for (const ActivityDescriptor& activity : PlayableActivities())
-      if (!known && activity.name == name) {
-        hidden.insert(activity.id);
-        known = true;
-      }
-    if (!known) WarnUnread(HIDDEN_ACTIVITIES_KEY, name);
+    const auto activities = PlayableActivities();
+    const auto named = std::ranges::find(activities, name, &ActivityDescriptor::name);
+    if (named != activities.end())
+      hidden.insert(named->id);
+    else
+      WarnUnread(HIDDEN_ACTIVITIES_KEY, name);
   }
 }
 

@@ -77,9 +77,10 @@ void HintManager::ResumeHint() {
 }
 
 void HintManager::Update() {
-  HoldWhileCovered();
   const bool covered = AdCoversScreen(world());
-  if (_underCard && !covered && _handTweenDesc && !_pausedByDialog)
+  if (_handTweenDesc && covered)
+    engine::Tween::Pause(_handTweenDesc);  // the card's canvas lies above the hand
+  else if (_handTweenDesc && _underCard && !_pausedByDialog)
     engine::Tween::Resume(_handTweenDesc);
   _underCard = covered;
 }
