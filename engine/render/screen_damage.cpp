@@ -98,9 +98,7 @@ void ScreenDamage::AddChanged(const DrawCommand& before, const DrawCommand& afte
     ++first;
   first -= first % 3;
   const auto tail = [&](const std::vector<DrawVertex>& vertices) {
-    std::vector<Vec2> points;
-    for (std::size_t k = first; k < vertices.size(); ++k) points.push_back(vertices[k].position);
-    const Rect r = BoundsOfPoints(points);
+    const Rect r = BoundsOfVertices(std::span(vertices).subspan(first));
     return before.clipped ? r.Intersection(before.clip) : r;
   };
   Add(tail(a));
