@@ -71,6 +71,12 @@ struct Rect {
   constexpr bool Overlaps(const Rect& o) const {
     return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
   }
+  /// The part of this rectangle inside `o`: of no size, at their nearest corner, when apart.
+  constexpr Rect Intersection(const Rect& o) const {
+    const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const float x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
 };
 
 /// A 3D affine map: 3x3 linear part (row-major) and a translation. Cameras are orthographic, so

@@ -40,13 +40,7 @@ void DrawList::AddText(TextRun run, Color color) {
 }
 
 void DrawList::PushClip(Rect clip) {
-  if (!_clips.empty()) {
-    // Nested clips intersect.
-    const Rect& o = _clips.back();
-    const float x0 = std::max(o.x, clip.x), y0 = std::max(o.y, clip.y);
-    const float x1 = std::min(o.xMax(), clip.xMax()), y1 = std::min(o.yMax(), clip.yMax());
-    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-  }
+  if (!_clips.empty()) clip = _clips.back().Intersection(clip);  // nested clips intersect
   _clips.push_back(clip);
 }
 

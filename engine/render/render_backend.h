@@ -22,6 +22,8 @@ struct RenderView {
 using ScreenshotDone = std::function<void(const std::string& failure)>;
 /// The smallest rectangle holding every point.
 Rect BoundsOfPoints(std::span<const Vec2> points);
+/// The smallest rectangle holding every vertex's position.
+Rect BoundsOfVertices(std::span<const DrawVertex> vertices);
 
 /// What puts draw lists on the screen (the SDL renderer, or a recorder for tests and
 /// benchmarks). The render system calls DrawView once per camera, then Present once per frame.

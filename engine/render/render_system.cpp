@@ -181,11 +181,8 @@ void RenderSystem::FindDamage(World& world) {
     return;
   }
   const auto bounds = [this](const DrawCommand& c) {
-    Rect r = _backend->Bounds(c);
-    if (!c.clipped) return r;
-    const float x0 = std::max(r.x, c.clip.x), y0 = std::max(r.y, c.clip.y);
-    const float x1 = std::min(r.xMax(), c.clip.xMax()), y1 = std::min(r.yMax(), c.clip.yMax());
-    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    const Rect r = _backend->Bounds(c);
+    return c.clipped ? r.Intersection(c.clip) : r;
   };
   const auto changed = [this](const DrawCommand& c) {
     return c.texture && c.texture->renderTarget &&

@@ -98,16 +98,8 @@ void ScreenDamage::AddChanged(const DrawCommand& before, const DrawCommand& afte
     ++first;
   first -= first % 3;
   const auto tail = [&](const std::vector<DrawVertex>& vertices) {
-    std::vector<Vec2> points;
-    for (std::size_t k = first; k < vertices.size(); ++k) points.push_back(vertices[k].position);
-    Rect r = BoundsOfPoints(points);
-    if (before.clipped) {
-      const float x0 = std::max(r.x, before.clip.x), y0 = std::max(r.y, before.clip.y);
-      const float x1 = std::min(r.xMax(), before.clip.xMax());
-      const float y1 = std::min(r.yMax(), before.clip.yMax());
-      r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    return r;
+    const Rect r = BoundsOfVertices(std::span(vertices).subspan(first));
+    return before.clipped ? r.Intersection(before.clip) : r;
   };
   Add(tail(a));
   Add(tail(b));
