@@ -167,6 +167,22 @@ void ApplyWarp(cairo_t* cr, const Warp& warp, const PixelBox& box, int width, in
   cairo_transform(cr, &map);
 }
 
+// Keeps only what is drawn inside the layer's clip box, when it has one.
+void ClipTo(cairo_t* cr, const Layer& layer, int width, int height) {
+  if (!layer.clip) return;
+  const PixelBox clip = ToPixels(*layer.clip, width, height);
+  cairo_rectangle(cr, clip.x, clip.y, clip.w, clip.h);
+  cairo_clip(cr);
+}
+
+// Turns and mirrors what is drawn next about the centre of its box.
+void TurnAbout(cairo_t* cr, const Layer& layer, const PixelBox& box) {
+  cairo_translate(cr, box.cx(), box.cy());
+  cairo_rotate(cr, layer.rotation * kPi / 180);
+  if (layer.flip) cairo_scale(cr, -1, 1);
+  cairo_translate(cr, -box.cx(), -box.cy());
+}
+
 // Clears what lies inside each shape (its box, turn and mirror as for a layer of its own).
 void EraseShapes(cairo_t* cr, const std::vector<Layer>& shapes, int width, int height) {
   cairo_save(cr);
@@ -174,10 +190,7 @@ void EraseShapes(cairo_t* cr, const std::vector<Layer>& shapes, int width, int h
   for (const Layer& shape : shapes) {
     PixelBox box = ToPixels(shape.box, width, height);
     cairo_save(cr);
-    cairo_translate(cr, box.cx(), box.cy());
-    cairo_rotate(cr, shape.rotation * kPi / 180);
-    if (shape.flip) cairo_scale(cr, -1, 1);
-    cairo_translate(cr, -box.cx(), -box.cy());
+    TurnAbout(cr, shape, box);
     ShapePath(cr, shape, box);
     cairo_restore(cr);
     cairo_fill(cr);
@@ -190,17 +203,10 @@ Surface DrawLayerAlone(const Layer& layer, int width, int height, const SpriteLi
   Surface surface = MakeSurface(width, height);
   Context context = MakeContext(surface);
   cairo_t* cr = context.get();
-  if (layer.clip) {
-    PixelBox clip = ToPixels(*layer.clip, width, height);
-    cairo_rectangle(cr, clip.x, clip.y, clip.w, clip.h);
-    cairo_clip(cr);
-  }
+  ClipTo(cr, layer, width, height);
   PixelBox box = ToPixels(layer.box, width, height);
   if (layer.warp) ApplyWarp(cr, *layer.warp, box, width, height);
-  cairo_translate(cr, box.cx(), box.cy());
-  cairo_rotate(cr, layer.rotation * kPi / 180);
-  if (layer.flip) cairo_scale(cr, -1, 1);
-  cairo_translate(cr, -box.cx(), -box.cy());
+  TurnAbout(cr, layer, box);
   if (layer.kind == LayerKind::Glyph || layer.kind == LayerKind::Text) {
     DrawSprite(cr, layer, box, sprites);
   } else {
@@ -228,16 +234,9 @@ bool WriteSvg(const PictureJob& job, const std::string& path) {
       // The same steps as a layer drawn alone for a PNG, as vector paths: the manifest allows
       // a scalable picture no layer that needs its pixels (glyphs, outlines, shadows, hues) or
       // a group of its own (opacity).
-      if (layer.clip) {
-        const PixelBox clip = ToPixels(*layer.clip, job.width, job.height);
-        cairo_rectangle(cr, clip.x, clip.y, clip.w, clip.h);
-        cairo_clip(cr);
-      }
+      ClipTo(cr, layer, job.width, job.height);
       const PixelBox box = ToPixels(layer.box, job.width, job.height);
-      cairo_translate(cr, box.cx(), box.cy());
-      cairo_rotate(cr, layer.rotation * kPi / 180);
-      if (layer.flip) cairo_scale(cr, -1, 1);
-      cairo_translate(cr, -box.cx(), -box.cy());
+      TurnAbout(cr, layer, box);
       DrawShape(cr, layer, box);
       cairo_identity_matrix(cr);
       cairo_reset_clip(cr);
